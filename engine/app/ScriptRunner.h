@@ -1,0 +1,57 @@
+#pragma once
+// The headless script language: one command per line, words separated by spaces, '#'
+// starts a comment. Built-in commands:
+//   wait SECONDS            run the simulated clock
+//   frames N                run N frames
+//   press KEY / release KEY hold a key down / let it go
+//   hold KEY SECONDS        press, wait, release
+//   tap KEY                 press for one frame
+//   set-pref KEY int|float|string VALUE
+//   load-scene NAME         load a scene (done at the end of the next frame)
+//   print NAME              print a named value
+// Every feature adds the commands and named values its checks need.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Json.h"
+
+namespace engine {
+
+class ScriptRunner {
+ public:
+  using Args = std::vector<std::string>;
+  // Returns false with a message in error when the command cannot be carried out.
+  using Command = std::function<bool(const Args& args, ScriptRunner& runner, std::string& error)>;
+  using Value = std::function<Json()>;
+
+  static void RegisterCommand(std::string name, std::string usage, Command command);
+  static void RegisterValue(std::string name, Value value);
+  static std::vector<std::string> CommandUsages();
+
+  explicit ScriptRunner(float frameSeconds = 1.f / 60.f) : frameSeconds_(frameSeconds) {}
+
+  bool RunFile(const std::filesystem::path& file);
+  bool RunText(std::string_view text);
+
+  void Print(const std::string& name, Json value);
+  // Every printed value, in order: [{"line": n, "name": ..., "value": ...}, ...].
+  const Json& Printed() const { return printed_; }
+  // The same as readable text, one "name: value" line each.
+  const std::string& PrintedText() const { return printedText_; }
+  const std::string& Error() const { return error_; }
+  float frameSeconds() const { return frameSeconds_; }
+  void RunSeconds(float seconds);
+
+ private:
+  bool RunLine(std::string_view line);
+  float frameSeconds_;
+  int lineNumber_ = 0;
+  Json printed_ = Json::array();
+  std::string printedText_;
+  std::string error_;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// Base of everything that lives in a scene (game objects and components), and the weak,
+// generation-checked handles through which objects refer to each other.
+//
+// A Ref<T> reads as null once its target has been destroyed, even if the memory is reused,
+// because every slot of the registry carries a generation count.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  std::uint32_t HandleIndex() const { return index_; }
+  std::uint32_t HandleGeneration() const { return generation_; }
+  // True once Destroy was called (the object goes at the end of the frame).
+  bool IsDestroyPending() const { return destroyPending_; }
+
+ private:
+  friend class World;
+  std::uint32_t index_;
+  std::uint32_t generation_;
+  bool destroyPending_ = false;
+};
+
+// Looks up the live object of a handle; nullptr when it is gone.
+Object* ResolveHandle(std::uint32_t index, std::uint32_t generation);
+
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* object) {
+    if (object) {
+      index_ = object->HandleIndex();
+      generation_ = object->HandleGeneration();
+    }
+  }
+  Ref(T& object) : Ref(&object) {}
+  template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
+  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+
+  T* get() const {
+    if (generation_ == 0) return nullptr;
+    return static_cast<T*>(ResolveHandle(index_, generation_));
+  }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& other) const { return get() == other.get(); }
+  bool operator==(const T* other) const { return get() == other; }
+  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+  void reset() { generation_ = 0; }
+
+ private:
+  std::uint32_t index_ = 0;
+  std::uint32_t generation_ = 0;  // 0 = no target
+};
+
+}  // namespace engine
