@@ -232,7 +232,7 @@ void CarWheel::ApplySlipCorrections() {
 
 void CarWheel::ApplySurface() {
   auto* wheel = m_wheelCollider.get();
-  const engine::Collider* ground = m_wheelHit.collider.get();
+  const engine::Collider* ground = m_wheelHit.collider;
   const engine::PhysicMaterial* material = ground ? ground->material() : nullptr;
   if (!material) return;
   const float factor = (material->dynamicFriction + 1.f) * 0.5f;
