@@ -21,6 +21,8 @@ enum class SceneAIType { TrafficMode = 1, FreeMode = 2 };
 enum class GameLevelType { Normal = 0, Destruction = 1, Trial = 2, SafeDriving = 3 };
 enum class SmallGameType { Destruction = 1, Trial = 2, SafeDriving = 3 };
 enum class AchievementType { Detect = 1, Statistics = 2 };
+// How the player steers: on-screen buttons, the on-screen wheel, or tilting the device.
+enum class CarSteerInputType { UISteerButton = 1, UISteerWheel = 2, Acceleration = 3 };
 
 // One-off feats; each has exactly one achievement. None marks a statistics achievement.
 enum class AchievementDetectType {
@@ -90,6 +92,8 @@ VANTOR_ENUM_INFO(SmallGameType, {"Destruction", SmallGameType::Destruction}, {"T
                  {"SafeDriving", SmallGameType::SafeDriving})
 VANTOR_ENUM_INFO(AchievementType, {"Detect", AchievementType::Detect},
                  {"Statistics", AchievementType::Statistics})
+VANTOR_ENUM_INFO(CarSteerInputType, {"UISteerButton", CarSteerInputType::UISteerButton},
+                 {"UISteerWheel", CarSteerInputType::UISteerWheel}, {"Acceleration", CarSteerInputType::Acceleration})
 VANTOR_ENUM_INFO(AchievementDetectType, {"None", AchievementDetectType::None},
                  {"FirstDrift", AchievementDetectType::FirstDrift},
                  {"FristStayAir", AchievementDetectType::FristStayAir},
