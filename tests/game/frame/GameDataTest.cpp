@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SaveDatabase.h"
 #include "frame/GameStartup.h"
 #include "frame/SceneTypeSetting.h"
 #include "game/frame/FrameFixture.h"
@@ -115,4 +117,22 @@ TEST_F(GameDataTest, SceneTypeSettingTellsGlobalDataWhichSceneIsLoaded) {
   EXPECT_EQ(GlobalData::SceneType(), SceneType::Mountain);
   EXPECT_EQ(GlobalData::CurrentSceneAIType(), SceneAIType::TrafficMode);
   EXPECT_EQ(GlobalData::GetGameLevelType(), GameLevelType::Normal);
+}
+
+TEST_F(GameDataTest, CorruptSaveFileIsSetAsideAndTheGameStartsWithDefaults) {
+  GameData::SetPlayerCarID(7);
+  engine::SaveDatabase::Close();
+  {
+    std::ofstream out(saveFolder_ / engine::SaveDatabase::kFileName, std::ios::binary | std::ios::trunc);
+    for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 7919) ^ (i >> 3)));
+  }
+  engine::Debug::Capture log;
+  Restart();
+  GameData::Init();
+  EXPECT_EQ(GameData::GetPlayerCarID(), 1);
+  EXPECT_EQ(TimeManage::GetBonusCount(), -1);
+  EXPECT_TRUE(engine::SaveDatabase::LastQuarantined().has_value());
+  EXPECT_TRUE(log.Contains("SaveDatabase:", engine::LogLevel::Error));
+  // The fresh save takes the new start.
+  EXPECT_TRUE(PlayerPrefs::HasKey("LASTLOGINTIME"));
 }
