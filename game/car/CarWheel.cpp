@@ -118,12 +118,14 @@ void CarWheel::Awake() {
     engine::Debug::LogError("CarWheel: no WheelCollider on " + gameObject().name() + "; the wheel does nothing");
     return;
   }
+  if (getenv("VD_WMASS")) m_wheelMass = atof(getenv("VD_WMASS"));
   wheel->SetMass(m_wheelMass);
   if (forceAppPointDisSet) wheel->SetForceAppPointDistance(forceAppPointDis);
   m_rigidbody = wheel->attachedRigidbody();
   auto spring = wheel->suspensionSpring();
   spring.spring *= sprintFactor;
   spring.damper *= damperFactor;
+  if (getenv("VD_DAMP")) spring.damper *= atof(getenv("VD_DAMP"));
   spring.targetPosition *= targetPosFactor;
   wheel->SetSuspensionSpring(spring);
 }

@@ -5,6 +5,7 @@
 #include "car/CarSetting.h"
 #include "data/Table_UserCar.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "frame/GameData.h"
 #include "input/CarExtremeInputUI.h"
 #include "support/EngineTest.h"
@@ -58,11 +59,13 @@ class CarSettingGrades : public vtest::EngineTest {
  protected:
   // A car root with the behaviours the grades reach; the setting reads upgrades on Awake.
   engine::GameObject& MakeCar(bool detectCurrent) {
+    engine::World::BeginBatch();  // the scene data is in place before Awake, as in a prefab
     engine::GameObject& car = engine::GameObject::Create("Car");
     car.AddComponent<CarControl>();
     car.AddComponent<CarExtremeInputUI>();
     auto& setting = car.AddComponent<CarSetting>();
     setting.IsDetectCurrentGrade = detectCurrent;
+    engine::World::EndBatch();
     return car;
   }
 };
@@ -99,11 +102,13 @@ TEST_F(CarSettingGrades, PreviewGradesIgnoreTheStoredOnes) {
 }
 
 TEST_F(CarSettingGrades, ACarThatDoesNotReadUpgradesKeepsItsTuning) {
+  engine::World::BeginBatch();
   engine::GameObject& car = engine::GameObject::Create("Car");
   auto& control = car.AddComponent<CarControl>();
   control.motorPerformancePeak = 6.25f;
   auto& setting = car.AddComponent<CarSetting>();
   setting.IsReadUpgradeData = false;
+  engine::World::EndBatch();
   RunFrames(1);
   EXPECT_FLOAT_EQ(control.motorPerformancePeak, 6.25f);
 }
