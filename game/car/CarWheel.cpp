@@ -88,6 +88,13 @@ WheelFrictionCurve CarWheel::BuildCurve(const CarFrictionCurve& c, float k, floa
 // ---------------------------------------------------------------------------------------
 // Set-up
 
+float CarWheel::WheelMassFor(std::string_view carName) {
+  for (const auto& f : kCarFactors) {
+    if (carName == f.name) return f.wheelMass;
+  }
+  return 3.5f;
+}
+
 void CarWheel::SetCarFactor(std::string_view carName) {
   m_wheelMass = 3.5f;
   sprintFactor = 2.4f;
@@ -118,14 +125,12 @@ void CarWheel::Awake() {
     engine::Debug::LogError("CarWheel: no WheelCollider on " + gameObject().name() + "; the wheel does nothing");
     return;
   }
-  if (getenv("VD_WMASS")) m_wheelMass = atof(getenv("VD_WMASS"));
   wheel->SetMass(m_wheelMass);
   if (forceAppPointDisSet) wheel->SetForceAppPointDistance(forceAppPointDis);
   m_rigidbody = wheel->attachedRigidbody();
   auto spring = wheel->suspensionSpring();
   spring.spring *= sprintFactor;
   spring.damper *= damperFactor;
-  if (getenv("VD_DAMP")) spring.damper *= atof(getenv("VD_DAMP"));
   spring.targetPosition *= targetPosFactor;
   wheel->SetSuspensionSpring(spring);
 }

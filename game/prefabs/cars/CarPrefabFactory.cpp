@@ -101,7 +101,7 @@ void CarPrefabFactory::Build(GameObject& root, int modelId) {
     bar->wheelR = (isFront ? control.carWheelFR : control.carWheelBR)->GetComponent<engine::WheelCollider>();
     bar->AntiRoll = isFront ? t.antiRollFront : t.antiRollBack;
     bar->AntiRollBias = t.antiRollBias;
-    bar->StrictMode = getenv("VD_NOROLL") ? 0.f : t.strictMode;
+    bar->StrictMode = t.strictMode;
   }
   WireControl(control, root, com);
 
@@ -116,7 +116,6 @@ void CarPrefabFactory::Build(GameObject& root, int modelId) {
   CarSystemData data = t.data;
   setUp.PullData(&data);
 
-  if (getenv("VD_NOCTRL")) control.SetEnabled(false);
   root.SetLayerRecursively(LayerManage::PlayerCar());
   CarVisuals::Dress(root, modelId);
 }
