@@ -142,6 +142,12 @@ Json Drive() {
     one["damper"] = collider->suspensionSpring().damper;
     one["target"] = collider->suspensionSpring().targetPosition;
     one["sprungMass"] = collider->sprungMass();
+    const auto& f = collider->forwardFriction();
+    one["forwardCurve"] = Json(Json::Array{Json(f.extremumSlip), Json(f.extremumValue), Json(f.asymptoteSlip),
+                                           Json(f.asymptoteValue), Json(f.stiffness)});
+    const auto& sc = collider->sidewaysFriction();
+    one["sidewaysCurve"] = Json(Json::Array{Json(sc.extremumSlip), Json(sc.extremumValue), Json(sc.asymptoteSlip),
+                                            Json(sc.asymptoteValue), Json(sc.stiffness)});
     wheels.push_back(one);
   }
   j["wheels"] = wheels;
