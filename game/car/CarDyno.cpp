@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <cstdio>
+#include <cstdlib>
 
 #include "car/CarControl.h"
 #include "car/CarSetting.h"
@@ -102,8 +104,9 @@ float CarDyno::MeasureLateralG(int modelId) {
   c.inputGear = 1;
   const float wheelbase = CarModelTuning::ForModel(modelId).wheelbase;
   float best = 0.f;
+  float integral = 0.f;
   int failures = 0;
-  for (float target = 8.f; target < 45.f && failures < 2; target += 1.f) {
+  for (float target = 8.f; target < 45.f && failures < 2; target += 0.5f) {
     float maxError = 0.f, sumSpeed = 0.f, sumRadius = 0.f;
     int samples = 0;
     const int frames = static_cast<int>(3.f / kFrame);
@@ -123,9 +126,12 @@ float CarDyno::MeasureLateralG(int modelId) {
       const float look = engine::Vector3::Magnitude(to);
       const float delta = std::atan(2.f * wheelbase * std::sin(alpha) / std::max(look, 1.f)) * engine::Mathf::Rad2Deg;
       c.inputSteerAngle = engine::Mathf::Clamp(delta / c.MaxSteerAngle, -1.f, 1.f);
+      // The pedal asks for a surface speed (pedal x MaxMotorTorque): feed the speed forward,
+      // then correct with a proportional and an integral term.
       const float e = target - v;
-      c.inputMotorTorque = engine::Mathf::Clamp(0.4f * e + 0.15f, 0.f, 1.f);
-      c.inputBrakeTorque = e < -1.f ? engine::Mathf::Clamp(-0.3f * e, 0.f, 1.f) : 0.f;
+      integral = engine::Mathf::Clamp(integral + 0.3f * e * kFrame, -0.5f, 0.5f);
+      c.inputMotorTorque = engine::Mathf::Clamp((v + 1.f) / c.MaxMotorTorque + 0.3f * e + integral, 0.f, 1.f);
+      c.inputBrakeTorque = e < -1.5f ? engine::Mathf::Clamp(-0.3f * e, 0.f, 1.f) : 0.f;
       engine::App::RunFrame(kFrame);
       if (f >= frames / 2) {
         maxError = std::max(maxError, std::fabs(radius - r));
@@ -136,7 +142,10 @@ float CarDyno::MeasureLateralG(int modelId) {
     }
     const float v = sumSpeed / samples;
     const float radius = sumRadius / samples;
-    if (maxError < 3.f && std::fabs(v - target) < 1.f) {
+    if (getenv("VD_DYNO_DEBUG"))
+      std::fprintf(stderr, "circle target %.1f v %.2f radius %.2f maxError %.2f steer %.2f\n", target, v, radius,
+                   maxError, c.inputSteerAngle);
+    if (maxError < 3.f && std::fabs(v - target) < 1.5f) {
       best = std::max(best, v * v / radius / 9.81f);
       failures = 0;
     } else {

@@ -119,6 +119,8 @@ Json Drive() {
     j["centerOfMass"] = Json(Json::Array{Json(c.x), Json(c.y), Json(c.z)});
     j["mass"] = rb->mass();
   }
+  j["MaxBrakeTorque"] = control->MaxBrakeTorque;
+  j["motorPerformancePeak"] = control->motorPerformancePeak;
   j["inputGear"] = control->inputGear;
   j["inputMotorTorque"] = control->inputMotorTorque;
   j["inputBrakeTorque"] = control->inputBrakeTorque;
