@@ -128,7 +128,7 @@ CarModelTuning Build(int id, const Row& r) {
   t.maxSteerSpeed = r.steerMax;
   t.readUpgradeData = id <= 8;
   CarSystemData& d = t.data;
-  d.forwardWheelFriction = CurveFor(r.forwardStiffness, r.forwardMu, 3.f, 0.75f);
+  d.forwardWheelFriction = CurveFor(r.forwardStiffness, r.forwardMu, 5.f, 0.75f);
   SetDriveRanges(t, r);
   d.mass = r.mass;
   d.Drag = 0.01f;

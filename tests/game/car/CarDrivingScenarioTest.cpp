@@ -24,12 +24,13 @@ using engine::vec3;
 
 class CarDrivingScenario : public vtest::EngineTest {
  protected:
-  void Spawn(int model, const vec3& at, float yaw = 0.f) {
+  void Spawn(int model, const vec3& at, float yaw = 0.f, KeyCode heldFromStart = KeyCode::None) {
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(TestTrack::kSceneName));
     car_ = TestTrack::SpawnCar(model, at, yaw);
     ASSERT_NE(car_, nullptr);
     control_ = car_->GetComponent<CarControl>();
     body_ = car_->GetComponent<engine::Rigidbody>();
+    if (heldFromStart != KeyCode::None) Input::SetKey(heldFromStart, true);
     RunSeconds(0.5f);
   }
   void Hold(KeyCode key, float seconds) {
@@ -71,10 +72,13 @@ TEST_F(CarDrivingScenario, TheBackPedalBrakesAMovingCarToRestWithoutReversing) {
   ASSERT_GT(ForwardSpeed(), 3.f);
   Input::SetKey(KeyCode::S, true);
   float time = 0.f;
-  while (ForwardSpeed() > 0.05f && time < 6.f) {
+  // Until the car counts as at rest, the back pedal brakes; at rest it would choose reverse.
+  while (ForwardSpeed() > CarExtremeInputUI::SPEEDMIN && time < 6.f) {
     RunFrames(1);
     time += kFrame;
-    EXPECT_EQ(control_->inputGear, 1) << "the back pedal must brake while rolling forward";
+    if (ForwardSpeed() > CarExtremeInputUI::SPEEDMIN) {
+      EXPECT_EQ(control_->inputGear, 1) << "the back pedal must brake while rolling forward";
+    }
   }
   Input::SetKey(KeyCode::S, false);
   RunFrames(1);
@@ -130,15 +134,13 @@ TEST_F(CarDrivingScenario, HardBrakingRaisesTheAbsFlagOnlyWithAbsOn) {
 }
 
 TEST_F(CarDrivingScenario, AHandbrakedCarHoldsOnTheTenPercentSlope) {
-  // Half way up the slope, facing uphill.
+  // Parked half way up the slope, facing uphill, with the handbrake on from the start.
   const float run = TestTrack::kSlopeLength * 0.5f;
   const vec3 onSlope = TestTrack::kSlopeFoot + vec3(0.f, run * TestTrack::kSlopeGrade / 100.f + 0.05f, run);
-  Spawn(3, onSlope);
-  Input::SetKey(CarExtremeInputUI::HandBrakeKey(), true);
-  RunSeconds(0.5f);
+  Spawn(8, onSlope, 0.f, CarExtremeInputUI::HandBrakeKey());
   const vec3 held = Position();
   RunSeconds(3.f);
-  EXPECT_LT(engine::Vector3::Distance(Position(), held), 0.2f);
+  EXPECT_LT(engine::Vector3::Distance(Position(), held), 0.1f);
   EXPECT_GT(control_->inputHandBrakeTorque, 0.f);
   Input::SetKey(CarExtremeInputUI::HandBrakeKey(), false);
   // Released, the car rolls back down.
