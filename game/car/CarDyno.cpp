@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <cstdio>
-#include <cstdlib>
 
 #include "car/CarControl.h"
 #include "car/CarSetting.h"
@@ -142,9 +140,6 @@ float CarDyno::MeasureLateralG(int modelId) {
     }
     const float v = sumSpeed / samples;
     const float radius = sumRadius / samples;
-    if (getenv("VD_DYNO_DEBUG"))
-      std::fprintf(stderr, "circle target %.1f v %.2f radius %.2f maxError %.2f steer %.2f\n", target, v, radius,
-                   maxError, c.inputSteerAngle);
     if (maxError < 3.f && std::fabs(v - target) < 1.5f) {
       best = std::max(best, v * v / radius / 9.81f);
       failures = 0;

@@ -106,6 +106,8 @@ void CarPrefabFactory::Build(GameObject& root, int modelId) {
   WireControl(control, root, com);
 
   control.brakeBalance = t.brakeBalance;
+  // The recovery ray starts at the car's pivot under the body: it must not find the car.
+  setting.detectLayer = ~(1 << LayerManage::PlayerCar());
   setting.stabilizerMode = t.stabilizer;
   setting.IsReadUpgradeData = t.readUpgradeData;
   setting.minMotorPerformancePeak = t.minPerformancePeak;

@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "input/CarExtremeInputUI.h"
+#include "scenes/SceneBuilder.h"
 #include "scenes/TestTrack.h"
 #include "support/EngineTest.h"
 
@@ -162,6 +163,34 @@ TEST_F(CarDrivingScenario, ACarDrivenOffTheRampLandsOnItsWheels) {
   EXPECT_GT(Position().z, TestTrack::kRampFoot.z + TestTrack::kRampLength);
   EXPECT_GT(car_->transform().up().y, 0.9f);
   EXPECT_EQ(GroundedWheels(), 4);
+}
+
+TEST_F(CarDrivingScenario, RecoveryUnderARoofPutsTheCarJustBelowIt) {
+  Spawn(1, TestTrack::kSpawn + vec3(20.f, 0.f, 20.f));
+  SceneBuilder::Wall(Position() + vec3(0.f, 3.f, 0.f), vec3(6.f, 0.5f, 8.f), 0.f, "Roof");
+  RunFrames(1);
+  car_->GetComponent<CarSetting>()->UseTrailer();
+  EXPECT_NEAR(Position().y, 3.f - 0.5f, 0.02f);
+}
+
+TEST_F(CarDrivingScenario, TheSameDriveGivesTheSameCarStateEveryTime) {
+  auto drive = [this] {
+    Spawn(4, TestTrack::kSpawn);
+    Input::SetKey(KeyCode::W, true);
+    RunSeconds(1.5f);
+    Input::SetKey(KeyCode::A, true);
+    RunSeconds(1.f);
+    Input::SetKey(KeyCode::A, false);
+    Input::SetKey(KeyCode::W, false);
+    RunSeconds(0.5f);
+    return std::make_pair(Position(), body_->velocity());
+  };
+  const auto first = drive();
+  TearDown();
+  SetUp();
+  const auto second = drive();
+  EXPECT_EQ(first.first, second.first);
+  EXPECT_EQ(first.second, second.second);
 }
 
 TEST_F(CarDrivingScenario, RecoveryLiftsAndStandsTheCarUpright) {
