@@ -337,7 +337,12 @@ void CarControl::OnPauseGame() {
   }
   originPosition = transform().position();
   originEulerAngles = transform().eulerAngles();
-  for (auto& w : allWheelColliders) setWheelEnable(w.get(), false);
+  for (auto& w : allWheelColliders) {
+    setWheelEnable(w.get(), false);
+    // The wheel components keep their curves; a motor torque left on them would drive the
+    // frozen car on (and wake it), so the drive is taken off until the wheels run again.
+    if (auto* collider = w ? w->getWheelCollider() : nullptr) collider->SetMotorTorque(0.f);
+  }
 }
 
 void CarControl::OnResumeGame() {

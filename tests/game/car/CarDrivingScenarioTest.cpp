@@ -9,6 +9,7 @@
 #include "car/CarSetting.h"
 #include "car/CarWheel.h"
 #include "engine/core/GameObject.h"
+#include "frame/GameControl.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
@@ -191,6 +192,24 @@ TEST_F(CarDrivingScenario, TheSameDriveGivesTheSameCarStateEveryTime) {
   const auto second = drive();
   EXPECT_EQ(first.first, second.first);
   EXPECT_EQ(first.second, second.second);
+}
+
+TEST_F(CarDrivingScenario, PauseFreezesTheCarAndResumeGivesItsMotionBack) {
+  Spawn(2, TestTrack::kSpawn);
+  Input::SetKey(KeyCode::W, true);
+  RunSeconds(1.5f);
+  const vec3 velocity = body_->velocity();
+  ASSERT_GT(engine::Vector3::Magnitude(velocity), 1.f);
+  GameControl::OnPauseGame.Raise();
+  EXPECT_FALSE(control_->enabled());
+  EXPECT_FLOAT_EQ(car_->GetComponent<CarExtremeInputUI>()->inputMotorTorque, 0.f);
+  const vec3 frozen = Position();
+  RunSeconds(1.f);
+  EXPECT_LT(engine::Vector3::Distance(Position(), frozen), 0.05f);
+  GameControl::OnResumeGame.Raise();
+  EXPECT_TRUE(control_->enabled());
+  EXPECT_LT(engine::Vector3::Distance(body_->velocity(), velocity), 0.01f);
+  Input::SetKey(KeyCode::W, false);
 }
 
 TEST_F(CarDrivingScenario, RecoveryLiftsAndStandsTheCarUpright) {
