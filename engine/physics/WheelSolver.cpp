@@ -324,7 +324,10 @@ void WheelSolver::Solve(btDiscreteDynamicsWorld& world, Rigidbody& rb, std::vect
   for (int step = 0; step < WheelCollider::kSubsteps; ++step) {
     b.setLinearVelocity(b.getLinearVelocity() + accLinear * h);
     b.setAngularVelocity(b.getAngularVelocity() + accAngular * h);
-    for (size_t i = 0; i < contacts.size(); ++i) {
+    // Odd substeps walk the wheels backwards, so no wheel always goes first (a fixed order
+    // leaves a small steady yaw from the Gauss-Seidel sweep).
+    for (size_t k = 0; k < contacts.size(); ++k) {
+      size_t i = step % 2 == 0 ? k : contacts.size() - 1 - k;
       Contact& c = contacts[i];
       if (!c.grounded) {
         omegas[i] = SpinFree(*c.wheel, omegas[i], h);
