@@ -351,6 +351,9 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   b->tag->layer = rb.gameObject().layer();
   b->tag->dynamic = !rb.isKinematic();
   b->tag->detect = rb.detectCollisions();
+  for (auto& e : colliders_) {
+    if (e->tag && e->body.get() == &rb) e->tag->detect = rb.detectCollisions();
+  }
   TeleportBody(rb);
   dynamics_->addRigidBody(body, LayerGroup(b->tag->layer), LayerMaskFor(b->tag->layer));
   b->inWorld = true;
@@ -460,6 +463,11 @@ void PhysicsWorld::RecordPreStep() {
   for (auto& b : bodies_) {
     Rigidbody* rb = b->rb.get();
     if (!rb) continue;
+    btRigidBody* body = rb->body();
+    btScalar spin = body->getAngularVelocity().length();
+    if (spin > rb->maxAngularVelocity() && spin > 0) {
+      body->setAngularVelocity(body->getAngularVelocity() * (rb->maxAngularVelocity() / spin));
+    }
     b->preLinear = rb->body()->getLinearVelocity();
     b->preAngular = rb->body()->getAngularVelocity();
     b->preCenter = rb->body()->getCenterOfMassPosition();

@@ -166,6 +166,30 @@ TEST_F(PhysicsWorldTest, DestroyedAndDisabledObjectsLeaveTheWorld) {
   EXPECT_FALSE(Physics::Raycast(vec3(0.f, 10.f, 0.f), Vector3::down, 7.f));
 }
 
+TEST_F(PhysicsWorldTest, ObjectsMadeBeforeTheSystemJoinIt) {
+  App::Shutdown();
+  system_.reset();
+  MakeGround();
+  Rigidbody& box = MakeBox("Box", vec3(0.f, 2.f, 0.f));
+  system_ = std::make_shared<PhysicsSystem>();
+  App::AddSystem(system_);
+  EXPECT_EQ(system_->bodyCount(), 1);
+  RunSeconds(2.f);
+  EXPECT_NEAR(box.position().y, 0.5f, 0.02f);
+}
+
+TEST_F(PhysicsWorldTest, SpinIsCappedAtTheMaximumAngularVelocity) {
+  Physics::SetGravity(vec3(0.f));
+  Rigidbody& box = MakeBox("Box", vec3(0.f));
+  box.AddTorque(vec3(0.f, 1000.f, 0.f), ForceMode::VelocityChange);
+  StepOnce();
+  EXPECT_NEAR(glm::length(box.angularVelocity()), 7.f, 0.02f);  // less a little angular drag
+  box.SetMaxAngularVelocity(50.f);
+  box.AddTorque(vec3(0.f, 20.f, 0.f), ForceMode::VelocityChange);
+  StepOnce();
+  EXPECT_NEAR(box.angularVelocity().y, 27.f, 0.06f);
+}
+
 TEST_F(PhysicsWorldTest, SameInputsGiveTheSameRun) {
   auto run = [this]() {
     App::Shutdown();
