@@ -233,3 +233,24 @@ TEST_F(MeshBodyTest, MeshOnABodyCollidesAsItsHull) {
 }
 
 }  // namespace
+
+namespace {
+
+class LateBodyTest : public ptest::PhysicsTest {};
+
+TEST_F(LateBodyTest, StaticPropBecomesDynamicWhenItGetsABody) {
+  MakeGround();
+  GameObject& prop = GameObject::Create("Bin");
+  prop.transform().SetPosition(vec3(0.f, 3.f, 0.f));
+  prop.AddComponent<BoxCollider>();
+  RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(prop.transform().position().y, 3.f) << "static until it has a body";
+  auto& body = prop.AddComponent<Rigidbody>();
+  EXPECT_EQ(prop.GetComponent<BoxCollider>()->attachedRigidbody(), &body);
+  RunSeconds(1.5f);
+  EXPECT_NEAR(prop.transform().position().y, 0.5f, 0.02f);
+  EXPECT_EQ(system_->bodyCount(), 1);
+  EXPECT_EQ(system_->colliderCount(), 2);
+}
+
+}  // namespace
