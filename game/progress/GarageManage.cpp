@@ -1,6 +1,8 @@
 #include "progress/GarageManage.h"
 
+#include "data/DataReader.h"
 #include "data/GarageData.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "frame/GameStartup.h"
@@ -8,6 +10,34 @@
 namespace {
 GameStartupRegistration registration(GameStartupStep::GarageManage, &GarageManage::Init);
 constexpr const char* kCurrentGarageKey = "CURRENTGARAGEID";
+
+engine::Json GarageJson() {
+  engine::Json garage = engine::Json::object();
+  garage["currentGarageID"] = GarageManage::currentGarageID;
+  const GarageStruct* current = GarageManage::CurrentGarage();
+  garage["scene"] = current ? engine::Json(current->senceName) : engine::Json(nullptr);
+  engine::Json unlocked = engine::Json::array();
+  for (int flag : GarageManage::gargeManageLuckState) unlocked.push_back(flag);
+  garage["unlocked"] = std::move(unlocked);
+  return garage;
+}
+
+// "pick-garage N" chooses garage N as the map-choice screen does; "print garage" shows it.
+bool RegisterGarageScript() {
+  engine::ScriptRunner::RegisterValue("garage", &GarageJson);
+  engine::ScriptRunner::RegisterCommand(
+      "pick-garage", "pick-garage N",
+      [](const engine::ScriptRunner::Args& a, engine::ScriptRunner&, std::string& e) {
+        int id = 0;
+        if (a.size() != 1 || !DataReader::ParseInt(a[0], id)) return e = "usage: pick-garage N", false;
+        const GarageStruct* garage = GarageData::GetGarageData(id);
+        if (!garage) return e = "no garage " + a[0], false;
+        GarageManage::SetCurrentGarage(garage);
+        return true;
+      });
+  return true;
+}
+const bool garageScript = RegisterGarageScript();
 }  // namespace
 
 std::array<int, GarageManage::GarageCount> GarageManage::gargeManageLuckState{};
