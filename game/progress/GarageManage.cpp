@@ -42,7 +42,7 @@ const bool garageScript = RegisterGarageScript();
 
 std::array<int, GarageManage::GarageCount> GarageManage::gargeManageLuckState{};
 int GarageManage::currentGarageID = 1;
-const GarageStruct* GarageManage::currentGarage = nullptr;
+bool GarageManage::hasCurrentGarage = false;
 
 void GarageManage::Init() {
   for (int id = 1; id <= GarageCount; ++id)
@@ -53,8 +53,8 @@ void GarageManage::Init() {
                               std::to_string(currentGarageID) + " is no garage, using garage 1");
     currentGarageID = 1;
   }
-  currentGarage = GarageData::GetGarageData(currentGarageID);
-  if (!currentGarage)
+  hasCurrentGarage = true;
+  if (!CurrentGarage())
     engine::Debug::LogError("GarageManage: garage " + std::to_string(currentGarageID) +
                             " is not in the garage table, no current garage");
 }
@@ -62,7 +62,11 @@ void GarageManage::Init() {
 void GarageManage::Reset() {
   gargeManageLuckState.fill(0);
   currentGarageID = 1;
-  currentGarage = nullptr;
+  hasCurrentGarage = false;
+}
+
+const GarageStruct* GarageManage::CurrentGarage() {
+  return hasCurrentGarage ? GarageData::GetGarageData(currentGarageID) : nullptr;
 }
 
 void GarageManage::SetCurrentGarage(const GarageStruct* garage) {
@@ -71,16 +75,25 @@ void GarageManage::SetCurrentGarage(const GarageStruct* garage) {
                               std::to_string(currentGarageID));
     return;
   }
-  currentGarage = garage;
+  if (garage->garageID < 1 || garage->garageID > GarageCount) {
+    engine::Debug::LogWarning("GarageManage SetCurrentGarage: garage id " + std::to_string(garage->garageID) +
+                              " is no garage, the current garage stays " + std::to_string(currentGarageID));
+    return;
+  }
+  hasCurrentGarage = true;
   currentGarageID = garage->garageID;
   engine::PlayerPrefs::SetInt(kCurrentGarageKey, currentGarageID);
 }
 
-SceneType GarageManage::GetCurrentSceneType() { return currentGarage ? currentGarage->sceneType : SceneType::City; }
+SceneType GarageManage::GetCurrentSceneType() {
+  const GarageStruct* garage = CurrentGarage();
+  return garage ? garage->sceneType : SceneType::City;
+}
 
 std::optional<std::string> GarageManage::GetCurrentSceneName() {
-  if (!currentGarage) return std::nullopt;
-  return currentGarage->senceName;
+  const GarageStruct* garage = CurrentGarage();
+  if (!garage) return std::nullopt;
+  return garage->senceName;
 }
 
 bool GarageManage::GetGarageLockState(int garageID) {

@@ -103,3 +103,17 @@ TEST_F(GarageManageTest, WithoutAGarageTableThereIsNoCurrentGarage) {
   EXPECT_FALSE(GarageManage::GetCurrentSceneName().has_value());
   EXPECT_TRUE(log.Contains("GarageManage: garage 1 is not in the garage table", LogLevel::Error));
 }
+
+TEST_F(GarageManageTest, TheCurrentGarageFollowsAReloadedGarageTable) {
+  GarageManage::SetCurrentGarage(GarageData::GetGarageData(2));
+  GarageData::LoadData(std::string("City,1,0,0,0,0,0,0\nSeaport,2,99,0.5,0,0,0,0\n"));
+  ASSERT_NE(GarageManage::CurrentGarage(), nullptr);
+  EXPECT_EQ(GarageManage::CurrentGarage()->originPosition.x, 99.f);
+  GarageData::LoadData(std::string("City,1,0,0,0,0,0,0\n"));
+  EXPECT_EQ(GarageManage::CurrentGarage(), nullptr);
+}
+
+TEST_F(GarageManageTest, BeforeInitThereIsNoCurrentGarage) {
+  GarageManage::Reset();
+  EXPECT_EQ(GarageManage::CurrentGarage(), nullptr);
+}
