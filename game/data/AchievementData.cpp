@@ -19,7 +19,7 @@ void AchievementData::LoadData(const std::optional<std::string>& text) {
   if (!text) return;
   const std::string_view separator = text->find("\r\n") != std::string::npos ? "\r\n" : "\n";
   std::vector<std::string_view> lines;
-  for (std::string_view line : DataReader::Split(*text, separator))
+  for (std::string_view line : DataReader::Split(DataReader::StripBom(*text), separator))
     if (!line.empty()) lines.push_back(line);
   const int available = static_cast<int>(lines.size()) - 1;
   if (available < AchievementCount)

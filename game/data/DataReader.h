@@ -45,6 +45,8 @@ class DataReader {
   static std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
 
   static std::string_view Trim(std::string_view text);
+  // The text without a leading UTF-8 byte-order mark (some editors write one).
+  static std::string_view StripBom(std::string_view text);
   static bool ParseInt(std::string_view cell, int& value);
   static bool ParseFloat(std::string_view cell, float& value);
   template <typename E>
