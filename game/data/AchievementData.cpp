@@ -23,8 +23,9 @@ void AchievementData::LoadData(const std::optional<std::string>& text) {
     if (!line.empty()) lines.push_back(line);
   const int available = static_cast<int>(lines.size()) - 1;
   if (available < AchievementCount)
-    engine::Debug::LogWarning("AchievementData: " + std::string(filePath) + " has " + std::to_string(std::max(available, 0)) +
-                              " achievement lines instead of " + std::to_string(AchievementCount));
+    engine::Debug::LogWarning("AchievementData: " + std::string(filePath) + " has " +
+                              std::to_string(std::max(available, 0)) + " achievement lines instead of " +
+                              std::to_string(AchievementCount));
   for (int i = 1; i <= AchievementCount && i < static_cast<int>(lines.size()); ++i)
     Data_Achievements.push_back(ParseLine(lines[i], i));
 }

@@ -110,7 +110,8 @@ std::optional<std::vector<T>> DataReader::LoadTable(std::string_view fileName) {
     auto cells = SplitCells(line);
     if (cells.size() < columns.size()) LogShortLine(fileName, lineNumber, cells.size(), columns.size());
     for (size_t j = 0; j < columns.size() && j < cells.size(); ++j) {
-      if (!columns[j].parse(record, cells[j])) LogCellWarning(fileName, lineNumber, columns[j].name, cells[j], columns[j].isEnum);
+      if (!columns[j].parse(record, cells[j]))
+        LogCellWarning(fileName, lineNumber, columns[j].name, cells[j], columns[j].isEnum);
     }
     table.push_back(std::move(record));
   }

@@ -10,7 +10,8 @@ using engine::Debug;
 using engine::LogLevel;
 
 namespace {
-const char* kAchievementHeader = "id,name,describe,statistics,detectOrTarget,gift,money,moneyNum,car,carPoints,tech,techPoints";
+const char* kAchievementHeader =
+    "id,name,describe,statistics,detectOrTarget,gift,money,moneyNum,car,carPoints,tech,techPoints";
 
 // An achievement file of count lines: odd ids are detect achievements (detect type
 // 1..10 cycling), even ids MaxSpeed with target id * 10.
@@ -239,7 +240,9 @@ TEST_F(TreasureBoxPointsDataTest, PointsBeyondTheCountAreIgnored) {
 
 TEST_F(GarageDataTest, AByteOrderMarkBeforeTheFirstGarageIsIgnored) {
   Debug::Capture log;
-  GarageData::LoadData(std::string("\xEF\xBB\xBF" "Seaport,2,1,2,3,0,0,0\n"));
+  GarageData::LoadData(
+      std::string("\xEF\xBB\xBF"
+                  "Seaport,2,1,2,3,0,0,0\n"));
   ASSERT_NE(GarageData::GetGarageData(1), nullptr);
   EXPECT_EQ(GarageData::GetGarageData(1)->senceName, "Seaport");
   EXPECT_FALSE(log.Contains("GarageData: garage 1"));
@@ -248,6 +251,9 @@ TEST_F(GarageDataTest, AByteOrderMarkBeforeTheFirstGarageIsIgnored) {
 TEST_F(TreasureBoxPointsDataTest, AByteOrderMarkBeforeTheCountIsIgnored) {
   std::vector<TreasureBoxPointStruct> points;
   int count = 0;
-  TreasureBoxPointsData::LoadDataSingle(points, count, std::string("\xEF\xBB\xBF" "1\n2,1,1,1,1\n"), "test");
+  TreasureBoxPointsData::LoadDataSingle(points, count,
+                                        std::string("\xEF\xBB\xBF"
+                                                    "1\n2,1,1,1,1\n"),
+                                        "test");
   EXPECT_EQ(count, 1);
 }
