@@ -26,11 +26,18 @@
 //      the curves' peak friction, so a braked car holds on a slope; its body may then sleep and
 //      wakes when torque or steering input comes.
 //
-// Friction formula. With V the curve value at |slip| and N the suspension load:
-//   mu = stiffness * V(|slip|) / K,    force limit = mu * N,    K = 10.
+// Friction formula. With s the combined slip sqrt(forwardSlip^2 + sidewaysSlip^2) (m/s),
+// V the curve value and N the suspension load (N):
+//   mu = stiffness * V(max(s, extremumSlip)) / K,    force limit = mu * N,    K = 10.
+// The impulse cancels the slip, so up to the extremum the tyre grips with up to the
+// extremum's force; past it, it slides with the curve's value at that slip. The forward and
+// sideways limits share the grip through the friction ellipse.
 // Why K = 10: the car tuning hands extremum values of a few thousand curve units with
 // stiffness 0.001..0.004; the middle of that range (about 4000 * 0.0025 = 10) is a road tyre's
 // peak mu of 1.0, and the asymptote values (about 0.75 of the extremum) slide at mu 0.7..0.9.
+// Reported slips are what is left after the impulse (a spinning or sliding tyre's real
+// sliding speed) plus the tyre's elastic slip: a tenth of the extremum slip at full grip, in
+// proportion to the share of the grip in use.
 // Friction coefficients are capped at 3.
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
