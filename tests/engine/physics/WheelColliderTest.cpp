@@ -270,3 +270,24 @@ TEST_F(WheelLoadTest, CarRidesAtItsRestHeightUnderWheelspinAtSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+class WheelStraightTest : public ptest::PhysicsTest {};
+
+// The wheels of an axle share their sideways work evenly, so a symmetric car on a flat road
+// keeps its line: no steady yaw from the order the wheels are solved in.
+TEST_F(WheelStraightTest, SymmetricCarHoldsItsLineAtCruise) {
+  MakeGround();
+  Car car = MakeCar(0.f, Quaternion::identity, vec3(0.f, 0.f, -1400.f));
+  RunSeconds(0.5f);
+  for (int i = 0; i < 60 * 20; ++i) {
+    car.Motor(std::clamp((25.f - car.body->velocity().z) * 300.f, -800.f, 800.f));
+    RunFrames(1);
+  }
+  EXPECT_NEAR(car.body->velocity().z, 25.f, 0.5f);
+  EXPECT_LT(std::fabs(car.body->position().x), 0.1f) << "after about 450 m";
+  EXPECT_LT(std::fabs(car.body->transform().forward().x), 1e-3f);
+}
+
+}  // namespace
