@@ -227,7 +227,7 @@ void Tyre(btRigidBody& b, Contact& c, float& omega, float h) {
   // does not rock on its springs); a real slope still overcomes it.
   float brakeTorque = w.brakeTorque() + (c.hold ? WheelSolver::kRestingRollingResistance * c.load * r : 0.f);
   float pf = ForwardImpulse(c, spun, vf, brakeTorque, h);
-  float ps = std::isnan(c.plannedSide) ? -vs / c.invMassSide : c.plannedSide;
+  float ps = -vs / c.invMassSide;
   // Both limits come from the combined slip, so a tyre gripping one way keeps its grip the
   // other way (the ellipse below shares it) instead of a near-zero limit at a near-zero slip
   // of its own scaling the whole impulse away.
@@ -235,6 +235,7 @@ void Tyre(btRigidBody& b, Contact& c, float& omega, float h) {
   float limitF = Friction(w.forwardFriction(), combinedSlip, c.hold) * c.load * h;
   float limitS = Friction(w.sidewaysFriction(), combinedSlip, c.hold) * c.load * h;
   float ef = limitF > 0.f ? pf / limitF : 0.f;
+  if (!std::isnan(c.plannedSide)) ps = c.plannedSide;  // the axle's share (PlanAxle)
   float es = limitS > 0.f ? ps / limitS : 0.f;
   if (limitF <= 0.f) pf = 0.f;
   if (limitS <= 0.f) ps = 0.f;
@@ -255,6 +256,33 @@ void Tyre(btRigidBody& b, Contact& c, float& omega, float h) {
   const float shareS = limitS > 0.f ? ps / limitS : 0.f;
   c.forwardSlip = vf + pf * c.invMassForward - omega * r - 0.1f * w.forwardFriction().extremumSlip * shareF;
   c.sidewaysSlip = vs + ps * c.invMassSide - 0.1f * w.sidewaysFriction().extremumSlip * shareS;
+}
+
+void Publish(Contact& c, float omega, float dt) {
+  WheelCollider& w = *c.wheel;
+  WheelCollider::SolverState& s = w.solverState();
+  s.omega = omega;
+  s.rotation = std::fmod(s.rotation + omega * dt, 2.f * Mathf::PI);
+  s.lastMotor = w.motorTorque();
+  s.lastBrake = w.brakeTorque();
+  s.lastSteer = w.steerAngle();
+  s.grounded = c.grounded;
+  if (!c.grounded) {
+    s.compression = 0.f;
+    s.hit = WheelHit{};
+    s.ground = nullptr;
+    return;
+  }
+  s.compression = std::clamp(c.compression, 0.f, w.suspensionDistance());
+  s.ground = c.groundCollider;
+  s.hit.point = ToGlm(c.point);
+  s.hit.normal = ToGlm(c.normal);
+  s.hit.forwardDir = ToGlm(c.fwd);
+  s.hit.sidewaysDir = ToGlm(c.side);
+  s.hit.force = c.load;
+  s.hit.forwardSlip = c.forwardSlip;
+  s.hit.sidewaysSlip = c.sidewaysSlip;
+  s.hit.collider = nullptr;
 }
 
 float SidewaysLimit(const btRigidBody& b, const Contact& c, float omega, float h) {
@@ -312,33 +340,6 @@ void GroupAxles(const std::vector<vec3>& local, std::vector<std::vector<size_t>>
     if (axles.empty() || std::fabs(local[axles.back().front()].z - local[i].z) > 0.1f) axles.emplace_back();
     axles.back().push_back(i);
   }
-}
-
-void Publish(Contact& c, float omega, float dt) {
-  WheelCollider& w = *c.wheel;
-  WheelCollider::SolverState& s = w.solverState();
-  s.omega = omega;
-  s.rotation = std::fmod(s.rotation + omega * dt, 2.f * Mathf::PI);
-  s.lastMotor = w.motorTorque();
-  s.lastBrake = w.brakeTorque();
-  s.lastSteer = w.steerAngle();
-  s.grounded = c.grounded;
-  if (!c.grounded) {
-    s.compression = 0.f;
-    s.hit = WheelHit{};
-    s.ground = nullptr;
-    return;
-  }
-  s.compression = std::clamp(c.compression, 0.f, w.suspensionDistance());
-  s.ground = c.groundCollider;
-  s.hit.point = ToGlm(c.point);
-  s.hit.normal = ToGlm(c.normal);
-  s.hit.forwardDir = ToGlm(c.fwd);
-  s.hit.sidewaysDir = ToGlm(c.side);
-  s.hit.force = c.load;
-  s.hit.forwardSlip = c.forwardSlip;
-  s.hit.sidewaysSlip = c.sidewaysSlip;
-  s.hit.collider = nullptr;
 }
 
 bool InputChanged(WheelCollider& w) {
