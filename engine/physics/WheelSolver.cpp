@@ -185,14 +185,17 @@ float Suspend(btRigidBody& b, Contact& c, float h, float g) {
 
 // Forward impulse that leaves no slip, with the wheel's spin and brake solved together:
 // a brake able to hold the wheel locks it; otherwise it slips at its full torque.
-float ForwardImpulse(const Contact& c, float omega, float vf, float brakeTorque, float h) {
+float ForwardImpulse(const Contact& c, float omega, float vf, float brakeTorque, float h, float limit) {
   const WheelCollider& w = *c.wheel;
   float r = w.radius(), inertia = Inertia(w);
   float brake = brakeTorque * h;
   float combined = c.invMassForward + r * r / inertia;
   if (brake > 0.f) {
+    // The brake holds the wheel still when it can resist what the tyre can pass on to it
+    // (at most the friction limit), not only when it could stop the whole car at once.
     float lockImpulse = -vf / c.invMassForward;
-    if (std::fabs(inertia * omega - lockImpulse * r) <= brake) return lockImpulse;
+    float tyre = std::clamp(lockImpulse, -limit, limit);
+    if (std::fabs(inertia * omega - tyre * r) <= brake) return lockImpulse;
   }
   float free = (omega * r - vf) / combined;
   float spinAfter = omega - free * r / inertia;
@@ -226,14 +229,14 @@ void Tyre(btRigidBody& b, Contact& c, float& omega, float h) {
   // At rest a tyre's rolling resistance holds the wheel against small pushes (a parked car
   // does not rock on its springs); a real slope still overcomes it.
   float brakeTorque = w.brakeTorque() + (c.hold ? WheelSolver::kRestingRollingResistance * c.load * r : 0.f);
-  float pf = ForwardImpulse(c, spun, vf, brakeTorque, h);
-  float ps = -vs / c.invMassSide;
   // Both limits come from the combined slip, so a tyre gripping one way keeps its grip the
   // other way (the ellipse below shares it) instead of a near-zero limit at a near-zero slip
   // of its own scaling the whole impulse away.
   const float combinedSlip = std::sqrt(c.forwardSlip * c.forwardSlip + vs * vs);
   float limitF = Friction(w.forwardFriction(), combinedSlip, c.hold) * c.load * h;
   float limitS = Friction(w.sidewaysFriction(), combinedSlip, c.hold) * c.load * h;
+  float pf = ForwardImpulse(c, spun, vf, brakeTorque, h, limitF);
+  float ps = -vs / c.invMassSide;
   float ef = limitF > 0.f ? pf / limitF : 0.f;
   if (!std::isnan(c.plannedSide)) ps = c.plannedSide;  // the axle's share (PlanAxle)
   float es = limitS > 0.f ? ps / limitS : 0.f;
