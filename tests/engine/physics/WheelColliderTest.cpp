@@ -291,3 +291,29 @@ TEST_F(WheelStraightTest, SymmetricCarHoldsItsLineAtCruise) {
 }
 
 }  // namespace
+
+namespace {
+
+class WheelBrakeTest : public ptest::PhysicsTest {};
+
+// A brake stronger than what the tyre can pass on locks the wheel, even though it could not
+// stop the car within one step: the car skids on locked wheels.
+TEST_F(WheelBrakeTest, BrakeAboveTheTyresGripLocksTheWheel) {
+  MakeGround();
+  Car car = MakeCar(0.f);
+  RunSeconds(0.5f);
+  car.body->SetVelocity(vec3(0.f, 0.f, 20.f));
+  RunSeconds(0.5f);
+  car.Brake(3000.f);  // N m; the tyre passes on at most mu * N * r, about 1300..1700 N m
+  RunSeconds(0.3f);
+  WheelHit hit;
+  ASSERT_TRUE(car.wheels[0]->GetGroundHit(hit));
+  EXPECT_EQ(car.wheels[0]->angularVelocity(), 0.f);
+  EXPECT_GT(hit.forwardSlip, 10.f) << "skidding";
+  EXPECT_LT(car.body->velocity().z, 18.f);
+  // Sliding friction of the road tyre (0.75) stops it from 20 m/s in about 2.7 s.
+  RunSeconds(4.f);
+  EXPECT_LT(glm::length(car.body->velocity()), 0.05f);
+}
+
+}  // namespace
