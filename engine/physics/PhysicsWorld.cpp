@@ -301,7 +301,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   for (Collider* c : moved) {
     if (!c) continue;
     RemoveCollider(*c);
-    AddCollider(*c);
+    if (c->isActiveAndEnabled()) AddCollider(*c);  // not when the whole object is going away
   }
   for (auto& w : entry->wheels) {
     if (WheelCollider* wheel = w.get()) wheel->SetAttachedBody(nullptr);

@@ -167,6 +167,23 @@ TEST_F(PhysicsWorldTest, DestroyedAndDisabledObjectsLeaveTheWorld) {
   EXPECT_FALSE(Physics::Raycast(vec3(0.f, 10.f, 0.f), Vector3::down, 7.f));
 }
 
+TEST_F(PhysicsWorldTest, DeactivatedCarLeavesAndReturnsWithItsWheels) {
+  MakeGround();
+  Car car = MakeCar(0.f);
+  RunSeconds(1.f);
+  car.body->gameObject().SetActive(false);
+  EXPECT_EQ(system_->bodyCount(), 0);
+  EXPECT_EQ(system_->colliderCount(), 1);
+  car.body->gameObject().SetActive(true);
+  EXPECT_EQ(system_->bodyCount(), 1);
+  EXPECT_EQ(system_->colliderCount(), 2);
+  car.Motor(600.f);
+  RunSeconds(1.f);
+  EXPECT_TRUE(car.wheels[3]->isGrounded());
+  EXPECT_GT(car.body->velocity().z, 0.5f);
+  EXPECT_EQ(car.wheels[3]->attachedRigidbody(), car.body);
+}
+
 TEST_F(PhysicsWorldTest, ObjectsMadeBeforeTheSystemJoinIt) {
   App::Shutdown();
   system_.reset();
