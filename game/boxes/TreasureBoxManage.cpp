@@ -9,6 +9,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "frame/GameStartup.h"
 #include "frame/TimeManage.h"
+#include "progress/PlayerPossessData.h"
 
 namespace {
 GameStartupRegistration registration(GameStartupStep::TreasureBoxManage, &TreasureBoxManage::Init);
@@ -139,6 +140,15 @@ TreasureBoxGrade TreasureBoxManage::OpenCurrentTreasureBox() {
 }
 
 void TreasureBoxManage::OpenPayTreasureBox() { TreasureBoxOpenManage::OpenTreasureBoxPay(); }
+
+bool TreasureBoxManage::BuyPayTreasureBox() {
+  const int price = TreasureBoxOpenManage::GetTreasureBoxPayPrice();
+  if (PlayerPossessData::GetMoneyNum(MoneyType::Diamond) < price) return false;
+  engine::PlayerPrefs::Transaction transaction;  // the price and the gifts are saved together
+  PlayerPossessData::ReduceMoneyNum(MoneyType::Diamond, price);
+  OpenPayTreasureBox();
+  return true;
+}
 
 void TreasureBoxManage::SaveMyTreasureBoxData() {
   engine::PlayerPrefs::Transaction transaction;

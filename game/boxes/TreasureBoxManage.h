@@ -52,6 +52,9 @@ class TreasureBoxManage {
   // opened, or no grade when the slot was empty.
   static TreasureBoxGrade OpenCurrentTreasureBox();
   static void OpenPayTreasureBox();
+  // The paid tab's purchase: with enough diamonds takes the price and opens the paid box
+  // (true); with too few nothing changes and the screen offers the shop (false).
+  static bool BuyPayTreasureBox();
   static void SaveMyTreasureBoxData();
 
   template <class... A> static void RegisterChangeTreasureBoxNumListener(A&&... a) { ChangeTreasureBoxNum.Register(std::forward<A>(a)...); }

@@ -85,3 +85,15 @@ void TreasureBoxOpenManage::GetTreasureBoxReward() {
 }
 
 int TreasureBoxOpenManage::GetTreasureBoxPayPrice() { return PayGiftData::priceDiamond; }
+
+std::vector<int> TreasureBoxOpenManage::ExchangeSurplusCarPoints(const std::vector<TreasureBoxGiftStruct>& gifts) {
+  std::vector<int> shown(gifts.size(), 0);
+  for (int car = 1; car <= PlayerPossessData::CarTypeCount; ++car) {
+    for (size_t i = 0; i < gifts.size(); ++i) {
+      const TreasureBoxGiftStruct& gift = gifts[i];
+      if (gift.giftType != GiftType::CarPoint || gift.carType != car) continue;
+      if (PlayerPossessData::CarPointExchangeDiamond(car)) shown[i] = PlayerPossessData::GetCarPointExchangePrice(car);
+    }
+  }
+  return shown;
+}

@@ -20,6 +20,12 @@ class TreasureBoxOpenManage {
   static void GetTreasureBoxReward();
   static const std::vector<TreasureBoxGiftStruct>& GetListTreasureBoxGifts() { return list_TreasureBoxGifts; }
   static int GetTreasureBoxPayPrice();
+  // The open screen's surplus exchange over the gifts it shows (the last draw), after the
+  // last gift has popped in: for each car 1..8 and each car-point gift of that car in
+  // list order, a car whose points reached their maximum has one maximum's worth
+  // exchanged for diamonds. Per gift, the number its turned-over widget shows (the car's
+  // exchange price), or 0 when the gift stays a car point.
+  static std::vector<int> ExchangeSurplusCarPoints(const std::vector<TreasureBoxGiftStruct>& gifts);
 
   // Index of the entry whose running chance first exceeds a uniform r in [0, 1]. An r at
   // or above the total (only r = 1, or rounding) resolves to the last entry, so every

@@ -12,4 +12,5 @@ struct CrashEvents {
   static inline engine::Event<CrashType, engine::vec3> OnCrash;
   template <class... A> static void RegisterCrashListener(A&&... a) { OnCrash.Register(std::forward<A>(a)...); }
   template <class... A> static void UnRegisterCrashListener(A&&... a) { OnCrash.UnRegister(std::forward<A>(a)...); }
+  static void Reset() { OnCrash.Clear(); }
 };
