@@ -10,7 +10,7 @@
 #include "platform/Platform.h"
 #include "progress/DailyBonusManage.h"
 #include "progress/DailyGiftManage.h"
-#include "progress/PlayerCarManage.h"
+#include "progress/PlayerCarEvents.h"
 #include "progress/PlayerPossessData.h"
 #include "progress/ShopManage.h"
 
@@ -57,8 +57,8 @@ void FlurryControl::RegisterListeners() {
   SmallGameEvents::OnSmallGameComplete.Register(this, &FlurryControl::OnSmallGameComplete);
   AchievementHooks::OnTrialUseTrailer.Register(this, &FlurryControl::OnUseTrailer);
   ShopManage::RegisterOnMoneyPurchaseListener(this, &FlurryControl::OnMoneyPurchase);
-  PlayerCarManage::RegisterOnSuccessPurchaseCarListener(this, &FlurryControl::OnPurchaseCar);
-  PlayerCarManage::RegisterOnSuccessLevelUpCarListener(this, &FlurryControl::OnLevelUpCar);
+  PlayerCarEvents::RegisterOnSuccessPurchaseCarListener(this, &FlurryControl::OnPurchaseCar);
+  PlayerCarEvents::RegisterOnSuccessLevelUpCarListener(this, &FlurryControl::OnLevelUpCar);
   if (!engine::PlayerPrefs::HasKey(kCanBuyCarAgainKey)) {
     PlayerPossessData::RegisterOnMoneyChangeListener(this, &FlurryControl::CheckCanBuyCarAgain);
     PlayerPossessData::RegisterOnCarPointChangeListener(this, &FlurryControl::CheckCanBuyCarAgain);
@@ -75,8 +75,8 @@ void FlurryControl::UnRegisterListeners() {
   SmallGameEvents::OnSmallGameComplete.UnRegister(this, &FlurryControl::OnSmallGameComplete);
   AchievementHooks::OnTrialUseTrailer.UnRegister(this, &FlurryControl::OnUseTrailer);
   ShopManage::UnRegisterOnMoneyPurchaseListener(this, &FlurryControl::OnMoneyPurchase);
-  PlayerCarManage::UnRegisterOnSuccessPurchaseCarListener(this, &FlurryControl::OnPurchaseCar);
-  PlayerCarManage::UnRegisterOnSuccessLevelUpCarListener(this, &FlurryControl::OnLevelUpCar);
+  PlayerCarEvents::UnRegisterOnSuccessPurchaseCarListener(this, &FlurryControl::OnPurchaseCar);
+  PlayerCarEvents::UnRegisterOnSuccessLevelUpCarListener(this, &FlurryControl::OnLevelUpCar);
   PlayerPossessData::UnRegisterOnMoneyChangeListener(this, &FlurryControl::CheckCanBuyCarAgain);
   PlayerPossessData::UnRegisterOnCarPointChangeListener(this, &FlurryControl::CheckCanBuyCarAgain);
 }

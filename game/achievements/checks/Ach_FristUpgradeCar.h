@@ -1,14 +1,14 @@
 #pragma once
 // The first upgrade bought.
 #include "achievements/AchievementCheck.h"
-#include "progress/PlayerCarManage.h"
+#include "progress/PlayerCarEvents.h"
 
 class Ach_FristUpgradeCar : public AchievementCheck {
  public:
-  void InitAwake() override { PlayerCarManage::RegisterOnSuccessLevelUpCarListener(this, &Ach_FristUpgradeCar::OnLevelUp); }
+  void InitAwake() override { PlayerCarEvents::RegisterOnSuccessLevelUpCarListener(this, &Ach_FristUpgradeCar::OnLevelUp); }
 
  protected:
-  void RemoveListeners() override { PlayerCarManage::UnRegisterOnSuccessLevelUpCarListener(this, &Ach_FristUpgradeCar::OnLevelUp); }
+  void RemoveListeners() override { PlayerCarEvents::UnRegisterOnSuccessLevelUpCarListener(this, &Ach_FristUpgradeCar::OnLevelUp); }
 
  private:
   void OnLevelUp(TechnologyPointType, int, int) { RecordAndLeave(AchievementDetectType::FirstUpgradeCar); }

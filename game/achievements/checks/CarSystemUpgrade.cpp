@@ -2,10 +2,10 @@
 
 #include "achievements/AchievementStatisicsRecord.h"
 
-void CarSystemUpgrade::InitAwake() { PlayerCarManage::RegisterOnSuccessLevelUpCarListener(this, &CarSystemUpgrade::OnLevelUp); }
+void CarSystemUpgrade::InitAwake() { PlayerCarEvents::RegisterOnSuccessLevelUpCarListener(this, &CarSystemUpgrade::OnLevelUp); }
 
 void CarSystemUpgrade::RemoveListeners() {
-  PlayerCarManage::UnRegisterOnSuccessLevelUpCarListener(this, &CarSystemUpgrade::OnLevelUp);
+  PlayerCarEvents::UnRegisterOnSuccessLevelUpCarListener(this, &CarSystemUpgrade::OnLevelUp);
 }
 
 void CarSystemUpgrade::OnLevelUp(TechnologyPointType technologyPointType, int, int) {

@@ -1,7 +1,7 @@
 #pragma once
 // Power, Control and Brake upgrades bought.
 #include "achievements/AchievementCheck.h"
-#include "progress/PlayerCarManage.h"
+#include "progress/PlayerCarEvents.h"
 
 class CarSystemUpgrade : public AchievementCheck {
  public:

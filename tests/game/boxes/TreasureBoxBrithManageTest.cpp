@@ -5,14 +5,14 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "frame/GlobalData.h"
-#include "support/ProgressFixture.h"
+#include "support/RewardsFixture.h"
 
 using engine::PlayerPrefs;
 using G = TreasureBoxGrade;
 using Brith = TreasureBoxBrithManage;
 
 namespace {
-class TreasureBoxBrithManageTest : public vtest::ProgressTest {
+class TreasureBoxBrithManageTest : public vtest::RewardsTest {
  protected:
   // City: a Red, a Yellow and a Green point; Seaport: one Yellow point; Mountain: none.
   static void LoadPoints() {
@@ -25,7 +25,7 @@ class TreasureBoxBrithManageTest : public vtest::ProgressTest {
   }
   void RestartOn(std::int64_t seconds) {
     SetNow(seconds);
-    RestartProgress();
+    RestartRewards();
     LoadPoints();
     Brith::Init();
   }
@@ -96,7 +96,7 @@ TEST_F(TreasureBoxBrithManageTest, OverManyDaysARedPointShowsRedOnEightyPercentA
 TEST_F(TreasureBoxBrithManageTest, APointAddedSinceTheLastStartGetsAGreenBoxAndForeignValuesAreLogged) {
   StartUp();
   SetNow(kMorning + 3600);
-  RestartProgress();
+  RestartRewards();
   TreasureBoxPointsData::LoadData("4\n3,10,0,5,1\n2,20,0,5,2\n1,30,0,5,7\n3,40,0,5,7\n", std::nullopt, std::nullopt);
   PlayerPrefs::SetInt("CITY_TREASUREBOXSSTATE_2", 5);
   engine::Debug::Capture capture;

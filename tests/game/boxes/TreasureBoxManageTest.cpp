@@ -4,23 +4,23 @@
 #include "boxes/TreasureBoxOpenManage.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "support/ProgressFixture.h"
+#include "support/RewardsFixture.h"
 #include "tutorial/TutorialManage.h"
 
 using engine::PlayerPrefs;
 using G = TreasureBoxGrade;
 
 namespace {
-class TreasureBoxManageTest : public vtest::ProgressTest {
+class TreasureBoxManageTest : public vtest::RewardsTest {
  protected:
   void SetUp() override {
-    ProgressTest::SetUp();
+    RewardsTest::SetUp();
     TimeManage::Init();
     TreasureBoxManage::Init();
   }
   // A restart: the save is reopened and the inventory is loaded again.
   void RestartBoxes() {
-    RestartProgress();
+    RestartRewards();
     TreasureBoxManage::Init();
   }
   static std::vector<int> Slots() {

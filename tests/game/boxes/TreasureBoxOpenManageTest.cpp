@@ -8,13 +8,13 @@
 #include "boxes/YellowGiftData.h"
 #include "boxes/TreasureBoxOpenManage.h"
 #include "engine/core/Random.h"
-#include "support/ProgressFixture.h"
+#include "support/RewardsFixture.h"
 
 using G = TreasureBoxGrade;
 using Gifts = std::vector<TreasureBoxGiftStruct>;
 
 namespace {
-class TreasureBoxOpenManageTest : public vtest::ProgressTest {};
+class TreasureBoxOpenManageTest : public vtest::RewardsTest {};
 
 bool MoneyFirst(const Gifts& gifts) {
   auto firstOther = std::find_if(gifts.begin(), gifts.end(), [](const auto& g) { return g.giftType != GiftType::Money; });

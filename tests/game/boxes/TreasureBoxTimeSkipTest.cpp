@@ -3,17 +3,17 @@
 #include "boxes/TreasureBoxManage.h"
 #include "boxes/TreasureBoxTimeSkip.h"
 #include "platform/MovieAdsManage.h"
-#include "support/ProgressFixture.h"
+#include "support/RewardsFixture.h"
 #include "tutorial/TutorialManage.h"
 
 using G = TreasureBoxGrade;
 using Skip = TreasureBoxTimeSkip;
 
 namespace {
-class TreasureBoxTimeSkipTest : public vtest::ProgressTest {
+class TreasureBoxTimeSkipTest : public vtest::RewardsTest {
  protected:
   void SetUp() override {
-    ProgressTest::SetUp();
+    RewardsTest::SetUp();
     TimeManage::Init();
     TutorialManage::RecordTutorialOperationState();
     TreasureBoxManage::Init();
@@ -93,7 +93,7 @@ TEST_F(TreasureBoxTimeSkipTest, AVideoTakesFourHoursOffAndTheNextIsOfferedOnlyFi
 
   // The cool-down is saved: a restart one second later offers the video again.
   Advance(1);
-  RestartProgress();
+  RestartRewards();
   MovieAdsManage::Init();
   EXPECT_EQ(MovieAdsManage::GetRemindTime(), 0);
   EXPECT_TRUE(Skip::IsVideoSkipOffered());

@@ -25,7 +25,7 @@
 #include "platform/MovieAdsManage.h"
 #include "progress/DailyBonusManage.h"
 #include "progress/DailyGiftManage.h"
-#include "progress/PlayerCarManage.h"
+#include "progress/PlayerCarEvents.h"
 #include "progress/PlayerPossessData.h"
 #include "progress/ShopManage.h"
 #include "world/CrashEvents.h"
@@ -50,7 +50,7 @@ class RecordingNative : public FakeNative {
   }
 };
 
-class ProgressTest : public FrameTest {
+class RewardsTest : public FrameTest {
  protected:
   static constexpr std::int64_t kDay = 86400;
   // Device seconds at the start of a game day, 10:00 (the fake server runs in step).
@@ -58,16 +58,16 @@ class ProgressTest : public FrameTest {
 
   void SetUp() override {
     FrameTest::SetUp();
-    ResetProgress();
+    ResetRewards();
     native_ = &UseRecordingNative();
     SetNow(kMorning);
   }
   void TearDown() override {
     FrameTest::TearDown();
-    ResetProgress();
+    ResetRewards();
   }
 
-  static void ResetProgress() {
+  static void ResetRewards() {
     PlayerPossessData::Reset();
     ShopManage::Reset();
     TreasureBoxManage::Reset();
@@ -82,6 +82,7 @@ class ProgressTest : public FrameTest {
     AchievementCarProbe::Reset();
     SmallGameEvents::Reset();
     CrashEvents::Reset();
+    PlayerCarEvents::Reset();
     FristShowFullScreenSmall::IsShowFullScreenSmall = false;
     HideFakeLoading::IsHideFakeLoading = false;
     VantorData::Table_DailyGift::Reset();
@@ -105,9 +106,9 @@ class ProgressTest : public FrameTest {
 
   // A restart of the game: reopen the save and run the clock, then the managers'
   // start-up steps again in start-up order.
-  void RestartProgress() {
+  void RestartRewards() {
     Restart();
-    ResetProgress();
+    ResetRewards();
     TimeManage::Init();
     PlayerPossessData::Init();
   }
