@@ -17,7 +17,7 @@ class AchievementTest : public RewardsTest {
   // 11 MaxSpeed 150 (2 points of car 3), 12 MaxSpeed 200 (3 Power points),
   // 13 DrivingTime 1 h, 14 CompleteTrial 3, 15 StayAirTime 3, 16 AcquireTreasureBox 2,
   // 17 CloseAssist_120KMP_Time 5, 18 HitFireHydrant 1, 19 GoldNum 1000, 20 PossessCarNumber 2,
-  // 21 PowerUpgrade 1. Detect feats pay 500 gold, CompleteTeaching 10 diamonds.
+  // 21 PowerUpgrade 1, 22 InTrialUseTrailer 1 (nothing watches street lights). Detect feats pay 500 gold, CompleteTeaching 10 diamonds.
   static std::string Table() {
     std::string text = "id,name,info,stat,target,gift,money,num,car,points,tech,techPoints\n";
     for (int d = 1; d <= 10; ++d) {
@@ -35,7 +35,8 @@ class AchievementTest : public RewardsTest {
         "18,Hydrant,x,3,1,1,1,100,0,0,0,0\n"
         "19,Rich,x,9,1000,1,1,100,0,0,0,0\n"
         "20,Collector,x,15,2,1,1,100,0,0,0,0\n"
-        "21,Tuner,x,5,1,1,1,100,0,0,0,0\n";
+        "21,Tuner,x,5,1,1,1,100,0,0,0,0\n"
+        "22,Towed,x,14,1,1,1,100,0,0,0,0\n";
     return text;
   }
   void SetUp() override {

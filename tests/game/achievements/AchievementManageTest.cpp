@@ -89,7 +89,7 @@ TEST_F(AchievementManageTest, ARewardIsPaidOnceAndOnlyForACompletedAchievement) 
 
   engine::Debug::Capture capture;
   AchievementManage::GetAchievementReward(0);
-  AchievementManage::GetAchievementReward(22);
+  AchievementManage::GetAchievementReward(23);
   EXPECT_EQ(capture.Count(engine::LogLevel::Error), 2);
 }
 
@@ -98,7 +98,7 @@ TEST_F(AchievementManageTest, TheRegistryLoadsItselfWhenAskedBeforeStartUp) {
   engine::Debug::Capture capture;
   EXPECT_FALSE(AchievementManage::CheckStatisticsCompleteState(Stat::MaxSpeed));
   EXPECT_TRUE(capture.Contains("AchievementCompleteState.Length", engine::LogLevel::Error));
-  EXPECT_EQ(AchievementManage::AchievementCount, 21);
+  EXPECT_EQ(AchievementManage::AchievementCount, 22);
 }
 
 TEST_F(AchievementManageTest, StatisticsKeepTheirRulesAndAreSavedOnEveryChange) {
