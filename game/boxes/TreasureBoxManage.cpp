@@ -84,6 +84,8 @@ void TreasureBoxManage::SetCurrentTreasureBox(TreasureBoxGrade grade) {
   currentTreasureBox.grade = grade;
   currentTreasureBoxGrade = static_cast<int>(grade);
   openingBoxStartTime = TimeManage::GetServerTime();
+  // A ready flag left by a query on the empty slot must not make the new box ready.
+  IsCurrentTreasureBoxState = false;
   SaveMyTreasureBoxData();
 }
 

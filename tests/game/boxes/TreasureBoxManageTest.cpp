@@ -104,6 +104,16 @@ INSTANTIATE_TEST_SUITE_P(Grades, TreasureBoxOpeningTime,
                          ::testing::Values(OpeningCase{G::Green, 1800}, OpeningCase{G::Yellow, 14400},
                                            OpeningCase{G::Red, 28800}));
 
+TEST_F(TreasureBoxManageTest, ANewBoxStartsItsWaitEvenAfterAQueryOnTheEmptySlot) {
+  TreasureBoxManage::Init();
+  TreasureBoxManage::currentTreasureBox.grade = G::None;
+  TreasureBoxManage::GetTreasureBoxRemainTime();  // an empty slot reads as ready
+  TreasureBoxManage::AddMyTreasureBox(G::Green, {}, 1);
+  ASSERT_TRUE(TreasureBoxManage::MoveTreasureBoxToOpening(0));
+  EXPECT_FALSE(TreasureBoxManage::IsCurrentTreasureBoxState);
+  EXPECT_EQ(TreasureBoxManage::GetTreasureBoxRemainTime(), 1800);
+}
+
 TEST_F(TreasureBoxManageTest, DuringTheDrivingTutorialEveryBoxIsReadyAfterThreeSeconds) {
   TreasureBoxManage::AddMyTreasureBox(G::Red, {}, 1);
   ASSERT_TRUE(TreasureBoxManage::MoveTreasureBoxToOpening(0));
