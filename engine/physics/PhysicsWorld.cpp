@@ -312,6 +312,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   if (!b) return;
   btRigidBody* body = rb.body();
   if (b->inWorld) dynamics_->removeRigidBody(body);
+  b->inWorld = false;
   btCompoundShape* compound = rb.compound();
   while (compound->getNumChildShapes() > 0) compound->removeChildShapeByIndex(compound->getNumChildShapes() - 1);
   b->children.clear();
@@ -350,6 +351,9 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   b->tag->layer = rb.gameObject().layer();
   b->tag->dynamic = !rb.isKinematic();
   b->tag->detect = rb.detectCollisions();
+  for (auto& e : colliders_) {
+    if (e->tag && e->body.get() == &rb) e->tag->detect = rb.detectCollisions();
+  }
   TeleportBody(rb);
   dynamics_->addRigidBody(body, LayerGroup(b->tag->layer), LayerMaskFor(b->tag->layer));
   b->inWorld = true;
@@ -410,6 +414,11 @@ void PhysicsWorld::SyncIn() {
     Rigidbody* rb = b->rb.get();
     if (!rb || !b->inWorld) continue;
     const Transform& t = rb->transform();
+    if (rb->gameObject().layer() != b->tag->layer) {
+      b->tag->layer = rb->gameObject().layer();
+      dynamics_->removeRigidBody(rb->body());
+      dynamics_->addRigidBody(rb->body(), LayerGroup(b->tag->layer), LayerMaskFor(b->tag->layer));
+    }
     vec3 p;
     quat q;
     if (rb->TakeMoveTarget(p, q)) {
@@ -429,6 +438,11 @@ void PhysicsWorld::SyncIn() {
   for (auto& e : colliders_) {
     Collider* c = e->collider.get();
     if (!c || !e->object) continue;
+    if (c->gameObject().layer() != e->tag->layer) {
+      RemoveOwnObject(*e);
+      AddOwnObject(*e);
+      continue;
+    }
     if (c->transform().version() != e->syncedVersion) UpdateOwnObjectPose(*e);
   }
 }
@@ -449,6 +463,11 @@ void PhysicsWorld::RecordPreStep() {
   for (auto& b : bodies_) {
     Rigidbody* rb = b->rb.get();
     if (!rb) continue;
+    btRigidBody* body = rb->body();
+    btScalar spin = body->getAngularVelocity().length();
+    if (spin > rb->maxAngularVelocity() && spin > 0) {
+      body->setAngularVelocity(body->getAngularVelocity() * (rb->maxAngularVelocity() / spin));
+    }
     b->preLinear = rb->body()->getLinearVelocity();
     b->preAngular = rb->body()->getAngularVelocity();
     b->preCenter = rb->body()->getCenterOfMassPosition();
