@@ -25,16 +25,16 @@ engine::Json GarageJson() {
 // "pick-garage N" chooses garage N as the map-choice screen does; "print garage" shows it.
 bool RegisterGarageScript() {
   engine::ScriptRunner::RegisterValue("garage", &GarageJson);
-  engine::ScriptRunner::RegisterCommand(
-      "pick-garage", "pick-garage N",
-      [](const engine::ScriptRunner::Args& a, engine::ScriptRunner&, std::string& e) {
-        int id = 0;
-        if (a.size() != 1 || !DataReader::ParseInt(a[0], id)) return e = "usage: pick-garage N", false;
-        const GarageStruct* garage = GarageData::GetGarageData(id);
-        if (!garage) return e = "no garage " + a[0], false;
-        GarageManage::SetCurrentGarage(garage);
-        return true;
-      });
+  engine::ScriptRunner::RegisterCommand("pick-garage", "pick-garage N",
+                                        [](const engine::ScriptRunner::Args& a, engine::ScriptRunner&, std::string& e) {
+                                          int id = 0;
+                                          if (a.size() != 1 || !DataReader::ParseInt(a[0], id))
+                                            return e = "usage: pick-garage N", false;
+                                          const GarageStruct* garage = GarageData::GetGarageData(id);
+                                          if (!garage) return e = "no garage " + a[0], false;
+                                          GarageManage::SetCurrentGarage(garage);
+                                          return true;
+                                        });
   return true;
 }
 const bool garageScript = RegisterGarageScript();

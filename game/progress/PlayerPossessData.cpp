@@ -44,29 +44,33 @@ bool RegisterWalletScript() {
         if (a.size() != 2 || !(a[0] == "gold" || a[0] == "diamond") || !DataReader::ParseInt(a[1], amount))
           return e = "usage: add-money gold|diamond N", false;
         type = a[0] == "gold" ? MoneyType::Gold : MoneyType::Diamond;
-        if (amount >= 0) PlayerPossessData::AddMoneyNum(type, amount);
-        else PlayerPossessData::ReduceMoneyNum(type, -amount);
+        if (amount >= 0)
+          PlayerPossessData::AddMoneyNum(type, amount);
+        else
+          PlayerPossessData::ReduceMoneyNum(type, -amount);
         return true;
       });
-  engine::ScriptRunner::RegisterCommand(
-      "add-technology-points", "add-technology-points power|control|brake N",
-      [](const Args& a, engine::ScriptRunner&, std::string& e) {
-        int amount = 0;
-        const std::string names[3] = {"power", "control", "brake"};
-        int type = a.empty() ? 0 : int(std::find(names, names + 3, a[0]) - names) + 1;
-        if (a.size() != 2 || type > 3 || !DataReader::ParseInt(a[1], amount))
-          return e = "usage: add-technology-points power|control|brake N", false;
-        PlayerPossessData::AddTechnologyPoints(static_cast<TechnologyPointType>(type), amount);
-        return true;
-      });
+  engine::ScriptRunner::RegisterCommand("add-technology-points", "add-technology-points power|control|brake N",
+                                        [](const Args& a, engine::ScriptRunner&, std::string& e) {
+                                          int amount = 0;
+                                          const std::string names[3] = {"power", "control", "brake"};
+                                          int type = a.empty() ? 0 : int(std::find(names, names + 3, a[0]) - names) + 1;
+                                          if (a.size() != 2 || type > 3 || !DataReader::ParseInt(a[1], amount))
+                                            return e = "usage: add-technology-points power|control|brake N", false;
+                                          PlayerPossessData::AddTechnologyPoints(static_cast<TechnologyPointType>(type),
+                                                                                 amount);
+                                          return true;
+                                        });
   engine::ScriptRunner::RegisterCommand(
       "add-car-points", "add-car-points CAR N", [](const Args& a, engine::ScriptRunner&, std::string& e) {
         int car = 0, amount = 0;
         if (a.size() != 2 || !DataReader::ParseInt(a[0], car) || !DataReader::ParseInt(a[1], amount) || car < 1 ||
             car > PlayerPossessData::CarTypeCount)
           return e = "usage: add-car-points CAR(1..8) N", false;
-        if (amount >= 0) PlayerPossessData::AddCarTypePoints(car, amount);
-        else PlayerPossessData::ReduceCarTypePoints(car, -amount);
+        if (amount >= 0)
+          PlayerPossessData::AddCarTypePoints(car, amount);
+        else
+          PlayerPossessData::ReduceCarTypePoints(car, -amount);
         return true;
       });
   engine::ScriptRunner::RegisterCommand(
@@ -126,8 +130,10 @@ void PlayerPossessData::Reset() {
 
 int PlayerPossessData::GetMoneyNum(MoneyType moneyType) {
   switch (moneyType) {
-    case MoneyType::Gold: return goldNum;
-    case MoneyType::Diamond: return diamondNum;
+    case MoneyType::Gold:
+      return goldNum;
+    case MoneyType::Diamond:
+      return diamondNum;
   }
   return 0;
 }
@@ -158,9 +164,15 @@ void PlayerPossessData::ReduceMoneyNum(MoneyType moneyType, int reduceMoneyNum) 
 
 int* PlayerPossessData::TechnologyBalance(TechnologyPointType type, const char** key) {
   switch (type) {
-    case TechnologyPointType::Power: *key = kPowerKey; return &powerPoints;
-    case TechnologyPointType::Control: *key = kControlKey; return &controlPoints;
-    case TechnologyPointType::Brake: *key = kBrakeKey; return &brakePoints;
+    case TechnologyPointType::Power:
+      *key = kPowerKey;
+      return &powerPoints;
+    case TechnologyPointType::Control:
+      *key = kControlKey;
+      return &controlPoints;
+    case TechnologyPointType::Brake:
+      *key = kBrakeKey;
+      return &brakePoints;
   }
   return nullptr;
 }
@@ -226,7 +238,8 @@ void PlayerPossessData::ReduceCarTypePoints(int carType, int reduceCarTypePoints
 
 void PlayerPossessData::SaveCarTypePoints() {
   engine::PlayerPrefs::Transaction transaction;
-  for (int car = 1; car <= CarTypeCount; ++car) engine::PlayerPrefs::SetInt(CarTypePointsKey(car), carTypePoints[car - 1]);
+  for (int car = 1; car <= CarTypeCount; ++car)
+    engine::PlayerPrefs::SetInt(CarTypePointsKey(car), carTypePoints[car - 1]);
 }
 
 int PlayerPossessData::GetCarPointExchangePrice(int carType) {

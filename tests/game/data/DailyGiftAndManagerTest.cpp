@@ -59,9 +59,9 @@ TEST_F(DataManagerTest, WithoutContentEveryTableIsEmptyButTheOwnedCarsStillLoad)
   engine::PlayerPrefs::SetString("Table_UserCar_PurchaseState", "bbaaaaab");
   Debug::Capture log;
   DataManager::Init();
-  for (const char* path : {"GameData/CarData", "GameData/DailyGiftData", "GameData/Color_Lykan", "GameData/Color_Porsche",
-                           "GameData/TreasureBoxPoints_City", "GameData/TreasureBoxPoints_Mountain",
-                           "GameData/AchievementData", "GameData/GarageData"})
+  for (const char* path : {"GameData/CarData", "GameData/DailyGiftData", "GameData/Color_Lykan",
+                           "GameData/Color_Porsche", "GameData/TreasureBoxPoints_City",
+                           "GameData/TreasureBoxPoints_Mountain", "GameData/AchievementData", "GameData/GarageData"})
     EXPECT_TRUE(log.Contains(std::string("Load data error ") + path, LogLevel::Error)) << path;
   EXPECT_TRUE(Table_Car::QueryRowAll().empty());
   EXPECT_TRUE(Table_DailyGift::QueryRowAll().empty());

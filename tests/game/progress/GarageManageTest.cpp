@@ -1,11 +1,10 @@
-#include "progress/GarageManage.h"
-
 #include <gtest/gtest.h>
 
 #include "ProgressFixture.h"
 #include "data/GarageData.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "progress/GarageManage.h"
 
 using engine::Debug;
 using engine::LogLevel;
