@@ -121,18 +121,15 @@ TEST_F(TreasureBoxControlTest, OutsideADrivingSceneTheSpawnerLogsAndPlacesNothin
   EXPECT_TRUE(capture.Contains("TreasureBoxControl ScenesType"));
 }
 
-// Waits for the physics fix of bodies that gain a collider (Bullet crashes in setAabb).
-TEST_F(TreasureBoxControlTest, DISABLED_DrivingABodyOnThePlayerCarLayerIntoTheTriggerCollectsTheBox) {
+TEST_F(TreasureBoxControlTest, DrivingABodyOnThePlayerCarLayerIntoTheTriggerCollectsTheBox) {
   TutorialManage::RecordTutorialOperationState();
   engine::App::AddSystem(std::make_shared<engine::PhysicsSystem>());
   TreasureBoxControl& control = Spawner();
   auto& car = engine::GameObject::Create("PlayerCar");
   car.SetLayer(LayerManage::PlayerCar());
   car.transform().SetPosition({0.f, 1.f, 0.f});
-  car.SetActive(false);  // the whole body is built before it enters the world
   car.AddComponent<engine::BoxCollider>().SetSize({1.8f, 1.2f, 4.f});
   auto& body = car.AddComponent<engine::Rigidbody>();
-  car.SetActive(true);
   body.SetUseGravity(false);
   body.SetVelocity({10.f, 0.f, 0.f});
   RunSeconds(1.5f);  // passes the Green box at x = 10 and stops short of the Red one
