@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "achievements/AchievementControl.h"
 #include "achievements/AchievementManage.h"
 #include "boxes/TreasureBox.h"
 #include "boxes/TreasureBoxBrithManage.h"
@@ -248,11 +249,13 @@ bool DrawGiftCommand(const Args& a, ScriptRunner& r, std::string& e) {
   return true;
 }
 
-// Registers a command that first makes sure the analytics object of the first scene
-// exists (headless runs have no scene that carries it), so scripted play is recorded.
+// Registers a command that first makes sure the analytics object and the achievement
+// checks exist (a headless run has no scene that carries them), so scripted play is
+// recorded and counted.
 void Command(const char* name, const char* usage, ScriptRunner::Command run) {
   ScriptRunner::RegisterCommand(name, usage, [run = std::move(run)](const Args& a, ScriptRunner& r, std::string& e) {
     FlurryControl::Ensure();
+    AchievementControl::Instance();
     return run(a, r, e);
   });
 }
