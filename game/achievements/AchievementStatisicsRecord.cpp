@@ -1,6 +1,7 @@
 #include "achievements/AchievementStatisicsRecord.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "achievements/AchievementManage.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -8,6 +9,7 @@
 using Type = AchievementStatisticsType;
 
 namespace {
+// The statistics in type order (type 1 first), with their keys and initial values.
 struct Field {
   int* value;
   const char* key;
@@ -31,6 +33,9 @@ const Field kFields[] = {
     {&AchievementStatisicsRecord::possessCarNumber, "POSSESSCARNUMBER", 1},
     {&AchievementStatisicsRecord::drivingTime, "DRIVINGTIME", 0},
 };
+static_assert(std::size(kFields) == kStatisticsTypeCount);
+
+const Field& FieldOf(AchievementStatisticsType type) { return kFields[static_cast<int>(type) - 1]; }
 }  // namespace
 
 void AchievementStatisicsRecord::Init() {
@@ -45,53 +50,36 @@ void AchievementStatisicsRecord::RecordAchievement(AchievementStatisticsType sta
   AchievementManage::RecordAchievementStatistics(statisticsType, static_cast<float>(currentValue));
 }
 
-void AchievementStatisicsRecord::Store(int& field, const char* key, AchievementStatisticsType type, int value) {
-  field = value;
-  engine::PlayerPrefs::SetInt(key, field);
-  if (!AchievementManage::CheckStatisticsCompleteState(type)) RecordAchievement(type, field);
+void AchievementStatisicsRecord::Store(AchievementStatisticsType type, int value) {
+  const Field& f = FieldOf(type);
+  *f.value = value;
+  engine::PlayerPrefs::SetInt(f.key, value);
+  if (!AchievementManage::CheckStatisticsCompleteState(type)) RecordAchievement(type, value);
 }
 
-void AchievementStatisicsRecord::Add(int& field, const char* key, AchievementStatisticsType type, int add) {
+void AchievementStatisicsRecord::Add(AchievementStatisticsType type, int add) {
   if (add <= 0) return;
-  Store(field, key, type, field + add);
+  Store(type, *FieldOf(type).value + add);
 }
 
-void AchievementStatisicsRecord::Max(int& field, const char* key, AchievementStatisticsType type, int value) {
-  if (value <= field) return;
-  Store(field, key, type, value);
+void AchievementStatisicsRecord::Max(AchievementStatisticsType type, int value) {
+  if (value <= *FieldOf(type).value) return;
+  Store(type, value);
 }
 
-void AchievementStatisicsRecord::SetStayAirTime(float seconds) {
-  Max(stayAirTime, "STAYAIRTIME", Type::StayAirTime, static_cast<int>(std::floor(seconds)));
-}
-void AchievementStatisicsRecord::SetMaxSpeed(float kmh) {
-  Max(maxSpeed, "MAXSPEED", Type::MaxSpeed, static_cast<int>(std::floor(kmh)));
-}
-void AchievementStatisicsRecord::AddHitFireHydrantNum(int add) { Add(hitFireHydrantNum, "HITFIREHYDRANTNUM", Type::HitFireHydrant, add); }
-void AchievementStatisicsRecord::AddHitTelegraphPoleNum(int add) {
-  Add(hitTelegraphPoleNum, "HITTELEGRAPHPOLENUM", Type::HitTelegraphPole, add);
-}
-void AchievementStatisicsRecord::AddPowerUpgradeNum(int add) { Add(powerUpgradeNum, "POWERUPGRADENUM", Type::PowerUpgrade, add); }
-void AchievementStatisicsRecord::AddControlUpgradeNum(int add) {
-  Add(controlUpgradeNum, "CONTROLUPGRADENUM", Type::ControlUpgrade, add);
-}
-void AchievementStatisicsRecord::AddBrakeUpgradeNum(int add) { Add(brakeUpgradeNum, "BRAKEUPGRADENUM", Type::BrakeUpgrade, add); }
-void AchievementStatisicsRecord::AddAcquireTreasureBoxNum(int add) {
-  Add(acquireTreasureBoxNum, "ACQUIRETREASUREBOXNUM", Type::AcquireTreasureBox, add);
-}
-void AchievementStatisicsRecord::SetAchievementGoldNum(int gold) { Max(achievementGoldNum, "ACHIEVEMENTGOLDNUM", Type::GoldNum, gold); }
-void AchievementStatisicsRecord::setCloseAssist_120KMP_Time(int seconds) {
-  Max(closeAssist_120KMP_Time, "CLOSEASSIST_120KMP_TIME", Type::CloseAssist_120KMP_Time, seconds);
-}
-void AchievementStatisicsRecord::AddCompleteDestrutionNum() {
-  Add(completeDestrutionNum, "COMPLETEDESTRUTIONNUM", Type::CompleteDestrution, 1);
-}
-void AchievementStatisicsRecord::AddCompleteSafeDrivingNum() {
-  Add(completeSafeDrivingNum, "COMPLETESAFEDRIVINGNUM", Type::CompleteSafeDriving, 1);
-}
-void AchievementStatisicsRecord::AddCompleteTrialNum() { Add(completeTrialNum, "COMPLETETRIALNUM", Type::CompleteTrial, 1); }
-void AchievementStatisicsRecord::AddInTrialUseTrailerNum(int add) {
-  Add(inTrialUseTrailerNum, "INTRIALUSETRAILERNUM", Type::InTrialUseTrailer, add);
-}
-void AchievementStatisicsRecord::AddPossessCarNumber(int add) { Add(possessCarNumber, "POSSESSCARNUMBER", Type::PossessCarNumber, add); }
-void AchievementStatisicsRecord::AddDrivingTime(int seconds) { Add(drivingTime, "DRIVINGTIME", Type::DrivingTime, seconds); }
+void AchievementStatisicsRecord::SetStayAirTime(float seconds) { Max(Type::StayAirTime, static_cast<int>(std::floor(seconds))); }
+void AchievementStatisicsRecord::SetMaxSpeed(float kmh) { Max(Type::MaxSpeed, static_cast<int>(std::floor(kmh))); }
+void AchievementStatisicsRecord::AddHitFireHydrantNum(int add) { Add(Type::HitFireHydrant, add); }
+void AchievementStatisicsRecord::AddHitTelegraphPoleNum(int add) { Add(Type::HitTelegraphPole, add); }
+void AchievementStatisicsRecord::AddPowerUpgradeNum(int add) { Add(Type::PowerUpgrade, add); }
+void AchievementStatisicsRecord::AddControlUpgradeNum(int add) { Add(Type::ControlUpgrade, add); }
+void AchievementStatisicsRecord::AddBrakeUpgradeNum(int add) { Add(Type::BrakeUpgrade, add); }
+void AchievementStatisicsRecord::AddAcquireTreasureBoxNum(int add) { Add(Type::AcquireTreasureBox, add); }
+void AchievementStatisicsRecord::SetAchievementGoldNum(int gold) { Max(Type::GoldNum, gold); }
+void AchievementStatisicsRecord::setCloseAssist_120KMP_Time(int seconds) { Max(Type::CloseAssist_120KMP_Time, seconds); }
+void AchievementStatisicsRecord::AddCompleteDestrutionNum() { Add(Type::CompleteDestrution, 1); }
+void AchievementStatisicsRecord::AddCompleteSafeDrivingNum() { Add(Type::CompleteSafeDriving, 1); }
+void AchievementStatisicsRecord::AddCompleteTrialNum() { Add(Type::CompleteTrial, 1); }
+void AchievementStatisicsRecord::AddInTrialUseTrailerNum(int add) { Add(Type::InTrialUseTrailer, add); }
+void AchievementStatisicsRecord::AddPossessCarNumber(int add) { Add(Type::PossessCarNumber, add); }
+void AchievementStatisicsRecord::AddDrivingTime(int seconds) { Add(Type::DrivingTime, seconds); }

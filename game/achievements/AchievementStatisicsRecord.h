@@ -64,7 +64,7 @@ class AchievementStatisicsRecord {
   static void Reset();
 
  private:
-  static void Add(int& field, const char* key, AchievementStatisticsType type, int add);
-  static void Max(int& field, const char* key, AchievementStatisticsType type, int value);
-  static void Store(int& field, const char* key, AchievementStatisticsType type, int value);
+  static void Add(AchievementStatisticsType type, int add);
+  static void Max(AchievementStatisticsType type, int value);
+  static void Store(AchievementStatisticsType type, int value);
 };
