@@ -76,7 +76,7 @@ Result OursMicrosPerSecond() {
     w.transform().SetLocalPosition(spot);
     auto& wheel = w.AddComponent<WheelCollider>();
     wheel.SetRadius(0.35f);
-    wheel.SetMass(20.f);
+    wheel.SetMass(3.5f);
     wheel.SetSuspensionDistance(0.3f);
     wheel.SetSuspensionSpring(JointSpring{60000.f, 5000.f, 0.5f});
     wheel.SetForwardFriction(WheelFrictionCurve{2.f, 4000.f, 6.f, 3000.f, 0.0025f});

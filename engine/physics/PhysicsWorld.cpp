@@ -9,6 +9,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -325,7 +326,9 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     Collider* c = e->collider.get();
     if (!c || e->body.get() != &rb || c->isTrigger()) continue;
     e->syncedScale = glm::abs(c->transform().lossyScale());
-    e->shape = c->CreateShape(e->syncedScale);
+    // Bullet moves no triangle soups: a mesh on a body collides as its convex hull.
+    auto* mesh = dynamic_cast<MeshCollider*>(c);
+    e->shape = mesh ? mesh->CreateConvexShape(e->syncedScale) : c->CreateShape(e->syncedScale);
     if (!e->shape || !e->shape->shape) continue;
     RelativePose pose = PoseInBody(*c, rb.transform());
     btVector3 lo, hi;

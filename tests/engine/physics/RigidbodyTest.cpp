@@ -2,6 +2,7 @@
 
 #include "PhysicsFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/MeshCollider.h"
 
 using namespace engine;
 
@@ -210,6 +211,46 @@ TEST_F(PhysicsWorldTest, SameInputsGiveTheSameRun) {
     return state;
   };
   EXPECT_EQ(run(), run());
+}
+
+}  // namespace
+
+namespace {
+
+class MeshBodyTest : public ptest::PhysicsTest {};
+
+TEST_F(MeshBodyTest, MeshOnABodyCollidesAsItsHull) {
+  MakeGround();
+  GameObject& prop = GameObject::Create("Cone");
+  prop.transform().SetPosition(vec3(0.f, 2.f, 0.f));
+  prop.AddComponent<Rigidbody>().SetMass(5.f);
+  // An open pyramid (no base triangles): as a hull it still stands on its base.
+  prop.AddComponent<MeshCollider>().SetMesh({{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, {0, 1, 0}},
+                                            {0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 4, 0});
+  RunSeconds(2.f);
+  EXPECT_NEAR(prop.transform().position().y, 0.f, 0.03f);
+  EXPECT_GT(prop.transform().up().y, 0.99f);
+}
+
+}  // namespace
+
+namespace {
+
+class LateBodyTest : public ptest::PhysicsTest {};
+
+TEST_F(LateBodyTest, StaticPropBecomesDynamicWhenItGetsABody) {
+  MakeGround();
+  GameObject& prop = GameObject::Create("Bin");
+  prop.transform().SetPosition(vec3(0.f, 3.f, 0.f));
+  prop.AddComponent<BoxCollider>();
+  RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(prop.transform().position().y, 3.f) << "static until it has a body";
+  auto& body = prop.AddComponent<Rigidbody>();
+  EXPECT_EQ(prop.GetComponent<BoxCollider>()->attachedRigidbody(), &body);
+  RunSeconds(1.5f);
+  EXPECT_NEAR(prop.transform().position().y, 0.5f, 0.02f);
+  EXPECT_EQ(system_->bodyCount(), 1);
+  EXPECT_EQ(system_->colliderCount(), 2);
 }
 
 }  // namespace
