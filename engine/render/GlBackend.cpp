@@ -365,10 +365,20 @@ void GlBackend::DrawCamera(const FrameData& frame, const CameraPass& pass, std::
   if (pass.sky) DrawSky(pass, *pass.sky, uploads);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
   DrawItems(frame, pass, pass.transparent, stamp, true, uploads);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+}
+
+// "_Cull": 0 draws both sides, 1 hides front faces, 2 (the default) hides back faces.
+void ApplyCull(const Material& m) {
+  int mode = m.HasProperty("_Cull") ? m.GetInt("_Cull") : 2;
+  if (mode == 0) {
+    glDisable(GL_CULL_FACE);
+    return;
+  }
+  glEnable(GL_CULL_FACE);
+  glCullFace(mode == 1 ? GL_FRONT : GL_BACK);
 }
 
 void GlBackend::DrawItems(const FrameData& frame, const CameraPass& pass, const std::vector<DrawItem>& items,
@@ -382,8 +392,8 @@ void GlBackend::DrawItems(const FrameData& frame, const CameraPass& pass, const 
       if (p.frameStamp != stamp) {
         SetPassUniforms(p, frame, pass);
         p.frameStamp = stamp;
-        p.lastMaterial = 0;
       }
+      p.lastMaterial = 0;  // another program may have bound other textures meanwhile
     }
     if (p.lastMaterial != item.material->id() || p.lastMaterialVersion != item.material->version()) {
       SetMaterialUniforms(p, *item.material, uploads);
@@ -394,6 +404,7 @@ void GlBackend::DrawItems(const FrameData& frame, const CameraPass& pass, const 
       bool additive = item.material->shader() == "Additive";
       glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     }
+    ApplyCull(*item.material);
     glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix4fv(p.Loc("u_Model"), 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix3fv(p.Loc("u_NormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));

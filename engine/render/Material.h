@@ -11,6 +11,8 @@
 //   "Additive"     like Unlit, added to what is behind (particles, lights, glows)
 //   "Sky"          two cube maps "_CubemapDay", "_CubemapNight" blended by "_Blend"
 //                  (0 day .. 1 night), tinted by "_Tint"
+// Every shader reads "_Cull": 0 draws both sides, 1 hides front faces, 2 (default) hides
+// back faces (the engine's front faces wind clockwise on screen).
 // Unknown property names are kept (a game may set what no shader reads). A material is
 // shared by every renderer that holds it; Clone() makes a per-object copy.
 #include <map>

@@ -159,7 +159,7 @@ void RenderSystem::AfterUpdates() {
   if (count == lastRendererCount_) return;
   lastRendererCount_ = count;
   bool pending = std::any_of(Renderer::All().begin(), Renderer::All().end(),
-                             [](const Renderer* r) { return r->isStatic && !r->batched(); });
+                             [](const Renderer* r) { return r->isStatic && !r->batched() && !r->isBatch; });
   if (pending) {
     StaticBatching::CombineFlagged();
     lastRendererCount_ = Renderer::All().size();
