@@ -52,7 +52,6 @@ const char* kShadowFrag =
     ;
 
 constexpr const char* kVersion = "#version 330 core\n";
-constexpr int kShadowSize = 2048;
 
 enum class Prog { Lit, CarPaint, Unlit, Sky, Shadow, Count };
 
@@ -78,7 +77,7 @@ class GlBackend final : public RenderBackend {
   bool BuildPrograms();
   void MakeTargets(int width, int height, int samples);
   void FreeTargets();
-  void MakeShadowMap();
+  void MakeShadowMap(int size);
   void MakeSkyCube();
   void DrawShadowPass(const FrameData& frame, int& uploads);
   void DrawCamera(const FrameData& frame, const CameraPass& pass, std::uint64_t stamp, int& uploads);
@@ -96,6 +95,7 @@ class GlBackend final : public RenderBackend {
   Targets targets_;
   gl::Program programs_[static_cast<int>(Prog::Count)];
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
+  int shadowSize_ = 0;
   GLuint skyVao_ = 0, skyVbo_ = 0;
   GLuint streamVao_ = 0, streamVbo_ = 0, streamEbo_ = 0;
   std::unique_ptr<GlText> text_;
@@ -115,7 +115,7 @@ bool GlBackend::Init() {
     return false;
   }
   if (!BuildPrograms()) return false;
-  MakeShadowMap();
+  MakeShadowMap(1024);
   MakeSkyCube();
   glGenVertexArrays(1, &streamVao_);
   glGenBuffers(1, &streamVbo_);
@@ -167,10 +167,13 @@ bool GlBackend::BuildPrograms() {
   return true;
 }
 
-void GlBackend::MakeShadowMap() {
+void GlBackend::MakeShadowMap(int size) {
+  if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+  shadowSize_ = size;
   glGenTextures(1, &shadowTex_);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
                GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -319,8 +322,10 @@ bool GlBackend::ReadPixels(std::vector<unsigned char>& rgba, int& width, int& he
 }
 
 void GlBackend::DrawShadowPass(const FrameData& frame, int& uploads) {
+  if (frame.shadow.resolution != shadowSize_) MakeShadowMap(frame.shadow.resolution);
+  if (!shadowFbo_) return;
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, kShadowSize, kShadowSize);
+  glViewport(0, 0, shadowSize_, shadowSize_);
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);

@@ -48,6 +48,10 @@ void Material::SetShader(std::string shader) {
     Debug::LogWarning("Material: " + name + " asks for unknown shader \"" + shader + "\"; it draws as Lit");
   }
   shader_ = std::move(shader);
+  shaderIndex_ = -1;
+  for (size_t i = 0; i < kShaders.size(); ++i) {
+    if (kShaders[i] == shader_) shaderIndex_ = static_cast<int>(i);
+  }
   renderQueue_ = DefaultQueue(shader_);
   ++version_;
 }

@@ -49,6 +49,9 @@ class Material {
 
   const std::string& shader() const { return shader_; }
   void SetShader(std::string shader);  // the render queue follows the shader's default
+  // Position of the shader among the known ones (-1 for an unknown shader): a cheap key
+  // for grouping draws.
+  int shaderIndex() const { return shaderIndex_; }
   // True for a shader the renderer knows.
   static bool IsKnownShader(std::string_view shader);
 
@@ -93,6 +96,7 @@ class Material {
 
  private:
   std::string shader_;
+  int shaderIndex_ = -1;
   int renderQueue_ = RenderQueue::Geometry;
   std::map<std::string, vec4, std::less<>> colors_;
   std::map<std::string, vec4, std::less<>> vectors_;

@@ -24,7 +24,6 @@
 
 namespace engine {
 namespace {
-constexpr int kShadowMapSize = 2048;
 
 // A camera's culling data, computed once per frame.
 struct CullContext {
@@ -83,6 +82,7 @@ void AddMeshItems(MeshRenderer& r, const vec3& eye, const vec3& forward, std::ve
     item.model = model;
     item.distance = distance;
     item.queue = m->renderQueue();
+    item.shaderKey = m->shaderIndex();
     item.sortingOrder = r.sortingOrder;
     item.receiveShadows = r.receiveShadows;
     out.push_back(std::move(item));
@@ -110,7 +110,7 @@ void SortPass(CameraPass& pass) {
   std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-    if (a.material->shader() != b.material->shader()) return a.material->shader() < b.material->shader();
+    if (a.shaderKey != b.shaderKey) return a.shaderKey < b.shaderKey;
     if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
     return a.distance < b.distance;
   });
@@ -123,14 +123,14 @@ void SortPass(CameraPass& pass) {
 
 // An orthographic box along the sun that covers the first shadowDistance metres of the
 // view, snapped to shadow-map texels so the shadows do not crawl as the camera moves.
-glm::mat4 ShadowMatrix(const Camera& view, const vec3& lightDir, float& radius) {
+glm::mat4 ShadowMatrix(const Camera& view, const vec3& lightDir, int resolution, float& radius) {
   float distance = std::min(RenderSettings::shadowDistance, view.farClipPlane);
   radius = distance * 0.6f;
   vec3 centre = view.transform().position() + view.transform().forward() * (distance * 0.45f);
   quat rot = Quaternion::LookRotation(lightDir, std::fabs(lightDir.y) > 0.99f ? Vector3::forward : Vector3::up);
   glm::mat4 lightRot = glm::mat4_cast(glm::inverse(rot));
   vec3 ls = vec3(lightRot * vec4(centre, 1.f));
-  float texel = 2.f * radius / kShadowMapSize;
+  float texel = 2.f * radius / static_cast<float>(resolution);
   ls.x = std::floor(ls.x / texel) * texel;
   ls.y = std::floor(ls.y / texel) * texel;
   const float back = 250.f;  // room for tall casters between the sun and the view
@@ -235,7 +235,8 @@ void RenderSystem::DrawFrame() {
     if (sun->shadows != LightShadows::None && viewer && !viewer->orthographic) {
       float radius = 0.f;
       frame.shadow.enabled = true;
-      frame.shadow.lightViewProjection = ShadowMatrix(*viewer, frame.sunDirection, radius);
+      frame.shadow.resolution = std::clamp(RenderSettings::shadowResolution, 256, 4096);
+      frame.shadow.lightViewProjection = ShadowMatrix(*viewer, frame.sunDirection, frame.shadow.resolution, radius);
       frame.shadow.lightDirection = frame.sunDirection;
       frame.shadow.strength = Mathf::Clamp01(sun->shadowStrength);
       frame.shadow.soft = sun->shadows == LightShadows::Soft;
