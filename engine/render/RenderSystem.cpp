@@ -41,7 +41,7 @@ struct CullContext {
     if (spherical) {
       if (box.SqrDistance(eye) > limit * limit) return false;
     } else {
-      float nearest = glm::dot(box.center - eye, forward) - glm::dot(glm::abs(forward), box.extents());
+      float nearest = glm::dot(box.center - eye, forward) - glm::dot(glm::abs(forward), box.extents);
       if (nearest > limit) return false;
     }
     return frustum.Intersects(box);

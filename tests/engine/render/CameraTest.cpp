@@ -96,7 +96,7 @@ TEST_F(CameraTest, LayerCullDistanceLimitsWhatTheCameraWouldDraw) {
   float distances[32] = {};
   distances[9] = 50.f;
   cam.SetLayerCullDistances(distances);
-  Bounds near(vec3(0, 0, 30), vec3(1)), far(vec3(0, 0, 80), vec3(1));
+  Bounds near{vec3(0, 0, 30), vec3(0.5f)}, far{vec3(0, 0, 80), vec3(0.5f)};
   EXPECT_TRUE(cam.WouldDraw(near, 9));
   EXPECT_FALSE(cam.WouldDraw(far, 9));
   EXPECT_TRUE(cam.WouldDraw(far, 0));  // 0 means the far plane

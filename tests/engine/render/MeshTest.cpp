@@ -18,7 +18,7 @@ TEST(MeshTest, RecalculatedNormalsPointToTheSideTheTrianglesAreClockwiseFrom) {
   m.RecalculateNormals();
   for (const vec3& n : m.normals()) EXPECT_NEAR(glm::distance(n, vec3(0, 0, -1)), 0.f, 1e-5f);
   EXPECT_NEAR(glm::distance(m.bounds().center, vec3(0, 0, 5)), 0.f, 1e-6f);
-  EXPECT_NEAR(glm::distance(m.bounds().size, vec3(2, 2, 0)), 0.f, 1e-6f);
+  EXPECT_NEAR(glm::distance(m.bounds().size(), vec3(2, 2, 0)), 0.f, 1e-6f);
 }
 
 TEST(MeshTest, EditingStreamsMarksTheMeshChangedAndItsBoundsStale) {
@@ -108,15 +108,15 @@ TEST(MeshBuilderTest, MergeKeepsSubmeshesAndAppliesTransforms) {
 }
 
 TEST(BoundsTest, TransformedRayAndDistanceQueries) {
-  Bounds b(vec3(0.f), vec3(2.f));
+  Bounds b = Bounds::FromCenterSize(vec3(0.f), vec3(2.f));
   Bounds turned = b.Transformed(glm::rotate(glm::mat4(1.f), Mathf::PI / 4.f, vec3(0, 1, 0)));
-  EXPECT_NEAR(turned.size.x, 2.f * std::sqrt(2.f), 1e-4f);
-  EXPECT_NEAR(turned.size.y, 2.f, 1e-5f);
+  EXPECT_NEAR(turned.size().x, 2.f * std::sqrt(2.f), 1e-4f);
+  EXPECT_NEAR(turned.size().y, 2.f, 1e-5f);
   float d = 0.f;
   EXPECT_TRUE(b.IntersectRay(Ray(vec3(0, 0, -10), vec3(0, 0, 1)), &d));
   EXPECT_NEAR(d, 9.f, 1e-5f);
   EXPECT_FALSE(b.IntersectRay(Ray(vec3(0, 5, -10), vec3(0, 0, 1))));
   EXPECT_NEAR(b.SqrDistance(vec3(4, 0, 0)), 9.f, 1e-5f);
-  EXPECT_TRUE(b.Intersects(Bounds(vec3(1.5f, 0, 0), vec3(1.f))));
-  EXPECT_FALSE(b.Intersects(Bounds(vec3(3.f, 0, 0), vec3(1.f))));
+  EXPECT_TRUE(b.Intersects(Bounds::FromCenterSize(vec3(1.5f, 0, 0), vec3(1.f))));
+  EXPECT_FALSE(b.Intersects(Bounds::FromCenterSize(vec3(3.f, 0, 0), vec3(1.f))));
 }
