@@ -284,7 +284,10 @@ void RenderSystem::DrawFrame() {
       stats.triangles += 12;
     }
   }
-  last_ = stats;  // the overlay shows this frame's counts
+  // The overlay shows this frame's counts and the previous frame's times.
+  stats.renderMs = last_.renderMs;
+  stats.frameMs = last_.frameMs;
+  last_ = stats;
   if (overlayVisible_) {
     frame.overlayText = OverlayText();
     ++stats.drawCalls;
