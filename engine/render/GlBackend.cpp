@@ -51,7 +51,6 @@ const char* kShadowFrag =
 #include "engine/render/shaders/Shadow.frag"
     ;
 
-constexpr const char* kVersion = "#version 330 core\n";
 
 enum class Prog { Lit, CarPaint, Unlit, Sky, Shadow, Count };
 
@@ -101,6 +100,7 @@ class GlBackend final : public RenderBackend {
   std::unique_ptr<GlText> text_;
   std::uint64_t stamp_ = 0;
   bool haveFrame_ = false;
+  int errorsLogged_ = 0;
 };
 
 GlBackend::~GlBackend() {
@@ -138,15 +138,16 @@ bool GlBackend::Init() {
 }
 
 bool GlBackend::BuildPrograms() {
-  std::string common = std::string(kVersion) + kCommon;
-  std::string litVert = std::string(kVersion) + kLitVert;
+  const std::string kVersion = gl::ShaderPrelude();
+  std::string common = kVersion + kCommon;
+  std::string litVert = kVersion + kLitVert;
   struct Def { Prog p; const char* name; std::string vs, fs; };
   Def defs[] = {
       {Prog::Lit, "Lit", litVert, common + kLitFrag},
       {Prog::CarPaint, "CarPaint", litVert, common + kCarPaintFrag},
       {Prog::Unlit, "Unlit", litVert, common + kUnlitFrag},
-      {Prog::Sky, "Sky", std::string(kVersion) + kSkyVert, std::string(kVersion) + kSkyFrag},
-      {Prog::Shadow, "Shadow", std::string(kVersion) + kShadowVert, std::string(kVersion) + kShadowFrag},
+      {Prog::Sky, "Sky", kVersion + kSkyVert, kVersion + kSkyFrag},
+      {Prog::Shadow, "Shadow", kVersion + kShadowVert, kVersion + kShadowFrag},
   };
   for (auto& d : defs) {
     if (!programs_[static_cast<int>(d.p)].Build(d.name, d.vs, d.fs)) return false;
@@ -290,6 +291,10 @@ void GlBackend::Execute(const FrameData& frame, int& uploads) {
   }
   glBindVertexArray(0);
   haveFrame_ = true;
+  if (GLenum err = glGetError(); err != GL_NO_ERROR && errorsLogged_ < 5) {
+    ++errorsLogged_;
+    Debug::LogError("GlBackend: GL error " + std::to_string(err) + " in frame " + std::to_string(stamp_));
+  }
 }
 
 void GlBackend::Present() {
@@ -443,7 +448,9 @@ void GlBackend::DrawMesh(const DrawItem& item, int& uploads) {
 gl::Program& GlBackend::ProgramFor(const Material& m) {
   const std::string& s = m.shader();
   if (s == "CarPaint") return programs_[static_cast<int>(Prog::CarPaint)];
-  if (s == "Unlit" || s == "Transparent" || s == "Additive") return programs_[static_cast<int>(Prog::Unlit)];
+  if (s == "Unlit" || s == "Transparent" || s == "Additive" || s == "MiniMapCircle") {
+    return programs_[static_cast<int>(Prog::Unlit)];
+  }
   return programs_[static_cast<int>(Prog::Lit)];
 }
 
@@ -485,7 +492,11 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
   BindTexture(GL_TEXTURE0, tex.get(), uploads);
   vec2 scale = m.GetTextureScale("_MainTex"), offset = m.GetTextureOffset("_MainTex");
   glUniform4f(p.Loc("u_MainTex_ST"), scale.x, scale.y, offset.x, offset.y);
-  glUniform4fv(p.Loc("u_Color"), 1, glm::value_ptr(m.GetColor("_Color")));
+  vec4 colour = !m.HasProperty("_Color") && m.HasProperty("_TintColor") ? m.GetColor("_TintColor") : m.GetColor("_Color");
+  glUniform4fv(p.Loc("u_Color"), 1, glm::value_ptr(colour));
+  float radius = m.shader() == "MiniMapCircle" ? m.GetFloat("_Radius") : 0.f;
+  glUniform3f(p.Loc("u_Circle"), m.GetFloat("_CenterX"), m.GetFloat("_CenterY"), radius);
+  glUniform1f(p.Loc("u_OutLine"), m.GetFloat("_OutLine"));
   glUniform1f(p.Loc("u_Cutoff"), m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.f);
   glUniform1f(p.Loc("u_UseFog"), m.GetFloat("_Fog"));
   vec4 spec = m.HasProperty("_Specular_Color") ? m.GetColor("_Specular_Color") : m.GetColor("_SpecColor");
@@ -493,7 +504,9 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
   float intensity = m.HasProperty("_Specular_Intensity") ? m.GetFloat("_Specular_Intensity") : 1.f;
   glUniform1f(p.Loc("u_SpecIntensity"), intensity);
   glUniform1f(p.Loc("u_Glossiness"), m.GetFloat("_Glossiness"));
-  vec4 emission = m.HasProperty("_Emission") ? m.GetColor("_Emission") : vec4(0.f);
+  vec4 emission = m.HasProperty("_Emission")        ? m.GetColor("_Emission")
+                  : m.HasProperty("_EmissionColor") ? m.GetColor("_EmissionColor")
+                                                    : vec4(0.f);
   glUniform4fv(p.Loc("u_Emission"), 1, glm::value_ptr(emission));
   if (&p == &programs_[static_cast<int>(Prog::CarPaint)]) {
     glUniform4fv(p.Loc("u_ChangeColor"), 1, glm::value_ptr(m.GetColor("_ChangeColor")));

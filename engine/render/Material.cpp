@@ -11,11 +11,12 @@ namespace engine {
 namespace {
 std::atomic<std::uint64_t> g_nextId{1};
 
-constexpr std::array<std::string_view, 6> kShaders = {"Lit", "CarPaint", "Unlit", "Transparent", "Additive", "Sky"};
+constexpr std::array<std::string_view, 7> kShaders = {"Lit",      "CarPaint", "Unlit",        "Transparent",
+                                                      "Additive", "Sky",      "MiniMapCircle"};
 
 int DefaultQueue(std::string_view shader) {
   if (shader == "Sky") return RenderQueue::Background;
-  if (shader == "Transparent" || shader == "Additive") return RenderQueue::Transparent;
+  if (shader == "Transparent" || shader == "Additive" || shader == "MiniMapCircle") return RenderQueue::Transparent;
   return RenderQueue::Geometry;
 }
 

@@ -2,13 +2,18 @@
 // A shader by name and its named properties. Shaders (sources next to the renderer):
 //   "Lit"          diffuse colour "_Color" x "_MainTex" x vertex colour, sun, shadows, fog,
 //                  optional "_Glossiness" / "_Specular_Color" highlight, "_Emission"
+//                  (or "_EmissionColor")
 //   "CarPaint"     paint "_ChangeColor" (x "_MainTex"), "_Specular_Color",
 //                  "_Specular_Intensity", "_Glossiness", reflection of cube map "_CubemapD"
 //                  scaled by "_Reflection_intensity", rim "_Fresnel" (exponent) and
 //                  "_Fresnel_intensity"
-//   "Unlit"        "_Color" x "_MainTex" x vertex colour, no lighting (fog with "_Fog" 1)
+//   "Unlit"        "_Color" (or "_TintColor") x "_MainTex" x vertex colour, no lighting
+//                  (fog with "_Fog" 1)
 //   "Transparent"  like Unlit with alpha blending, drawn back to front after opaque objects
 //   "Additive"     like Unlit, added to what is behind (particles, lights, glows)
+//   "MiniMapCircle" like Transparent, shown only inside a circle of radius "_Radius" around
+//                  ("_CenterX", "_CenterY") in texture coordinates, with a dark rim of
+//                  width "_OutLine" (0 = none)
 //   "Sky"          two cube maps "_CubemapDay", "_CubemapNight" blended by "_Blend"
 //                  (0 day .. 1 night), tinted by "_Tint"
 // Every shader reads "_Cull": 0 draws both sides, 1 hides front faces, 2 (default) hides

@@ -35,17 +35,14 @@ struct CullContext {
   bool spherical;
   std::array<float, 32> limits;
 
-  bool Sees(const Bounds& box, int layer) const {
+  bool WithinDistance(const Bounds& box, int layer) const {
     if (!LayerMask::Contains(mask, layer)) return false;
     float limit = limits[static_cast<size_t>(layer)];
-    if (spherical) {
-      if (box.SqrDistance(eye) > limit * limit) return false;
-    } else {
-      float nearest = glm::dot(box.center - eye, forward) - glm::dot(glm::abs(forward), box.extents);
-      if (nearest > limit) return false;
-    }
-    return frustum.Intersects(box);
+    if (spherical) return box.SqrDistance(eye) <= limit * limit;
+    float nearest = glm::dot(box.center - eye, forward) - glm::dot(glm::abs(forward), box.extents);
+    return nearest <= limit;
   }
+  bool Sees(const Bounds& box, int layer) const { return WithinDistance(box, layer) && frustum.Intersects(box); }
 };
 
 CullContext MakeContext(Camera& c) {
@@ -244,10 +241,14 @@ void RenderSystem::DrawFrame() {
       glm::mat4 m = glm::transpose(frame.shadow.lightViewProjection);
       lightBox.planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
       for (vec4& p : lightBox.planes) p /= std::max(glm::length(vec3(p)), 1e-12f);
+      // Casters: inside the light's box and not beyond the viewer's distance for their layer
+      // (what the viewer does not draw casts no shadow).
+      CullContext viewerLimits = MakeContext(*viewer);
       for (Renderer* r : renderers) {
         if (!r->castShadows || r->batched() || !r->isActiveAndEnabled()) continue;
         auto* mr = dynamic_cast<MeshRenderer*>(r);
         if (!mr || !lightBox.Intersects(mr->bounds())) continue;
+        if (!viewerLimits.WithinDistance(mr->bounds(), r->gameObject().layer())) continue;
         std::vector<DrawItem> items;
         AddMeshItems(*mr, vec3(0.f), Vector3::forward, items);
         for (auto& item : items) {

@@ -271,4 +271,25 @@ TEST_F(GlRenderTest, OverlayTextAndParticlesAreDrawn) {
   EXPECT_NE(R().OverlayText().find("draw calls"), std::string::npos);
 }
 
+TEST_F(GlRenderTest, MiniMapCircleShowsItsPictureOnlyInsideTheWindow) {
+  Camera& cam = MakeCamera();
+  cam.clearFlags = CameraClearFlags::SolidColor;
+  cam.backgroundColor = vec4(0.f, 0.f, 0.f, 1.f);
+  auto map = Material::Create("MiniMapCircle", "MiniMap");
+  map->SetColor(vec4(1.f));
+  map->SetFloat("_Radius", 0.3f);
+  map->SetFloat("_CenterX", 0.5f);
+  map->SetFloat("_CenterY", 0.5f);
+  GameObject& quad = GameObject::Create("MiniMap");
+  quad.transform().SetPosition(vec3(0, 0, 2));
+  // A square of side 2 facing the camera (wound clockwise as the camera sees it).
+  quad.AddComponent<MeshFilter>(
+      MeshBuilder().AddQuad(vec3(-1, -1, 0), vec3(-1, 1, 0), vec3(1, 1, 0), vec3(1, -1, 0)).Build("MiniMap"));
+  quad.AddComponent<MeshRenderer>(map);
+  Draw();
+  vec3 centre = cam.WorldToScreenPoint(vec3(0, 0, 2)), corner = cam.WorldToScreenPoint(vec3(0.85f, 0.85f, 2));
+  EXPECT_GT(At(int(centre.x), kH - 1 - int(centre.y)).r, 250);
+  EXPECT_LT(At(int(corner.x), kH - 1 - int(corner.y)).r, 5);
+}
+
 }  // namespace

@@ -117,6 +117,20 @@ TEST_F(VisibilityTest, NullBackendCountsDrawCallsPerSubmeshAndShadowCasters) {
   EXPECT_EQ(Stats().drawCalls, 7);
 }
 
+TEST_F(VisibilityTest, ObjectsBeyondTheirLayerDistanceCastNoShadow) {
+  Camera& cam = MakeCamera();
+  cam.layerCullDistances[9] = 20.f;
+  GameObject& sun = GameObject::Create("Sun");
+  sun.AddComponent<Light>();
+  sun.transform().SetEulerAngles(vec3(60, 0, 0));
+  GameObject& farProp = MakeBox(vec3(0, 0, 40), Colour(vec4(1), "Lit"));
+  farProp.SetLayer(9);
+  MakeBox(vec3(0, 0, 40), Colour(vec4(1), "Lit"));
+  RunFrames(1);
+  EXPECT_EQ(Stats().shadowDrawCalls, 1);
+  EXPECT_EQ(Stats().drawCalls, 2);
+}
+
 TEST_F(VisibilityTest, SkyboxCountsOneDrawCallPerCameraThatClearsToIt) {
   MakeCamera();
   RenderSettings::skybox = CreateSkyboxMaterial("City", "Night");
