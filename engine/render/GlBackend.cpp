@@ -52,7 +52,7 @@ const char* kShadowFrag =
     ;
 
 
-enum class Prog { Lit, CarPaint, Unlit, Sky, Shadow, Count };
+enum class Prog { Lit, LitCutout, CarPaint, Unlit, UnlitCutout, Sky, Shadow, Count };
 
 struct Targets {
   int width = 0, height = 0, samples = 0;
@@ -142,10 +142,13 @@ bool GlBackend::BuildPrograms() {
   std::string common = kVersion + kCommon;
   std::string litVert = kVersion + kLitVert;
   struct Def { Prog p; const char* name; std::string vs, fs; };
+  const std::string cutout = kVersion + "#define ALPHA_TEST 1\n" + kCommon;
   Def defs[] = {
       {Prog::Lit, "Lit", litVert, common + kLitFrag},
+      {Prog::LitCutout, "Lit (cut-out)", litVert, cutout + kLitFrag},
       {Prog::CarPaint, "CarPaint", litVert, common + kCarPaintFrag},
       {Prog::Unlit, "Unlit", litVert, common + kUnlitFrag},
+      {Prog::UnlitCutout, "Unlit (cut-out)", litVert, cutout + kUnlitFrag},
       {Prog::Sky, "Sky", kVersion + kSkyVert, kVersion + kSkyFrag},
       {Prog::Shadow, "Shadow", kVersion + kShadowVert, kVersion + kShadowFrag},
   };
@@ -153,7 +156,7 @@ bool GlBackend::BuildPrograms() {
     if (!programs_[static_cast<int>(d.p)].Build(d.name, d.vs, d.fs)) return false;
   }
   // Fixed texture units: 0 main texture, 1 shadow map, 2 and 3 cube maps.
-  for (auto p : {Prog::Lit, Prog::CarPaint, Prog::Unlit}) {
+  for (auto p : {Prog::Lit, Prog::LitCutout, Prog::CarPaint, Prog::Unlit, Prog::UnlitCutout}) {
     auto& prog = programs_[static_cast<int>(p)];
     prog.Use();
     glUniform1i(prog.Loc("u_MainTex"), 0);
@@ -448,10 +451,12 @@ void GlBackend::DrawMesh(const DrawItem& item, int& uploads) {
 gl::Program& GlBackend::ProgramFor(const Material& m) {
   const std::string& s = m.shader();
   if (s == "CarPaint") return programs_[static_cast<int>(Prog::CarPaint)];
-  if (s == "Unlit" || s == "Transparent" || s == "Additive" || s == "MiniMapCircle") {
-    return programs_[static_cast<int>(Prog::Unlit)];
+  bool cutout = m.GetFloat("_Cutoff") > 0.f;
+  if (s == "MiniMapCircle") return programs_[static_cast<int>(Prog::UnlitCutout)];
+  if (s == "Unlit" || s == "Transparent" || s == "Additive") {
+    return programs_[static_cast<int>(cutout ? Prog::UnlitCutout : Prog::Unlit)];
   }
-  return programs_[static_cast<int>(Prog::Lit)];
+  return programs_[static_cast<int>(cutout ? Prog::LitCutout : Prog::Lit)];
 }
 
 void GlBackend::SetPassUniforms(gl::Program& p, const FrameData& f, const CameraPass& pass) {
@@ -508,7 +513,7 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
                   : m.HasProperty("_EmissionColor") ? m.GetColor("_EmissionColor")
                                                     : vec4(0.f);
   glUniform4fv(p.Loc("u_Emission"), 1, glm::value_ptr(emission));
-  if (&p == &programs_[static_cast<int>(Prog::CarPaint)]) {
+  if (m.shader() == "CarPaint") {
     glUniform4fv(p.Loc("u_ChangeColor"), 1, glm::value_ptr(m.GetColor("_ChangeColor")));
     glUniform1f(p.Loc("u_Reflection"), m.GetFloat("_Reflection_intensity"));
     glUniform1f(p.Loc("u_Fresnel"), m.GetFloat("_Fresnel"));

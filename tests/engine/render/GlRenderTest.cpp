@@ -16,6 +16,7 @@
 #include "engine/render/Cubemap.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
 
 using namespace engine;
@@ -269,6 +270,34 @@ TEST_F(GlRenderTest, OverlayTextAndParticlesAreDrawn) {
   EXPECT_GT(bright, 30) << "text at the top left";
   EXPECT_EQ(R().lastFrame().drawCalls, 2);
   EXPECT_NE(R().OverlayText().find("draw calls"), std::string::npos);
+}
+
+TEST_F(GlRenderTest, CutOutPixelsLetWhatIsBehindShowThrough) {
+  Camera& cam = MakeCamera();
+  cam.clearFlags = CameraClearFlags::SolidColor;
+  cam.backgroundColor = vec4(0.f, 0.f, 0.f, 1.f);
+  MakeBox(vec3(0, 0, 8), Colour(vec4(0, 0, 1, 1)), 4.f);  // blue wall behind
+  auto leaves = Material::Create("Lit", "Leaves");
+  auto tex = Texture2D::Create(2, 1);
+  tex->filterMode = FilterMode::Point;
+  tex->SetPixel(0, 0, vec4(0, 1, 0, 0));  // left half see-through
+  tex->SetPixel(1, 0, vec4(0, 1, 0, 1));
+  tex->Apply();
+  leaves->SetMainTexture(tex);
+  leaves->SetFloat("_Cutoff", 0.5f);
+  leaves->SetFloat("_Emission", 0.f);
+  RenderSettings::ambientLight = vec4(1.f);
+  GameObject& quad = GameObject::Create("Leaves");
+  quad.transform().SetPosition(vec3(0, 0, 3));
+  quad.AddComponent<MeshFilter>(
+      MeshBuilder().AddQuad(vec3(-1, -1, 0), vec3(-1, 1, 0), vec3(1, 1, 0), vec3(1, -1, 0)).Build("Leaves"));
+  quad.AddComponent<MeshRenderer>(leaves);
+  Draw();
+  vec3 left = cam.WorldToScreenPoint(vec3(-0.5f, 0, 3)), right = cam.WorldToScreenPoint(vec3(0.5f, 0, 3));
+  Rgb seeThrough = At(int(left.x), kH - 1 - int(left.y)), leaf = At(int(right.x), kH - 1 - int(right.y));
+  EXPECT_GT(seeThrough.b, 200);
+  EXPECT_LT(seeThrough.g, 10);
+  EXPECT_GT(leaf.g, 200);
 }
 
 TEST_F(GlRenderTest, MiniMapCircleShowsItsPictureOnlyInsideTheWindow) {
