@@ -340,8 +340,13 @@ void CarControl::OnPauseGame() {
   for (auto& w : allWheelColliders) {
     setWheelEnable(w.get(), false);
     // The wheel components keep their curves; a motor torque left on them would drive the
-    // frozen car on (and wake it), so the drive is taken off until the wheels run again.
-    if (auto* collider = w ? w->getWheelCollider() : nullptr) collider->SetMotorTorque(0.f);
+    // frozen car on, so the drive is taken off and the brakes hold the wheels until they
+    // run again (the wheels hand over fresh torques on their first step).
+    if (auto* collider = w ? w->getWheelCollider() : nullptr) {
+      collider->SetMotorTorque(0.f);
+      collider->SetBrakeTorque(CarWheel::SlipToTorque(collider->mass(), collider->radius(), MaxBrakeTorque * 2.f,
+                                                      engine::Time::fixedDeltaTime()));
+    }
   }
 }
 

@@ -120,6 +120,8 @@ TEST_F(CarDrivingScenario, SteeringRightTurnsTheCarRight) {
 TEST_F(CarDrivingScenario, HardBrakingRaisesTheAbsFlagOnlyWithAbsOn) {
   for (bool abs : {true, false}) {
     Spawn(8, TestTrack::kSpawn);
+    // Top-grade brakes ask more than the tyres hold, so the wheels would lock.
+    car_->GetComponent<CarSetting>()->ApplyGrades(1, 1, 10);
     car_->GetComponent<CarSetting>()->setCarABS(abs);
     Hold(KeyCode::W, 3.f);
     ASSERT_GT(ForwardSpeed(), 8.f);
@@ -203,9 +205,13 @@ TEST_F(CarDrivingScenario, PauseFreezesTheCarAndResumeGivesItsMotionBack) {
   GameControl::OnPauseGame.Raise();
   EXPECT_FALSE(control_->enabled());
   EXPECT_FLOAT_EQ(car_->GetComponent<CarExtremeInputUI>()->inputMotorTorque, 0.f);
+  const vec3 paused = Position();
+  RunSeconds(0.5f);
+  // It may settle on its springs, but it does not drive on.
+  EXPECT_LT(engine::Vector3::Distance(Position(), paused), 0.2f);
   const vec3 frozen = Position();
   RunSeconds(1.f);
-  EXPECT_LT(engine::Vector3::Distance(Position(), frozen), 0.05f);
+  EXPECT_LT(engine::Vector3::Distance(Position(), frozen), 0.02f);
   GameControl::OnResumeGame.Raise();
   EXPECT_TRUE(control_->enabled());
   EXPECT_LT(engine::Vector3::Distance(body_->velocity(), velocity), 0.01f);
