@@ -204,3 +204,28 @@ TEST_F(PhysicsEventsTest, MaterialsCombineByTheStrongerRule) {
 }
 
 }  // namespace
+
+namespace {
+
+class CarCrashTest : public ptest::PhysicsTest {};
+
+TEST_F(CarCrashTest, CarHittingAWallReportsTheImpactAndStaysSound) {
+  MakeGround();
+  GameObject& wall = GameObject::Create("Wall");
+  wall.transform().SetPosition(vec3(0.f, 1.f, 30.f));
+  wall.AddComponent<BoxCollider>().SetSize(vec3(10.f, 2.f, 1.f));
+  Car car = MakeCar(0.f);
+  Recorder& log = car.body->gameObject().AddComponent<Recorder>();
+  RunSeconds(0.5f);
+  car.body->SetVelocity(vec3(0.f, 0.f, 25.f));
+  RunSeconds(3.f);
+  ASSERT_EQ(log.enters, 1);
+  EXPECT_EQ(log.enter.gameObject, &wall);
+  EXPECT_NEAR(log.enter.relativeVelocity.z, -25.f, 3.f) << "the wall comes at the car";
+  EXPECT_LT(log.enter.GetContact(0).normal.z, -0.9f) << "pushes the car back";
+  EXPECT_TRUE(ptest::Finite(car.body->position()));
+  EXPECT_LT(car.body->position().z, 28.f);
+  EXPECT_GT(car.body->transform().up().y, 0.9f);
+}
+
+}  // namespace
