@@ -43,6 +43,9 @@ std::string CarNameOf(engine::GameObject& wheelObject) {
 // Pure tyre rules
 
 float CarWheel::GetWheelSlipRatio(float slip, float peakSlip, float maxSlip) {
+  // A curve whose peak lies at or past its asymptote has no sliding range: past the peak
+  // the ratio counts on from 2, as for a curve whose peak equals its asymptote.
+  maxSlip = std::fmax(maxSlip, peakSlip);
   const float a = std::fabs(slip);
   float r;
   if (a < peakSlip) {
@@ -56,7 +59,8 @@ float CarWheel::GetWheelSlipRatio(float slip, float peakSlip, float maxSlip) {
 }
 
 float CarWheel::DriftFactor(float slip, float peakSlip, float maxSlip, float driftFriction) {
-  const float t = peakSlip == maxSlip ? 0.f : engine::Mathf::Clamp01((std::fabs(slip) - peakSlip) / (maxSlip - peakSlip));
+  // No sliding range (peak at or past the asymptote): the drift factor stays 1.
+  const float t = peakSlip >= maxSlip ? 0.f : engine::Mathf::Clamp01((std::fabs(slip) - peakSlip) / (maxSlip - peakSlip));
   return 1.f + (driftFriction - 1.f) * t;
 }
 

@@ -75,9 +75,10 @@ class CarWheel : public engine::Behaviour {
 
   // --- the tyre rules (pure) ---
   // |slip| below the peak maps to 0..1, up to the maximum to 1..2, beyond to 2 + excess;
-  // the result carries the sign of slip.
+  // the result carries the sign of slip. A peak past the maximum counts as at the maximum.
   static float GetWheelSlipRatio(float slip, float peakSlip, float maxSlip);
-  // 1 below the peak slip, moving to sidewaysDriftFriction as |slip| reaches maxSlip.
+  // 1 below the peak slip, moving to sidewaysDriftFriction as |slip| reaches maxSlip; 1
+  // throughout when the curve has no sliding range (peak at or past the maximum).
   static float DriftFactor(float slip, float peakSlip, float maxSlip, float sidewaysDriftFriction);
   // Torque (N m) that turns a slip (m/s) into wheel spin within one step.
   static float SlipToTorque(float wheelMass, float radius, float slip, float stepSeconds);

@@ -18,6 +18,10 @@ TEST(CarWheelRules, SlipRatioMapsPeakToOneMaximumToTwoAndKeepsGrowingBeyond) {
   // Peak equal to the maximum: one at the peak, then the excess.
   EXPECT_FLOAT_EQ(CarWheel::GetWheelSlipRatio(3.f, 3.f, 3.f), 2.f);
   EXPECT_FLOAT_EQ(CarWheel::GetWheelSlipRatio(2.9f, 3.f, 3.f), 2.9f / 3.f);
+  // A peak past the asymptote behaves like a peak at it (no sliding range, no jump back).
+  EXPECT_FLOAT_EQ(CarWheel::GetWheelSlipRatio(3.f, 4.f, 3.f), 0.75f);
+  EXPECT_FLOAT_EQ(CarWheel::GetWheelSlipRatio(-4.f, 4.f, 3.f), -2.f);
+  EXPECT_FLOAT_EQ(CarWheel::GetWheelSlipRatio(5.f, 4.f, 3.f), 3.f);
 }
 
 TEST(CarWheelRules, DriftFactorMovesFromOneToTheDriftFrictionBetweenPeakAndMaximum) {
@@ -27,6 +31,8 @@ TEST(CarWheelRules, DriftFactorMovesFromOneToTheDriftFrictionBetweenPeakAndMaxim
   EXPECT_FLOAT_EQ(CarWheel::DriftFactor(-10.f, 2.f, 6.f, 0.35f), 0.35f);
   // No division when peak and maximum coincide.
   EXPECT_FLOAT_EQ(CarWheel::DriftFactor(5.f, 3.f, 3.f, 0.35f), 1.f);
+  EXPECT_FLOAT_EQ(CarWheel::DriftFactor(0.f, 4.f, 3.f, 0.35f), 1.f);
+  EXPECT_FLOAT_EQ(CarWheel::DriftFactor(9.f, 4.f, 3.f, 0.35f), 1.f);
 }
 
 TEST(CarWheelRules, SlipBecomesTheTorqueThatMovesTheWheelByItInOneStep) {
