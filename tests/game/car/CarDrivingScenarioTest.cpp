@@ -218,6 +218,17 @@ TEST_F(CarDrivingScenario, PauseFreezesTheCarAndResumeGivesItsMotionBack) {
   Input::SetKey(KeyCode::W, false);
 }
 
+TEST_F(CarDrivingScenario, TheLowFrictionPatchSoftensTheTyresAndAsphaltDoesNot) {
+  Spawn(7, TestTrack::kPatchCenter);
+  auto* wheel = car_->GetComponentInChildren<CarWheel>();
+  const float factor = (TestTrack::kPatchFriction + 1.f) * 0.5f;
+  EXPECT_NEAR(wheel->getWheelCollider()->forwardFriction().stiffness, wheel->forwardStinessFac * factor, 1e-6f);
+  EXPECT_NEAR(wheel->getWheelCollider()->sidewaysFriction().stiffness, wheel->sideStinessFac * factor, 1e-6f);
+  Spawn(7, TestTrack::kSpawn);
+  wheel = car_->GetComponentInChildren<CarWheel>();
+  EXPECT_FLOAT_EQ(wheel->getWheelCollider()->forwardFriction().stiffness, wheel->forwardStinessFac);
+}
+
 TEST_F(CarDrivingScenario, RecoveryLiftsAndStandsTheCarUpright) {
   Spawn(1, TestTrack::kSpawn + vec3(20.f, 0.f, 20.f));
   car_->transform().SetEulerAngles(vec3(0.f, 30.f, 170.f));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "input/CarExtremeInputUI.h"
 #include "support/EngineTest.h"
 
@@ -107,5 +108,20 @@ TEST(CarDirection, AfterStoppingThePedalPicksTheWayTheCarStartsRolling) {
   Input::UpdateDirection(d, -0.5f, 0.f, 0.4f, 0.f);
   EXPECT_EQ(d.gear, -1);
   EXPECT_FALSE(d.brakeRelease);
+}
+}  // namespace
+
+namespace {
+class CarInputInstance : public vtest::EngineTest {};
+
+TEST_F(CarInputInstance, TheFirstLiveInputStaysTheInstanceUntilItIsDestroyed) {
+  engine::GameObject& first = engine::GameObject::Create("CarA");
+  auto& a = first.AddComponent<CarExtremeInputUI>();
+  engine::GameObject& second = engine::GameObject::Create("CarB");
+  second.AddComponent<CarExtremeInputUI>();
+  EXPECT_EQ(CarExtremeInputUI::Instance(), &a);
+  engine::Destroy(&first);
+  RunFrames(1);
+  EXPECT_EQ(CarExtremeInputUI::Instance(), nullptr);
 }
 }  // namespace
