@@ -152,22 +152,20 @@ void RenderSystem::BeginFrame() { inFrame_ = true; }
 
 void RenderSystem::AfterUpdates() {
   if (!autoStaticBatching) return;
-  size_t count = Renderer::All().size();
-  if (count == lastRendererCount_) return;
-  lastRendererCount_ = count;
+  // A scan of flags is cheap next to drawing; merging happens once per new static group.
   bool pending = std::any_of(Renderer::All().begin(), Renderer::All().end(),
-                             [](const Renderer* r) { return r->isStatic && !r->batched() && !r->isBatch; });
-  if (pending) {
-    StaticBatching::CombineFlagged();
-    lastRendererCount_ = Renderer::All().size();
-  }
+                             [](const Renderer* r) { return r->isStatic && !r->batchChecked() && !r->isBatch; });
+  if (pending) StaticBatching::CombineFlagged();
 }
 
 void RenderSystem::Render() {
   DrawFrame();
   inFrame_ = false;
   WritePendingScreenshot();
+  auto start = std::chrono::steady_clock::now();
   backend_->Present();
+  last_.presentMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (recording_ && recorder_.size() > 0) const_cast<FrameStats&>(recorder_.frames().back()).presentMs = last_.presentMs;
 }
 
 void RenderSystem::EndFrame() { inFrame_ = false; }
@@ -288,6 +286,7 @@ void RenderSystem::DrawFrame() {
   // The overlay shows this frame's counts and the previous frame's times.
   stats.renderMs = last_.renderMs;
   stats.frameMs = last_.frameMs;
+  stats.presentMs = last_.presentMs;
   last_ = stats;
   if (overlayVisible_) {
     frame.overlayText = OverlayText();
@@ -351,9 +350,11 @@ void RenderSystem::AddOverlayProvider(std::function<std::string()> provider) {
 std::string RenderSystem::OverlayText() const {
   char buf[256];
   double ms = last_.frameMs > 0 ? last_.frameMs : last_.renderMs;
-  std::snprintf(buf, sizeof buf, "%.0f fps  frame %.1f ms  render %.1f ms\ndraw calls %d (shadow %d)  triangles %.1fk\n"
+  std::snprintf(buf, sizeof buf,
+                "%.0f fps  frame %.1f ms  render %.1f ms  present %.1f ms\ndraw calls %d (shadow %d)  triangles %.1fk\n"
                 "renderers %d seen, %d culled  cameras %d",
-                ms > 0 ? 1000.0 / ms : 0.0, last_.frameMs, last_.renderMs, last_.drawCalls, last_.shadowDrawCalls,
+                ms > 0 ? 1000.0 / ms : 0.0, last_.frameMs, last_.renderMs, last_.presentMs, last_.drawCalls,
+                last_.shadowDrawCalls,
                 last_.triangles / 1000.0, last_.visibleRenderers, last_.culledRenderers, last_.cameras);
   std::string text = buf;
   for (const auto& p : overlayProviders_) {

@@ -186,8 +186,15 @@ TEST_F(StaticBatchingTest, RenderersFlaggedStaticAreMergedAutomaticallyByCell) {
     b.GetComponent<MeshRenderer>()->isStatic = true;
   }
   MakeBox(vec3(0, 0, 100), shared);  // not static: drawn on its own
+  // Static but see-through: cannot merge, keeps drawing itself.
+  MakeBox(vec3(5, 0, 100), Colour(vec4(1, 1, 1, 0.5f), "Transparent")).GetComponent<MeshRenderer>()->isStatic = true;
   RunFrames(1);
   // Two ground cells of 120 m hold the static boxes.
-  EXPECT_EQ(Stats().drawCalls, 3);
+  EXPECT_EQ(Stats().drawCalls, 4);
   EXPECT_EQ(Stats().batches, 2);
+  // Boxes flagged later are merged in a batch of their own.
+  MakeBox(vec3(20, 0, 100), shared).GetComponent<MeshRenderer>()->isStatic = true;
+  RunFrames(1);
+  EXPECT_EQ(Stats().drawCalls, 5);
+  EXPECT_EQ(Stats().batches, 3);
 }
