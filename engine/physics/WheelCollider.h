@@ -3,9 +3,13 @@
 //
 // The wheel lives on an object below a Rigidbody. Its suspension runs from `center` (object
 // space, full compression) down the object's -y axis by suspensionDistance; the wheel centre
-// rests at the spring's target position. It spins with its own inertia (0.5 * mass * r^2)
-// from motor torque, brake torque (which stops the wheel but never reverses it), the tyre's
-// reaction and a small damping rate.
+// rests at the spring's target position. It spins with its own inertia from motor torque,
+// brake torque (which stops the wheel but never reverses it), the tyre's reaction and a small
+// damping rate. The car logic turns the slip (surface speed, m/s) it wants into a torque as
+// mass * slip / (radius * step), expecting that torque to add exactly that slip in one step
+// when nothing resists; so the spin inertia is mass * (1 m)^2 (kg m^2), whatever the radius.
+// (A solid disc would be 0.5 * mass * r^2; the heavier spin also keeps ABS-style brake and
+// release cycles smooth at the 0.02 s step.)
 //
 // Step (run by the PhysicsSystem for all wheels of a body together, each fixed step, after
 // every FixedUpdate and before the Bullet step, on velocities predicted to the end of the step
@@ -42,6 +46,8 @@ class WheelCollider final : public Collider {
  public:
   static constexpr float kFrictionK = 10.f;
   static constexpr int kSubsteps = 4;
+  // Spin inertia of a wheel (kg m^2); see above for why the radius does not enter.
+  static constexpr float SpinInertia(float mass, float /*radius*/) { return mass * 1.f; }
 
   WheelCollider();
 
