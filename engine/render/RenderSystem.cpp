@@ -302,7 +302,11 @@ void RenderSystem::DrawFrame() {
   last_ = stats;
   if (recording_) recorder_.Add(stats);
 
-  for (Renderer* r : Renderer::All()) r->ResolveVisibility();
+  // Callbacks may disable or destroy renderers: walk handles to a copy of the list.
+  std::vector<Ref<Renderer>> handles(Renderer::All().begin(), Renderer::All().end());
+  for (auto& h : handles) {
+    if (Renderer* r = h.get()) r->ResolveVisibility();
+  }
 }
 
 void RenderSystem::ReportFrameTime(double ms) {

@@ -18,9 +18,35 @@ class VisibilityProbe final : public Behaviour {
   void OnBecameVisible() override { ++visible; }
   void OnBecameInvisible() override { ++invisible; }
 };
+
+// Turns other renderers off from inside a visibility callback.
+class Switcher final : public Behaviour {
+ public:
+  std::vector<GameObject*> targets;
+  void OnBecameVisible() override {
+    for (auto* t : targets) DestroyImmediate(t);
+  }
+};
 }  // namespace
 
 class VisibilityTest : public vtest::NullRenderTest {};
+
+TEST_F(VisibilityTest, CallbacksMayDestroyOtherRenderersWhileVisibilityIsSent) {
+  MakeCamera();
+  GameObject& first = MakeBox(vec3(0, 0, 5), Colour(vec4(1)));
+  auto& switcher = first.AddComponent<Switcher>();
+  std::vector<VisibilityProbe*> probes;
+  for (int i = 0; i < 5; ++i) {
+    GameObject& other = MakeBox(vec3(i - 2.f, 1, 6), Colour(vec4(1)));
+    probes.push_back(&other.AddComponent<VisibilityProbe>());
+    switcher.targets.push_back(&other);
+  }
+  GameObject& last = MakeBox(vec3(0, -1, 5), Colour(vec4(1)));
+  auto& lastProbe = last.AddComponent<VisibilityProbe>();
+  RunFrames(2);
+  EXPECT_EQ(lastProbe.visible, 1);
+  EXPECT_EQ(Stats().drawCalls, 2);
+}
 
 TEST_F(VisibilityTest, BoxInFrontBecomesVisibleOnceAndInvisibleWhenItLeavesTheView) {
   MakeCamera();
