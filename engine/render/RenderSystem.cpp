@@ -19,6 +19,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderScript.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/StaticBatching.h"
 
@@ -137,7 +138,9 @@ glm::mat4 ShadowMatrix(const Camera& view, const vec3& lightDir, int resolution,
 }
 }  // namespace
 
-RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+  RegisterRenderScript();
+}
 RenderSystem::~RenderSystem() = default;
 
 std::shared_ptr<RenderSystem> RenderSystem::CreateNull() {

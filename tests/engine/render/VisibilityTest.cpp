@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestScene.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
@@ -155,6 +156,23 @@ TEST_F(VisibilityTest, ObjectsBeyondTheirLayerDistanceCastNoShadow) {
   RunFrames(1);
   EXPECT_EQ(Stats().shadowDrawCalls, 1);
   EXPECT_EQ(Stats().drawCalls, 2);
+}
+
+TEST_F(VisibilityTest, ScriptsReadTheFrameStatisticsAndScreenshotsFailHeadless) {
+  MakeCamera();
+  MakeBox(vec3(0, 0, 5), Colour(vec4(1)));
+  MakeBox(vec3(0, 0, -5), Colour(vec4(1)));
+  ScriptRunner runner;
+  ASSERT_TRUE(runner.RunText("frames 1\nprint render.drawCalls\nprint render.culledRenderers\nprint render.hasGL\n"))
+      << runner.Error();
+  EXPECT_NE(runner.PrintedText().find("render.drawCalls: 1"), std::string::npos) << runner.PrintedText();
+  EXPECT_NE(runner.PrintedText().find("render.culledRenderers: 1"), std::string::npos);
+  EXPECT_NE(runner.PrintedText().find("render.hasGL: false"), std::string::npos);
+  EXPECT_FALSE(runner.RunText("screenshot out.png\n"));
+  EXPECT_NE(runner.Error().find("needs a window"), std::string::npos);
+  EXPECT_TRUE(runner.RunText("overlay on\nframes 1\n"));
+  EXPECT_TRUE(renderer_->overlayVisible());
+  EXPECT_EQ(Stats().drawCalls, 2);  // the overlay counts as one
 }
 
 TEST_F(VisibilityTest, SkyboxCountsOneDrawCallPerCameraThatClearsToIt) {
