@@ -467,6 +467,9 @@ void GlBackend::SetPassUniforms(gl::Program& p, const FrameData& f, const Camera
   glUniform3fv(p.Loc("u_SunDir"), 1, glm::value_ptr(f.sunDirection));
   glUniform3fv(p.Loc("u_SunColor"), 1, glm::value_ptr(f.sunColor));
   glUniform3fv(p.Loc("u_Ambient"), 1, glm::value_ptr(f.ambient));
+  glUniform1i(p.Loc("u_PointCount"), f.pointLights);
+  glUniform4fv(p.Loc("u_PointPositions"), 4, glm::value_ptr(f.pointPositions[0]));
+  glUniform3fv(p.Loc("u_PointColors"), 4, glm::value_ptr(f.pointColors[0]));
   glUniform1i(p.Loc("u_FogMode"), f.fog ? f.fogMode : -1);
   glUniform4fv(p.Loc("u_FogColor"), 1, glm::value_ptr(f.fogColor));
   glUniform3f(p.Loc("u_FogParams"), f.fogStart, f.fogEnd, f.fogDensity);

@@ -136,6 +136,28 @@ glm::mat4 ShadowMatrix(const Camera& view, const vec3& lightDir, int resolution,
   glm::mat4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, -back, radius + 50.f);
   return proj * lightView;
 }
+// The point lights nearest to the main camera whose range reaches into some camera's view.
+void GatherPointLights(FrameData& frame) {
+  Camera* viewer = Camera::main();
+  if (!viewer && !frame.cameras.empty()) viewer = frame.cameras.front().camera;
+  if (!viewer) return;
+  vec3 eye = viewer->transform().position();
+  std::vector<std::pair<float, Light*>> near;
+  for (Light* l : Light::All()) {
+    if (l->type != LightType::Point || !l->isActiveAndEnabled() || l->intensity <= 0.f || l->range <= 0.f) continue;
+    Bounds reach{l->transform().position(), vec3(l->range)};
+    bool seen = false;
+    for (const auto& pass : frame.cameras) seen = seen || pass.camera->frustum().Intersects(reach);
+    if (seen) near.emplace_back(glm::distance(eye, reach.center), l);
+  }
+  std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  frame.pointLights = static_cast<int>(std::min<size_t>(near.size(), Light::kMaxPointLights));
+  for (int i = 0; i < frame.pointLights; ++i) {
+    Light* l = near[static_cast<size_t>(i)].second;
+    frame.pointPositions[i] = vec4(l->transform().position(), l->range);
+    frame.pointColors[i] = vec3(l->color) * l->intensity;
+  }
+}
 }  // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
@@ -260,6 +282,7 @@ void RenderSystem::DrawFrame() {
                        [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
     }
   }
+  GatherPointLights(frame);
   frame.fog = RenderSettings::fog;
   frame.fogMode = static_cast<int>(RenderSettings::fogMode);
   frame.fogColor = RenderSettings::fogColor;

@@ -10,6 +10,22 @@ uniform vec3 u_FogParams;   // start, end, density
 uniform sampler2DShadow u_ShadowMap;
 uniform vec3 u_ShadowParams;  // enabled (0/1), strength 0..1, soft (0/1)
 uniform float u_ReceiveShadows;
+uniform int u_PointCount;             // 0..4
+uniform vec4 u_PointPositions[4];     // xyz position, w range
+uniform vec3 u_PointColors[4];        // colour x intensity
+
+// Diffuse light of the point lights at a surface point.
+vec3 PointLight(vec3 worldPos, vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < 4; ++i) {
+    if (i >= u_PointCount) break;
+    vec3 d = u_PointPositions[i].xyz - worldPos;
+    float dist = length(d);
+    float fade = clamp(1.0 - dist / u_PointPositions[i].w, 0.0, 1.0);
+    sum += u_PointColors[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fade * fade;
+  }
+  return sum;
+}
 
 // 1 = fully lit by the sun, 0 = in shadow.
 float SunVisibility(vec4 shadowPos) {
