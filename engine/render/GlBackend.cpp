@@ -332,6 +332,10 @@ bool GlBackend::ReadPixels(std::vector<unsigned char>& rgba, int& width, int& he
 void GlBackend::DrawShadowPass(const FrameData& frame, int& uploads) {
   if (frame.shadow.resolution != shadowSize_) MakeShadowMap(frame.shadow.resolution);
   if (!shadowFbo_) return;
+  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  GLint filter = frame.shadow.soft ? GL_LINEAR : GL_NEAREST;  // hard shadows: one texel, no blending
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, shadowSize_, shadowSize_);
   glDisable(GL_SCISSOR_TEST);
@@ -474,7 +478,7 @@ void GlBackend::SetPassUniforms(gl::Program& p, const FrameData& f, const Camera
   glUniform4fv(p.Loc("u_FogColor"), 1, glm::value_ptr(f.fogColor));
   glUniform3f(p.Loc("u_FogParams"), f.fogStart, f.fogEnd, f.fogDensity);
   bool shadows = f.shadow.enabled && shadowFbo_;
-  glUniform3f(p.Loc("u_ShadowParams"), shadows ? 1.f : 0.f, f.shadow.strength, f.shadow.soft ? 1.f : 0.f);
+  glUniform3f(p.Loc("u_ShadowParams"), shadows ? 1.f : 0.f, f.shadow.strength, 0.f);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
   glActiveTexture(GL_TEXTURE0);
