@@ -221,19 +221,22 @@ void RenderSystem::DrawFrame() {
   stats.cameras = static_cast<int>(frame.cameras.size());
 
   std::vector<Renderer*> renderers = Renderer::All();
+  std::vector<DrawItem> items;
   for (Renderer* r : renderers) {
     if (!r->isActiveAndEnabled() || r->materials.empty()) continue;
     Bounds box = r->bounds();
     int layer = r->gameObject().layer();
+    auto* mr = dynamic_cast<MeshRenderer*>(r);
+    auto* ps = mr ? nullptr : dynamic_cast<ParticleSystem*>(r);
     bool seen = false;
     for (size_t i = 0; i < contexts.size(); ++i) {
       if (!contexts[i].Sees(box, layer)) continue;
       seen = true;
       if (r->batched()) continue;
       CameraPass& pass = frame.cameras[i];
-      std::vector<DrawItem> items;
-      if (auto* mr = dynamic_cast<MeshRenderer*>(r)) AddMeshItems(*mr, contexts[i].eye, contexts[i].forward, items);
-      else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) AddParticleItems(*ps, *pass.camera, items);
+      items.clear();
+      if (mr) AddMeshItems(*mr, contexts[i].eye, contexts[i].forward, items);
+      else if (ps) AddParticleItems(*ps, *pass.camera, items);
       for (auto& item : items) (IsBlended(*item.material) ? pass.transparent : pass.opaque).push_back(std::move(item));
     }
     if (seen) {
@@ -275,7 +278,10 @@ void RenderSystem::DrawFrame() {
         std::vector<DrawItem> items;
         AddMeshItems(*mr, vec3(0.f), Vector3::forward, items);
         for (auto& item : items) {
-          if (!IsBlended(*item.material) && item.material->shader() != "Sky") frame.shadow.casters.push_back(std::move(item));
+          bool sky = item.queue <= RenderQueue::Background && item.material->shader() == "Sky";
+          if (!IsBlended(*item.material) && !sky) {
+            frame.shadow.casters.push_back(std::move(item));
+          }
         }
       }
       std::stable_sort(frame.shadow.casters.begin(), frame.shadow.casters.end(),
