@@ -52,7 +52,7 @@ const char* kShadowFrag =
     ;
 
 
-enum class Prog { Lit, LitCutout, CarPaint, Unlit, UnlitCutout, Sky, Shadow, Count };
+enum class Prog { Lit, LitCutout, CarPaint, Unlit, UnlitCutout, Sky, SkySingle, Shadow, Count };
 
 struct Targets {
   int width = 0, height = 0, samples = 0;
@@ -150,6 +150,7 @@ bool GlBackend::BuildPrograms() {
       {Prog::Unlit, "Unlit", litVert, common + kUnlitFrag},
       {Prog::UnlitCutout, "Unlit (cut-out)", litVert, cutout + kUnlitFrag},
       {Prog::Sky, "Sky", kVersion + kSkyVert, kVersion + kSkyFrag},
+      {Prog::SkySingle, "Sky (one map)", kVersion + kSkyVert, kVersion + "#define SKY_SINGLE 1\n" + kSkyFrag},
       {Prog::Shadow, "Shadow", kVersion + kShadowVert, kVersion + kShadowFrag},
   };
   for (auto& d : defs) {
@@ -163,10 +164,12 @@ bool GlBackend::BuildPrograms() {
     glUniform1i(prog.Loc("u_ShadowMap"), 1);
     glUniform1i(prog.Loc("u_CubemapD"), 2);
   }
-  auto& sky = programs_[static_cast<int>(Prog::Sky)];
-  sky.Use();
-  glUniform1i(sky.Loc("u_CubeDay"), 2);
-  glUniform1i(sky.Loc("u_CubeNight"), 3);
+  for (auto p : {Prog::Sky, Prog::SkySingle}) {
+    auto& sky = programs_[static_cast<int>(p)];
+    sky.Use();
+    glUniform1i(sky.Loc("u_CubeDay"), 2);
+    glUniform1i(sky.Loc("u_CubeNight"), 3);
+  }
   glUseProgram(0);
   return true;
 }
@@ -532,7 +535,9 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
 }
 
 void GlBackend::DrawSky(const CameraPass& pass, const Material& sky, int& uploads) {
-  auto& p = programs_[static_cast<int>(Prog::Sky)];
+  float blend = Mathf::Clamp01(sky.GetFloat("_Blend"));
+  bool single = blend <= 0.f || blend >= 1.f;
+  auto& p = programs_[static_cast<int>(single ? Prog::SkySingle : Prog::Sky)];
   p.Use();
   glm::mat4 rot = pass.view;
   rot[3] = vec4(0, 0, 0, 1);
@@ -542,8 +547,12 @@ void GlBackend::DrawSky(const CameraPass& pass, const Material& sky, int& upload
   auto night = sky.GetCubemap("_CubemapNight");
   if (!night) night = day;
   if (!day) day = night;
-  BindCubemap(GL_TEXTURE2, day.get(), uploads);
-  BindCubemap(GL_TEXTURE3, night.get(), uploads);
+  if (single) {
+    BindCubemap(GL_TEXTURE2, (blend >= 1.f ? night : day).get(), uploads);
+  } else {
+    BindCubemap(GL_TEXTURE2, day.get(), uploads);
+    BindCubemap(GL_TEXTURE3, night.get(), uploads);
+  }
   glUniform1f(p.Loc("u_Blend"), sky.GetFloat("_Blend"));
   glUniform4fv(p.Loc("u_Tint"), 1, glm::value_ptr(sky.GetColor("_Tint")));
   glDepthMask(GL_FALSE);

@@ -180,7 +180,11 @@ TEST_F(GlRenderTest, SkyboxFillsTheBackgroundAndItsBlendTurnsDayToNight) {
   EXPECT_GT(day.b, 150);
   sky->SetFloat("_Blend", 1.f);
   Draw();
-  EXPECT_LT(Brightness(At(kW / 2, 2)), Brightness(day) / 3);
+  Rgb night = At(kW / 2, 2);
+  EXPECT_LT(Brightness(night), Brightness(day) / 3);
+  sky->SetFloat("_Blend", 0.5f);
+  Draw();
+  EXPECT_NEAR(Brightness(At(kW / 2, 2)), (Brightness(day) + Brightness(night)) / 2, 6);
 }
 
 TEST_F(GlRenderTest, ScreenshotWritesAValidPngOfTheWindowSize) {
