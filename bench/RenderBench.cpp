@@ -2,6 +2,7 @@
 // of a given number of draw calls and triangles, with and without the sun's shadows and
 // MSAA, and the front end's culling cost with the null backend. Prints one table.
 // Needs a display for the GL rows (run under xvfb-run when headless).
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -78,9 +79,12 @@ void RunGl(Window& window, const Scenario& s) {
   renderer->SetRecording(true);
   App::RunFrames(40);
   auto sum = renderer->recorder().Summarise();
-  std::printf("| %-34s | %5.0f | %7.1fk | %7.2f | %7.2f | %8.3f |\n", s.name, sum.meanDrawCalls,
+  double present = 0;
+  for (const auto& f : renderer->recorder().frames()) present += f.presentMs;
+  present /= std::max<size_t>(renderer->recorder().size(), 1);
+  std::printf("| %-36s | %5.0f | %7.1fk | %7.2f | %7.2f | %8.3f | %6.2f |\n", s.name, sum.meanDrawCalls,
               sum.meanTriangles / 1000.0, sum.medianRenderMs, sum.p95RenderMs,
-              sum.meanDrawCalls > 0 ? sum.medianRenderMs / sum.meanDrawCalls : 0.0);
+              sum.meanDrawCalls > 0 ? sum.medianRenderMs / sum.meanDrawCalls : 0.0, present);
   App::Shutdown();
 }
 
@@ -94,7 +98,7 @@ void RunCulling(int objects) {
   renderer->SetRecording(true);
   App::RunFrames(30);
   auto sum = renderer->recorder().Summarise();
-  std::printf("| null backend, %5d renderers          | %5.0f | %7.1fk | %7.2f | %7.2f |          |\n", objects,
+  std::printf("| null backend, %5d renderers         | %5.0f | %7.1fk | %7.2f | %7.2f |          |        |\n", objects,
               sum.meanDrawCalls, sum.meanTriangles / 1000.0, sum.medianRenderMs, sum.p95RenderMs);
   App::Shutdown();
 }
@@ -102,8 +106,8 @@ void RunCulling(int objects) {
 
 int main() {
   Debug::SetEchoToStderr(false);
-  std::printf("| scenario (1280x720, synced)        | draws | triangles | median ms | p95 ms | ms/draw |\n");
-  std::printf("|---|---|---|---|---|---|\n");
+  std::printf("| scenario (1280x720, synced)          | draws | triangles | median ms | p95 ms | ms/draw | present ms |\n");
+  std::printf("|---|---|---|---|---|---|---|\n");
   if (!Window::DisplayAvailable()) {
     std::printf("| no display: GL rows skipped (run under xvfb-run) | | | | | |\n");
   } else if (auto window = Window::Open({"bench", 1280, 720, false, false, false, true, 0})) {

@@ -125,7 +125,11 @@ int WindowLoop::Run(const WindowLoopOptions& o, const std::function<void()>& set
   g_renderer = renderer.get();
   if (setup) setup();
 
-  const double cap = o.fps > 0 ? 1.0 / o.fps : 0.0;
+  // Without a cap the loop runs at the display's rate: vsync paces it, or, when the driver
+  // cannot sync, a cap at the display's refresh rate.
+  int rate = o.fps;
+  if (rate == 0 && o.vsync && !window->vsync()) rate = window->displayRefreshRate();
+  const double cap = rate > 0 ? 1.0 / rate : 0.0;
   auto last = Clock::now();
   int frame = 0;
   while (!App::QuitRequested() && (o.frames == 0 || frame < o.frames)) {

@@ -1,8 +1,9 @@
 #pragma once
 // Runs the App in a window in real time: opens the window, adds the GL render system and
 // the SDL input, then frames until the window closes (or App::Quit, or a frame count).
-//   --fps N          frame rate cap (0 or absent: the display's rate with vsync)
-//   --no-vsync       do not wait for the display
+//   --fps N          frame rate cap (0 or absent: the display's rate: vsync, or a cap at the
+//                    display's refresh rate when the driver cannot sync)
+//   --no-vsync       do not wait for the display (with no --fps: as fast as it goes)
 //   --fullscreen     start in desktop full screen (F11 toggles)
 //   --width, --height  window size in pixels (1280 x 720)
 //   --msaa N         anti-aliasing samples (else DeviceInfo::antiAliasing())

@@ -15,7 +15,6 @@ std::vector<Camera*>& Registry() {
   static std::vector<Camera*> all;
   return all;
 }
-Camera* g_current = nullptr;
 }  // namespace
 
 bool Frustum::Intersects(const Bounds& box) const {
@@ -50,7 +49,6 @@ void Camera::Unregister() {
   auto& all = Registry();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
   registered_ = false;
-  if (g_current == this) g_current = nullptr;
 }
 
 void Camera::SetLayerCullDistances(const float (&d)[32]) { std::copy(d, d + 32, layerCullDistances.begin()); }
@@ -165,7 +163,5 @@ std::vector<Camera*> Camera::allCameras() {
   return out;
 }
 
-Camera* Camera::current() { return g_current; }
-void Camera::SetCurrent(Camera* camera) { g_current = camera; }
 
 }  // namespace engine

@@ -79,8 +79,6 @@ class Camera final : public Behaviour {
   // Enabled cameras on active objects, in increasing depth.
   static std::vector<Camera*> allCameras();
   static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
-  static Camera* current();  // the camera drawing right now (nullptr outside drawing)
-  static void SetCurrent(Camera* camera);
 
   void OnEnable() override;
   void OnDisable() override;

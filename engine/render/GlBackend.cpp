@@ -52,7 +52,7 @@ const char* kShadowFrag =
     ;
 
 
-enum class Prog { Lit, LitCutout, CarPaint, Unlit, UnlitCutout, Sky, Shadow, Count };
+enum class Prog { Lit, LitCutout, CarPaint, Unlit, UnlitCutout, Sky, SkySingle, Shadow, Count };
 
 struct Targets {
   int width = 0, height = 0, samples = 0;
@@ -150,6 +150,7 @@ bool GlBackend::BuildPrograms() {
       {Prog::Unlit, "Unlit", litVert, common + kUnlitFrag},
       {Prog::UnlitCutout, "Unlit (cut-out)", litVert, cutout + kUnlitFrag},
       {Prog::Sky, "Sky", kVersion + kSkyVert, kVersion + kSkyFrag},
+      {Prog::SkySingle, "Sky (one map)", kVersion + kSkyVert, kVersion + "#define SKY_SINGLE 1\n" + kSkyFrag},
       {Prog::Shadow, "Shadow", kVersion + kShadowVert, kVersion + kShadowFrag},
   };
   for (auto& d : defs) {
@@ -163,10 +164,12 @@ bool GlBackend::BuildPrograms() {
     glUniform1i(prog.Loc("u_ShadowMap"), 1);
     glUniform1i(prog.Loc("u_CubemapD"), 2);
   }
-  auto& sky = programs_[static_cast<int>(Prog::Sky)];
-  sky.Use();
-  glUniform1i(sky.Loc("u_CubeDay"), 2);
-  glUniform1i(sky.Loc("u_CubeNight"), 3);
+  for (auto p : {Prog::Sky, Prog::SkySingle}) {
+    auto& sky = programs_[static_cast<int>(p)];
+    sky.Use();
+    glUniform1i(sky.Loc("u_CubeDay"), 2);
+    glUniform1i(sky.Loc("u_CubeNight"), 3);
+  }
   glUseProgram(0);
   return true;
 }
@@ -332,6 +335,10 @@ bool GlBackend::ReadPixels(std::vector<unsigned char>& rgba, int& width, int& he
 void GlBackend::DrawShadowPass(const FrameData& frame, int& uploads) {
   if (frame.shadow.resolution != shadowSize_) MakeShadowMap(frame.shadow.resolution);
   if (!shadowFbo_) return;
+  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  GLint filter = frame.shadow.soft ? GL_LINEAR : GL_NEAREST;  // hard shadows: one texel, no blending
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, shadowSize_, shadowSize_);
   glDisable(GL_SCISSOR_TEST);
@@ -467,11 +474,14 @@ void GlBackend::SetPassUniforms(gl::Program& p, const FrameData& f, const Camera
   glUniform3fv(p.Loc("u_SunDir"), 1, glm::value_ptr(f.sunDirection));
   glUniform3fv(p.Loc("u_SunColor"), 1, glm::value_ptr(f.sunColor));
   glUniform3fv(p.Loc("u_Ambient"), 1, glm::value_ptr(f.ambient));
+  glUniform1i(p.Loc("u_PointCount"), f.pointLights);
+  glUniform4fv(p.Loc("u_PointPositions"), 4, glm::value_ptr(f.pointPositions[0]));
+  glUniform3fv(p.Loc("u_PointColors"), 4, glm::value_ptr(f.pointColors[0]));
   glUniform1i(p.Loc("u_FogMode"), f.fog ? f.fogMode : -1);
   glUniform4fv(p.Loc("u_FogColor"), 1, glm::value_ptr(f.fogColor));
   glUniform3f(p.Loc("u_FogParams"), f.fogStart, f.fogEnd, f.fogDensity);
   bool shadows = f.shadow.enabled && shadowFbo_;
-  glUniform3f(p.Loc("u_ShadowParams"), shadows ? 1.f : 0.f, f.shadow.strength, f.shadow.soft ? 1.f : 0.f);
+  glUniform3f(p.Loc("u_ShadowParams"), shadows ? 1.f : 0.f, f.shadow.strength, 0.f);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
   glActiveTexture(GL_TEXTURE0);
@@ -525,7 +535,9 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
 }
 
 void GlBackend::DrawSky(const CameraPass& pass, const Material& sky, int& uploads) {
-  auto& p = programs_[static_cast<int>(Prog::Sky)];
+  float blend = Mathf::Clamp01(sky.GetFloat("_Blend"));
+  bool single = blend <= 0.f || blend >= 1.f;
+  auto& p = programs_[static_cast<int>(single ? Prog::SkySingle : Prog::Sky)];
   p.Use();
   glm::mat4 rot = pass.view;
   rot[3] = vec4(0, 0, 0, 1);
@@ -535,8 +547,12 @@ void GlBackend::DrawSky(const CameraPass& pass, const Material& sky, int& upload
   auto night = sky.GetCubemap("_CubemapNight");
   if (!night) night = day;
   if (!day) day = night;
-  BindCubemap(GL_TEXTURE2, day.get(), uploads);
-  BindCubemap(GL_TEXTURE3, night.get(), uploads);
+  if (single) {
+    BindCubemap(GL_TEXTURE2, (blend >= 1.f ? night : day).get(), uploads);
+  } else {
+    BindCubemap(GL_TEXTURE2, day.get(), uploads);
+    BindCubemap(GL_TEXTURE3, night.get(), uploads);
+  }
   glUniform1f(p.Loc("u_Blend"), sky.GetFloat("_Blend"));
   glUniform4fv(p.Loc("u_Tint"), 1, glm::value_ptr(sky.GetColor("_Tint")));
   glDepthMask(GL_FALSE);

@@ -1,7 +1,9 @@
 #pragma once
 // A light. The renderer uses one directional light as the sun (RenderSettings::sun, else
 // the brightest enabled directional light): diffuse light, specular highlights and the one
-// shadow map. Point lights are drawn by nothing yet except what shaders add as emission.
+// shadow map. Point lights (street lamps, head lights at night) add diffuse light within
+// their range, fading to nothing at its edge; the kMaxPointLights nearest to the camera
+// that reach into its view are used, without shadows.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,6 +16,8 @@ enum class LightShadows { None, Hard, Soft };
 
 class Light final : public Behaviour {
  public:
+  static constexpr int kMaxPointLights = 4;
+
   LightType type = LightType::Directional;
   vec4 color{1.f, 0.96f, 0.88f, 1.f};
   float intensity = 1.f;            // 0..8

@@ -6,7 +6,11 @@
 namespace engine {
 
 Mesh* MeshRenderer::mesh() const {
-  auto* filter = GetComponent<MeshFilter>();
+  MeshFilter* filter = filter_.get();
+  if (!filter) {
+    filter = GetComponent<MeshFilter>();
+    filter_ = filter;
+  }
   return filter ? filter->mesh.get() : nullptr;
 }
 

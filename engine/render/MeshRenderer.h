@@ -1,5 +1,6 @@
 #pragma once
 // Draws the mesh of the object's MeshFilter with one material per submesh.
+#include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ class MeshRenderer final : public Renderer {
   Bounds bounds() const override;
 
  private:
+  mutable Ref<MeshFilter> filter_;  // the object's filter, found once
   mutable unsigned cachedVersion_ = ~0u;
   mutable std::uint64_t cachedMeshVersion_ = 0;
   mutable const Mesh* cachedMesh_ = nullptr;

@@ -59,6 +59,9 @@ struct FrameData {
   vec3 sunDirection{0.3f, -0.8f, 0.4f};  // the way the light travels
   vec3 sunColor{0.f};                    // colour x intensity (0: no sun)
   vec3 ambient{0.4f};
+  int pointLights = 0;                 // used entries below
+  vec4 pointPositions[4] = {};         // xyz position, w range (metres)
+  vec3 pointColors[4] = {};            // colour x intensity
   bool fog = false;
   int fogMode = 0;
   vec4 fogColor{0.7f};

@@ -19,6 +19,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderScript.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/StaticBatching.h"
 
@@ -135,9 +136,33 @@ glm::mat4 ShadowMatrix(const Camera& view, const vec3& lightDir, int resolution,
   glm::mat4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, -back, radius + 50.f);
   return proj * lightView;
 }
+// The point lights nearest to the main camera whose range reaches into some camera's view.
+void GatherPointLights(FrameData& frame) {
+  Camera* viewer = Camera::main();
+  if (!viewer && !frame.cameras.empty()) viewer = frame.cameras.front().camera;
+  if (!viewer) return;
+  vec3 eye = viewer->transform().position();
+  std::vector<std::pair<float, Light*>> near;
+  for (Light* l : Light::All()) {
+    if (l->type != LightType::Point || !l->isActiveAndEnabled() || l->intensity <= 0.f || l->range <= 0.f) continue;
+    Bounds reach{l->transform().position(), vec3(l->range)};
+    bool seen = false;
+    for (const auto& pass : frame.cameras) seen = seen || pass.camera->frustum().Intersects(reach);
+    if (seen) near.emplace_back(glm::distance(eye, reach.center), l);
+  }
+  std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  frame.pointLights = static_cast<int>(std::min<size_t>(near.size(), Light::kMaxPointLights));
+  for (int i = 0; i < frame.pointLights; ++i) {
+    Light* l = near[static_cast<size_t>(i)].second;
+    frame.pointPositions[i] = vec4(l->transform().position(), l->range);
+    frame.pointColors[i] = vec3(l->color) * l->intensity;
+  }
+}
 }  // namespace
 
-RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+  RegisterRenderScript();
+}
 RenderSystem::~RenderSystem() = default;
 
 std::shared_ptr<RenderSystem> RenderSystem::CreateNull() {
@@ -152,22 +177,20 @@ void RenderSystem::BeginFrame() { inFrame_ = true; }
 
 void RenderSystem::AfterUpdates() {
   if (!autoStaticBatching) return;
-  size_t count = Renderer::All().size();
-  if (count == lastRendererCount_) return;
-  lastRendererCount_ = count;
+  // A scan of flags is cheap next to drawing; merging happens once per new static group.
   bool pending = std::any_of(Renderer::All().begin(), Renderer::All().end(),
-                             [](const Renderer* r) { return r->isStatic && !r->batched() && !r->isBatch; });
-  if (pending) {
-    StaticBatching::CombineFlagged();
-    lastRendererCount_ = Renderer::All().size();
-  }
+                             [](const Renderer* r) { return r->isStatic && !r->batchChecked() && !r->isBatch; });
+  if (pending) StaticBatching::CombineFlagged();
 }
 
 void RenderSystem::Render() {
   DrawFrame();
   inFrame_ = false;
   WritePendingScreenshot();
+  auto start = std::chrono::steady_clock::now();
   backend_->Present();
+  last_.presentMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (recording_ && recorder_.size() > 0) const_cast<FrameStats&>(recorder_.frames().back()).presentMs = last_.presentMs;
 }
 
 void RenderSystem::EndFrame() { inFrame_ = false; }
@@ -198,19 +221,22 @@ void RenderSystem::DrawFrame() {
   stats.cameras = static_cast<int>(frame.cameras.size());
 
   std::vector<Renderer*> renderers = Renderer::All();
+  std::vector<DrawItem> items;
   for (Renderer* r : renderers) {
     if (!r->isActiveAndEnabled() || r->materials.empty()) continue;
     Bounds box = r->bounds();
     int layer = r->gameObject().layer();
+    auto* mr = dynamic_cast<MeshRenderer*>(r);
+    auto* ps = mr ? nullptr : dynamic_cast<ParticleSystem*>(r);
     bool seen = false;
     for (size_t i = 0; i < contexts.size(); ++i) {
       if (!contexts[i].Sees(box, layer)) continue;
       seen = true;
       if (r->batched()) continue;
       CameraPass& pass = frame.cameras[i];
-      std::vector<DrawItem> items;
-      if (auto* mr = dynamic_cast<MeshRenderer*>(r)) AddMeshItems(*mr, contexts[i].eye, contexts[i].forward, items);
-      else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) AddParticleItems(*ps, *pass.camera, items);
+      items.clear();
+      if (mr) AddMeshItems(*mr, contexts[i].eye, contexts[i].forward, items);
+      else if (ps) AddParticleItems(*ps, *pass.camera, items);
       for (auto& item : items) (IsBlended(*item.material) ? pass.transparent : pass.opaque).push_back(std::move(item));
     }
     if (seen) {
@@ -252,13 +278,17 @@ void RenderSystem::DrawFrame() {
         std::vector<DrawItem> items;
         AddMeshItems(*mr, vec3(0.f), Vector3::forward, items);
         for (auto& item : items) {
-          if (!IsBlended(*item.material) && item.material->shader() != "Sky") frame.shadow.casters.push_back(std::move(item));
+          bool sky = item.queue <= RenderQueue::Background && item.material->shader() == "Sky";
+          if (!IsBlended(*item.material) && !sky) {
+            frame.shadow.casters.push_back(std::move(item));
+          }
         }
       }
       std::stable_sort(frame.shadow.casters.begin(), frame.shadow.casters.end(),
                        [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
     }
   }
+  GatherPointLights(frame);
   frame.fog = RenderSettings::fog;
   frame.fogMode = static_cast<int>(RenderSettings::fogMode);
   frame.fogColor = RenderSettings::fogColor;
@@ -288,6 +318,7 @@ void RenderSystem::DrawFrame() {
   // The overlay shows this frame's counts and the previous frame's times.
   stats.renderMs = last_.renderMs;
   stats.frameMs = last_.frameMs;
+  stats.presentMs = last_.presentMs;
   last_ = stats;
   if (overlayVisible_) {
     frame.overlayText = OverlayText();
@@ -303,7 +334,11 @@ void RenderSystem::DrawFrame() {
   last_ = stats;
   if (recording_) recorder_.Add(stats);
 
-  for (Renderer* r : Renderer::All()) r->ResolveVisibility();
+  // Callbacks may disable or destroy renderers: walk handles to a copy of the list.
+  std::vector<Ref<Renderer>> handles(Renderer::All().begin(), Renderer::All().end());
+  for (auto& h : handles) {
+    if (Renderer* r = h.get()) r->ResolveVisibility();
+  }
 }
 
 void RenderSystem::ReportFrameTime(double ms) {
@@ -351,9 +386,11 @@ void RenderSystem::AddOverlayProvider(std::function<std::string()> provider) {
 std::string RenderSystem::OverlayText() const {
   char buf[256];
   double ms = last_.frameMs > 0 ? last_.frameMs : last_.renderMs;
-  std::snprintf(buf, sizeof buf, "%.0f fps  frame %.1f ms  render %.1f ms\ndraw calls %d (shadow %d)  triangles %.1fk\n"
+  std::snprintf(buf, sizeof buf,
+                "%.0f fps  frame %.1f ms  render %.1f ms  present %.1f ms\ndraw calls %d (shadow %d)  triangles %.1fk\n"
                 "renderers %d seen, %d culled  cameras %d",
-                ms > 0 ? 1000.0 / ms : 0.0, last_.frameMs, last_.renderMs, last_.drawCalls, last_.shadowDrawCalls,
+                ms > 0 ? 1000.0 / ms : 0.0, last_.frameMs, last_.renderMs, last_.presentMs, last_.drawCalls,
+                last_.shadowDrawCalls,
                 last_.triangles / 1000.0, last_.visibleRenderers, last_.culledRenderers, last_.cameras);
   std::string text = buf;
   for (const auto& p : overlayProviders_) {

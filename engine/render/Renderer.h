@@ -49,6 +49,9 @@ class Renderer : public Behaviour {
   // Merged into a static batch: the batch draws it (it still takes part in culling).
   bool batched() const { return batched_; }
   void SetBatched(bool batched) { batched_ = batched; }
+  // StaticBatching looked at it (merged or not mergeable): it is not looked at again.
+  bool batchChecked() const { return batchChecked_; }
+  void SetBatchChecked() { batchChecked_ = true; }
 
   static const std::vector<Renderer*>& All();
 
@@ -63,6 +66,7 @@ class Renderer : public Behaviour {
   bool visible_ = false;
   bool seenThisFrame_ = false;
   bool batched_ = false;
+  bool batchChecked_ = false;
   bool registered_ = false;
   std::vector<bool> ownMaterial_;
 };

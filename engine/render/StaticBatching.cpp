@@ -70,19 +70,28 @@ int CombineRenderers(const std::vector<MeshRenderer*>& renderers, Transform* roo
   std::map<Material*, std::shared_ptr<Material>> owners;
   float cell = s.cellSize > 1.f ? s.cellSize : 1.f;
   for (MeshRenderer* r : renderers) {
+    r->SetBatchChecked();
     if (!Batchable(*r)) continue;
     const Mesh* mesh = r->mesh();
     vec3 c = r->bounds().center;
     glm::mat4 toRoot = rootInverse * r->transform().localToWorldMatrix();
+    std::vector<std::pair<BatchKey, Piece>> pieces;
+    bool whole = true;  // every submesh can merge; otherwise the renderer draws itself
     for (int sm = 0; sm < mesh->subMeshCount(); ++sm) {
+      if (mesh->GetTriangles(sm).empty()) continue;
       size_t mi = std::min(static_cast<size_t>(sm), r->materials.size() - 1);
       const auto& mat = r->materials[mi];
-      if (!mat || mat->renderQueue() >= RenderQueue::Transparent || mesh->GetTriangles(sm).empty()) continue;
+      if (!mat || mat->renderQueue() >= RenderQueue::Transparent) {
+        whole = false;
+        break;
+      }
       BatchKey key{mat.get(), r->gameObject().layer(), r->castShadows, r->receiveShadows,
                    static_cast<int>(std::floor(c.x / cell)), static_cast<int>(std::floor(c.z / cell))};
-      groups[key].push_back({mesh, sm, toRoot});
+      pieces.push_back({key, Piece{mesh, sm, toRoot}});
       owners[mat.get()] = mat;
     }
+    if (!whole || pieces.empty()) continue;
+    for (auto& [key, piece] : pieces) groups[key].push_back(piece);
     r->SetBatched(true);
   }
   if (groups.empty()) return 0;
@@ -116,7 +125,7 @@ int StaticBatching::CombineFlagged(const StaticBatchingSettings& settings) {
   std::map<Scene*, std::vector<MeshRenderer*>> byScene;
   for (Renderer* r : Renderer::All()) {
     auto* mr = dynamic_cast<MeshRenderer*>(r);
-    if (mr && mr->isStatic && !mr->batched() && !mr->isBatch) byScene[&mr->gameObject().scene()].push_back(mr);
+    if (mr && mr->isStatic && !mr->batchChecked() && !mr->isBatch) byScene[&mr->gameObject().scene()].push_back(mr);
   }
   int made = 0;
   for (auto& [scene, list] : byScene) made += CombineRenderers(list, nullptr, scene, settings);

@@ -88,7 +88,7 @@ void Window::SetVSync(bool on) {
   if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) {
     Debug::Log(std::string("Window: swap interval not changed (") + SDL_GetError() + "); frames are not synced");
   }
-  vsync_ = on;
+  vsync_ = SDL_GL_GetSwapInterval() != 0;
 }
 
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }

@@ -31,6 +31,7 @@ class Window {
   bool fullscreen() const { return fullscreen_; }
   void SetFullscreen(bool on);
   void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+  // Whether buffer swaps wait for the display (false when the driver refused).
   bool vsync() const { return vsync_; }
   void SetVSync(bool on);
   void SetTitle(const std::string& title);

@@ -29,7 +29,7 @@ void main() {
   vec3 v = normalize(u_Eye - v_WorldPos);
   float ndl = max(dot(n, l), 0.0);
   float sun = SunVisibility(v_ShadowPos);
-  vec3 color = paint * (u_Ambient + u_SunColor * ndl * sun);
+  vec3 color = paint * (u_Ambient + u_SunColor * ndl * sun + PointLight(v_WorldPos, n));
 
   vec3 h = normalize(l + v);
   float s = pow(max(dot(n, h), 0.0), SpecularPower(u_Glossiness)) * step(0.0, ndl);

@@ -8,26 +8,33 @@ uniform int u_FogMode;      // -1 off, 0 linear, 1 exponential, 2 exponential sq
 uniform vec4 u_FogColor;
 uniform vec3 u_FogParams;   // start, end, density
 uniform sampler2DShadow u_ShadowMap;
-uniform vec3 u_ShadowParams;  // enabled (0/1), strength 0..1, soft (0/1)
+uniform vec3 u_ShadowParams;  // enabled (0/1), strength 0..1, unused
 uniform float u_ReceiveShadows;
+uniform int u_PointCount;             // 0..4
+uniform vec4 u_PointPositions[4];     // xyz position, w range
+uniform vec3 u_PointColors[4];        // colour x intensity
+
+// Diffuse light of the point lights at a surface point.
+vec3 PointLight(vec3 worldPos, vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < 4; ++i) {
+    if (i >= u_PointCount) break;
+    vec3 d = u_PointPositions[i].xyz - worldPos;
+    float dist = length(d);
+    float fade = clamp(1.0 - dist / u_PointPositions[i].w, 0.0, 1.0);
+    sum += u_PointColors[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fade * fade;
+  }
+  return sum;
+}
 
 // 1 = fully lit by the sun, 0 = in shadow.
 float SunVisibility(vec4 shadowPos) {
   if (u_ShadowParams.x < 0.5 || u_ReceiveShadows < 0.5) return 1.0;
   vec3 p = shadowPos.xyz / shadowPos.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float lit;
-  if (u_ShadowParams.z > 0.5) {
-    vec2 texel = 1.0 / vec2(textureSize(u_ShadowMap, 0));
-    lit = 0.0;
-    lit += texture(u_ShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z));
-    lit += texture(u_ShadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z));
-    lit += texture(u_ShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z));
-    lit += texture(u_ShadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z));
-    lit *= 0.25;
-  } else {
-    lit = texture(u_ShadowMap, p);
-  }
+  // One filtered lookup: the depth comparison with linear filtering already averages the
+  // 2 x 2 nearest texels (soft edges at a quarter of the cost of four taps).
+  float lit = texture(u_ShadowMap, p);
   // Fade the shadows out towards the edge of the map so its end is not a line.
   vec2 edge = min(p.xy, 1.0 - p.xy);
   float fade = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0);

@@ -29,7 +29,7 @@ void main() {
   vec3 l = -u_SunDir;
   float ndl = max(dot(n, l), 0.0);
   float sun = SunVisibility(v_ShadowPos);
-  vec3 color = albedo.rgb * (u_Ambient + u_SunColor * ndl * sun);
+  vec3 color = albedo.rgb * (u_Ambient + u_SunColor * ndl * sun + PointLight(v_WorldPos, n));
   if (u_Glossiness > 0.0) {
     vec3 v = normalize(u_Eye - v_WorldPos);
     vec3 h = normalize(l + v);

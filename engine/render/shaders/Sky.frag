@@ -8,7 +8,12 @@ uniform vec4 u_Tint;
 out vec4 o_Color;
 void main() {
   vec3 d = normalize(v_Dir);
+#ifdef SKY_SINGLE
+  // Full day or full night (most of the time): the one map is bound as the day map.
+  vec3 c = texture(u_CubeDay, d).rgb;
+#else
   vec3 c = mix(texture(u_CubeDay, d).rgb, texture(u_CubeNight, d).rgb, clamp(u_Blend, 0.0, 1.0));
+#endif
   o_Color = vec4(c * u_Tint.rgb, 1.0);
 }
 )GLSL"

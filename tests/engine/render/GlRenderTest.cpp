@@ -180,7 +180,11 @@ TEST_F(GlRenderTest, SkyboxFillsTheBackgroundAndItsBlendTurnsDayToNight) {
   EXPECT_GT(day.b, 150);
   sky->SetFloat("_Blend", 1.f);
   Draw();
-  EXPECT_LT(Brightness(At(kW / 2, 2)), Brightness(day) / 3);
+  Rgb night = At(kW / 2, 2);
+  EXPECT_LT(Brightness(night), Brightness(day) / 3);
+  sky->SetFloat("_Blend", 0.5f);
+  Draw();
+  EXPECT_NEAR(Brightness(At(kW / 2, 2)), (Brightness(day) + Brightness(night)) / 2, 6);
 }
 
 TEST_F(GlRenderTest, ScreenshotWritesAValidPngOfTheWindowSize) {
@@ -270,6 +274,30 @@ TEST_F(GlRenderTest, OverlayTextAndParticlesAreDrawn) {
   EXPECT_GT(bright, 30) << "text at the top left";
   EXPECT_EQ(R().lastFrame().drawCalls, 2);
   EXPECT_NE(R().OverlayText().find("draw calls"), std::string::npos);
+}
+
+TEST_F(GlRenderTest, PointLightLightsOnlyWhatIsWithinItsRange) {
+  Camera& cam = MakeCamera();
+  cam.clearFlags = CameraClearFlags::SolidColor;
+  cam.backgroundColor = vec4(0.f, 0.f, 1.f, 1.f);
+  RenderSettings::ambientLight = vec4(0.f, 0.f, 0.f, 1.f);
+  MakeBox(vec3(0, 0, 10), Colour(vec4(1.f), "Lit"), 8.f);  // a wall whose front is at z = 6
+  GameObject& lamp = GameObject::Create("Lamp");
+  lamp.transform().SetPosition(vec3(-2.f, 0.f, 5.f));
+  auto& light = lamp.AddComponent<Light>();
+  light.type = LightType::Point;
+  light.range = 3.f;
+  light.color = vec4(1.f, 0.5f, 0.f, 1.f);
+  light.intensity = 2.f;
+  Draw();
+  vec3 near = cam.WorldToScreenPoint(vec3(-2.f, 0.f, 6.f)), far = cam.WorldToScreenPoint(vec3(2.5f, 0.f, 6.f));
+  Rgb lit = At(int(near.x), kH - 1 - int(near.y)), dark = At(int(far.x), kH - 1 - int(far.y));
+  EXPECT_GT(lit.r, 150);
+  EXPECT_GT(lit.r, lit.g);  // the lamp's orange
+  EXPECT_LT(Brightness(dark), 6);
+  lamp.SetActive(false);
+  Draw();
+  EXPECT_LT(Brightness(At(int(near.x), kH - 1 - int(near.y))), 6);
 }
 
 TEST_F(GlRenderTest, CutOutPixelsLetWhatIsBehindShowThrough) {

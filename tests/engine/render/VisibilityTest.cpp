@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestScene.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
@@ -18,9 +19,35 @@ class VisibilityProbe final : public Behaviour {
   void OnBecameVisible() override { ++visible; }
   void OnBecameInvisible() override { ++invisible; }
 };
+
+// Turns other renderers off from inside a visibility callback.
+class Switcher final : public Behaviour {
+ public:
+  std::vector<GameObject*> targets;
+  void OnBecameVisible() override {
+    for (auto* t : targets) DestroyImmediate(t);
+  }
+};
 }  // namespace
 
 class VisibilityTest : public vtest::NullRenderTest {};
+
+TEST_F(VisibilityTest, CallbacksMayDestroyOtherRenderersWhileVisibilityIsSent) {
+  MakeCamera();
+  GameObject& first = MakeBox(vec3(0, 0, 5), Colour(vec4(1)));
+  auto& switcher = first.AddComponent<Switcher>();
+  std::vector<VisibilityProbe*> probes;
+  for (int i = 0; i < 5; ++i) {
+    GameObject& other = MakeBox(vec3(i - 2.f, 1, 6), Colour(vec4(1)));
+    probes.push_back(&other.AddComponent<VisibilityProbe>());
+    switcher.targets.push_back(&other);
+  }
+  GameObject& last = MakeBox(vec3(0, -1, 5), Colour(vec4(1)));
+  auto& lastProbe = last.AddComponent<VisibilityProbe>();
+  RunFrames(2);
+  EXPECT_EQ(lastProbe.visible, 1);
+  EXPECT_EQ(Stats().drawCalls, 2);
+}
 
 TEST_F(VisibilityTest, BoxInFrontBecomesVisibleOnceAndInvisibleWhenItLeavesTheView) {
   MakeCamera();
@@ -131,6 +158,23 @@ TEST_F(VisibilityTest, ObjectsBeyondTheirLayerDistanceCastNoShadow) {
   EXPECT_EQ(Stats().drawCalls, 2);
 }
 
+TEST_F(VisibilityTest, ScriptsReadTheFrameStatisticsAndScreenshotsFailHeadless) {
+  MakeCamera();
+  MakeBox(vec3(0, 0, 5), Colour(vec4(1)));
+  MakeBox(vec3(0, 0, -5), Colour(vec4(1)));
+  ScriptRunner runner;
+  ASSERT_TRUE(runner.RunText("frames 1\nprint render.drawCalls\nprint render.culledRenderers\nprint render.hasGL\n"))
+      << runner.Error();
+  EXPECT_NE(runner.PrintedText().find("render.drawCalls: 1"), std::string::npos) << runner.PrintedText();
+  EXPECT_NE(runner.PrintedText().find("render.culledRenderers: 1"), std::string::npos);
+  EXPECT_NE(runner.PrintedText().find("render.hasGL: false"), std::string::npos);
+  EXPECT_FALSE(runner.RunText("screenshot out.png\n"));
+  EXPECT_NE(runner.Error().find("needs a window"), std::string::npos);
+  EXPECT_TRUE(runner.RunText("overlay on\nframes 1\n"));
+  EXPECT_TRUE(renderer_->overlayVisible());
+  EXPECT_EQ(Stats().drawCalls, 2);  // the overlay counts as one
+}
+
 TEST_F(VisibilityTest, SkyboxCountsOneDrawCallPerCameraThatClearsToIt) {
   MakeCamera();
   RenderSettings::skybox = CreateSkyboxMaterial("City", "Night");
@@ -186,8 +230,15 @@ TEST_F(StaticBatchingTest, RenderersFlaggedStaticAreMergedAutomaticallyByCell) {
     b.GetComponent<MeshRenderer>()->isStatic = true;
   }
   MakeBox(vec3(0, 0, 100), shared);  // not static: drawn on its own
+  // Static but see-through: cannot merge, keeps drawing itself.
+  MakeBox(vec3(5, 0, 100), Colour(vec4(1, 1, 1, 0.5f), "Transparent")).GetComponent<MeshRenderer>()->isStatic = true;
   RunFrames(1);
   // Two ground cells of 120 m hold the static boxes.
-  EXPECT_EQ(Stats().drawCalls, 3);
+  EXPECT_EQ(Stats().drawCalls, 4);
   EXPECT_EQ(Stats().batches, 2);
+  // Boxes flagged later are merged in a batch of their own.
+  MakeBox(vec3(20, 0, 100), shared).GetComponent<MeshRenderer>()->isStatic = true;
+  RunFrames(1);
+  EXPECT_EQ(Stats().drawCalls, 5);
+  EXPECT_EQ(Stats().batches, 3);
 }
