@@ -55,7 +55,7 @@ std::optional<std::string> GarageManage::GetCurrentSceneName() {
 
 bool GarageManage::GetGarageLockState(int garageID) {
   if (garageID < 1 || garageID > GarageCount) {
-    engine::Debug::LogError("Garage Data Error");
+    engine::Debug::LogError("GarageManage: Garage Data Error, no garage " + std::to_string(garageID));
     return false;
   }
   return gargeManageLuckState[garageID - 1] != 0;
@@ -63,7 +63,7 @@ bool GarageManage::GetGarageLockState(int garageID) {
 
 void GarageManage::SetGarageLockState(int garageID, bool state) {
   if (garageID < 1 || garageID > GarageCount) {
-    engine::Debug::LogError("Garage Data Error");
+    engine::Debug::LogError("GarageManage: Garage Data Error, no garage " + std::to_string(garageID));
     return;
   }
   gargeManageLuckState[garageID - 1] = 1;
