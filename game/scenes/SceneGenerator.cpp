@@ -4,8 +4,6 @@
 #include <random>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/render/Cubemap.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
@@ -14,6 +12,7 @@
 #include "frame/NameTables.h"
 #include "scenes/PolygonTools.h"
 #include "scenes/RoadMeshBuilder.h"
+#include "scenes/SceneColliders.h"
 #include "scenes/SceneLayouts.h"
 #include "scenes/SceneMaterials.h"
 
@@ -36,7 +35,7 @@ GameObject& AddMeshObject(const std::string& name, std::shared_ptr<engine::Mesh>
 }
 
 void AddMeshCollider(GameObject& go, const engine::Mesh& mesh) {
-  go.AddComponent<engine::MeshCollider>().SetMesh(mesh.vertices(), mesh.triangles());
+  SceneColliders::AddMesh(go, mesh.vertices(), mesh.triangles());
 }
 
 bool ClearOfRoads(const RoadGraph& graph, const vec2& p, float clearance) {
@@ -106,9 +105,7 @@ void SceneGenerator::BuildGround(const SceneLayout& layout, const RoadGraph& gra
   b.AddPlane(vec3(0.f, kGroundY, (north - half) * 0.5f), layout.groundSize, depth, 0.25f);
   GameObject& land = AddMeshObject("Land", b.Build("Land"), SceneMaterials::Ground(layout.groundColor),
                                    LayerManage::Ground(), root);
-  auto& box = land.AddComponent<engine::BoxCollider>();
-  box.SetCenter(vec3(0.f, kGroundY - 2.f, (north - half) * 0.5f));
-  box.SetSize(vec3(layout.groundSize, 4.f, depth));
+  SceneColliders::AddBox(land, vec3(0.f, kGroundY - 2.f, (north - half) * 0.5f), vec3(layout.groundSize, 4.f, depth));
   if (layout.hasSea) {
     MeshBuilder water;
     water.AddPlane(vec3(0.f, -1.2f, (north + half + 400.f) * 0.5f), layout.groundSize + 800.f, half + 400.f - north);
@@ -117,9 +114,7 @@ void SceneGenerator::BuildGround(const SceneLayout& layout, const RoadGraph& gra
     quay.SetColor({0.55f, 0.53f, 0.50f, 1.f}).AddBox(vec3(0.f, -0.7f, north + 0.5f), vec3(layout.groundSize, 1.4f, 1.f));
     GameObject& q = AddMeshObject("Quay", quay.Build("Quay"), SceneMaterials::ForSurface(SceneSurface::Props),
                                   LayerManage::Wall(), root);
-    auto& wall = q.AddComponent<engine::BoxCollider>();
-    wall.SetCenter(vec3(0.f, 0.2f, north + 0.5f));
-    wall.SetSize(vec3(layout.groundSize, 1.0f, 1.f));
+    SceneColliders::AddBox(q, vec3(0.f, 0.2f, north + 0.5f), vec3(layout.groundSize, 1.0f, 1.f));
   }
   if (layout.hillCount > 0) BuildHills(layout, graph, root);
 }
