@@ -7,6 +7,7 @@
 #include "car/CarLights.h"
 #include "car/CarWheel.h"
 #include "engine/core/Debug.h"
+#include "frame/GameControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -148,6 +149,8 @@ void CarControl::Awake() {
                      std::to_string(p.z));
   allWheelColliders = {carWheelFL, carWheelFR, carWheelBL, carWheelBR};
   m_carLights = gameObject().GetComponentInChildren<CarLights>(true);
+  GameControl::RegisterOnPauseListener(this, &CarControl::OnPauseGame);
+  GameControl::RegisterOnResumeListener(this, &CarControl::OnResumeGame);
 }
 
 void CarControl::OnEnable() {
@@ -169,7 +172,10 @@ void CarControl::Start() {
   if (auto* rb = body()) rb->SetMaxAngularVelocity(10.f);
 }
 
-void CarControl::OnDestroy() {}
+void CarControl::OnDestroy() {
+  GameControl::UnRegisterOnPauseListener(this, &CarControl::OnPauseGame);
+  GameControl::UnRegisterOnResumeListener(this, &CarControl::OnResumeGame);
+}
 
 void CarControl::setWheelEnable(CarWheel* carWheel, bool isEnable) {
   if (carWheel) carWheel->SetEnabled(isEnable);
