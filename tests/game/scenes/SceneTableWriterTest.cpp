@@ -103,16 +103,16 @@ TEST(SceneTableWriter, WritesAllFourTablesIntoAFolder) {
   EXPECT_FALSE(std::filesystem::exists(folder / "GarageData.txt.tmp"));
 }
 
-// The packaged garage table must place the cars where the scenes put their garages.
-TEST(SceneTableWriter, ThePackagedGarageTableMatchesTheScenes) {
-  const auto asset = engine::Resources::LoadText("GameData/GarageData");
-  if (!asset) GTEST_SKIP() << "no packaged garage table yet";
-  const auto lines = Split(asset->text, '\n');
-  const auto garages = SceneTableWriter::AllGarages();
-  ASSERT_GE(lines.size(), 2u);
-  for (int k = 0; k < 2; ++k) {
-    std::string line = lines[k];
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    EXPECT_EQ(line, SceneTableWriter::GarageLine(garages[k]));
+// The packaged tables must place the cars and boxes where the scenes put garages and pavements
+// (regenerate them with vantor-drive --write-scene-tables content/GameData).
+TEST(SceneTableWriter, ThePackagedTablesMatchTheScenes) {
+  const auto garages = engine::Resources::LoadText("GameData/GarageData");
+  ASSERT_TRUE(garages.has_value());
+  EXPECT_EQ(garages->text, SceneTableWriter::GarageTableText(SceneTableWriter::AllGarages()));
+  for (const SceneLayout& layout : SceneLayouts::All()) {
+    const auto points = engine::Resources::LoadText("GameData/TreasureBoxPoints_" + layout.sceneName);
+    ASSERT_TRUE(points.has_value()) << layout.sceneName;
+    EXPECT_EQ(points->text, SceneTableWriter::BoxPointTableText(
+                                SceneTableWriter::PlanBoxPoints(layout, SceneLayouts::BuildGraph(layout))));
   }
 }
