@@ -108,8 +108,8 @@ int RunBench(const engine::CommandLine& args) {
   if (const GarageStruct* g = GarageData::GetGarageData(2)) GarageManage::SetCurrentGarage(g);
   GlobalData::SetCurrentSceneAIType(SceneAIType::FreeMode);
   engine::WindowLoopOptions options = engine::WindowLoopOptions::FromCommandLine(args);
-  options.width = 1280;
-  options.height = 720;
+  if (!args.Has("width")) options.width = 1280;
+  if (!args.Has("height")) options.height = 720;
   options.vsync = false;
   options.fps = 0;
   if (options.frames <= 0) options.frames = 600;
@@ -119,6 +119,7 @@ int RunBench(const engine::CommandLine& args) {
   });
   if (code != 0) return code;
   const engine::FrameStatsSummary s = engine::WindowLoop::summary();
+  std::fprintf(stderr, "%s\n", s.ToString().c_str());
   std::printf("{\"width\": %d, \"height\": %d, \"frames\": %d, \"median_ms\": %.2f, \"p95_ms\": %.2f, \"draw_calls\": %d}\n",
               options.width, options.height, s.frames, s.medianMs, s.p95Ms, s.maxDrawCalls);
   return 0;

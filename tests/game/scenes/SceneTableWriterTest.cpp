@@ -47,7 +47,7 @@ TEST(SceneTableWriter, SixGaragesInIdOrderEachALineOfEightCells) {
   }
 }
 
-TEST(SceneTableWriter, GaragesStartInTheRightHandLaneFacingAlongTheRoad) {
+TEST(SceneTableWriter, GaragesStartInTheKerbSideLaneOnTheRightFacingAlongTheRoad) {
   const SceneLayout city = SceneLayouts::City();
   const RoadGraph graph = SceneLayouts::BuildGraph(city);
   for (const GaragePlacement& g : SceneTableWriter::PlaceGarages(city, graph)) {
@@ -56,7 +56,7 @@ TEST(SceneTableWriter, GaragesStartInTheRightHandLaneFacingAlongTheRoad) {
     const engine::vec3 axis = engine::Vector3::Normalize(b - a);
     const engine::vec3 offset = g.position - a;
     const float side = engine::Vector3::Dot(offset, engine::Vector3::Cross(engine::Vector3::up, g.forward));
-    EXPECT_NEAR(side, e.laneWidth * 0.5f, 1e-3f);  // right of the centre line
+    EXPECT_NEAR(side, e.halfWidth() - e.laneWidth * 0.5f, 1e-3f);  // kerb-side lane, right of the centre
     EXPECT_NEAR(std::fabs(engine::Vector3::Dot(axis, g.forward)), 1.f, 1e-4f);
     // The yaw turns +z onto the heading.
     const engine::vec3 turned = engine::Quaternion::Euler(g.eulerAngles) * engine::Vector3::forward;
