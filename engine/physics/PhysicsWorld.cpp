@@ -411,6 +411,11 @@ void PhysicsWorld::SyncIn() {
     Rigidbody* rb = b->rb.get();
     if (!rb || !b->inWorld) continue;
     const Transform& t = rb->transform();
+    if (rb->gameObject().layer() != b->tag->layer) {
+      b->tag->layer = rb->gameObject().layer();
+      dynamics_->removeRigidBody(rb->body());
+      dynamics_->addRigidBody(rb->body(), LayerGroup(b->tag->layer), LayerMaskFor(b->tag->layer));
+    }
     vec3 p;
     quat q;
     if (rb->TakeMoveTarget(p, q)) {
@@ -430,6 +435,11 @@ void PhysicsWorld::SyncIn() {
   for (auto& e : colliders_) {
     Collider* c = e->collider.get();
     if (!c || !e->object) continue;
+    if (c->gameObject().layer() != e->tag->layer) {
+      RemoveOwnObject(*e);
+      AddOwnObject(*e);
+      continue;
+    }
     if (c->transform().version() != e->syncedVersion) UpdateOwnObjectPose(*e);
   }
 }

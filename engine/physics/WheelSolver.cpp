@@ -193,7 +193,9 @@ float ForwardImpulse(const Contact& c, float omega, float vf, float brakeTorque,
 }
 
 float Friction(const WheelFrictionCurve& curve, float slip, bool hold) {
-  float value = hold ? curve.PeakValue() : curve.Evaluate(slip);
+  // The impulse cancels the slip, so below the extremum the tyre grips and can give up to its
+  // extremum value; past it the tyre slides at the curve's value for that slip.
+  float value = hold ? curve.PeakValue() : curve.Evaluate(std::max(std::fabs(slip), curve.extremumSlip));
   return std::min(WheelSolver::kMaxFriction, curve.stiffness * value / WheelCollider::kFrictionK);
 }
 
@@ -211,8 +213,12 @@ void Tyre(btRigidBody& b, Contact& c, float& omega, float h) {
   float brakeTorque = w.brakeTorque() + (c.hold ? WheelSolver::kRestingRollingResistance * c.load * r : 0.f);
   float pf = ForwardImpulse(c, spun, vf, brakeTorque, h);
   float ps = -vs / c.invMassSide;
-  float limitF = Friction(w.forwardFriction(), c.forwardSlip, c.hold) * c.load * h;
-  float limitS = Friction(w.sidewaysFriction(), vs, c.hold) * c.load * h;
+  // Both limits come from the combined slip, so a tyre gripping one way keeps its grip the
+  // other way (the ellipse below shares it) instead of a near-zero limit at a near-zero slip
+  // of its own scaling the whole impulse away.
+  const float combinedSlip = std::sqrt(c.forwardSlip * c.forwardSlip + vs * vs);
+  float limitF = Friction(w.forwardFriction(), combinedSlip, c.hold) * c.load * h;
+  float limitS = Friction(w.sidewaysFriction(), combinedSlip, c.hold) * c.load * h;
   float ef = limitF > 0.f ? pf / limitF : 0.f;
   float es = limitS > 0.f ? ps / limitS : 0.f;
   if (limitF <= 0.f) pf = 0.f;
@@ -227,6 +233,13 @@ void Tyre(btRigidBody& b, Contact& c, float& omega, float h) {
   float after = spun - pf * r / inertia;
   float brake = brakeTorque * h / inertia;
   omega = std::fabs(after) <= brake ? 0.f : after - std::copysign(brake, after);
+  // Report the slip that remains after the impulse (a sliding or spinning tyre's real sliding
+  // speed, what ABS and the skid marks look at) plus the tyre's elastic slip: a tenth of the
+  // extremum slip at full grip, in proportion to the share of the grip in use.
+  const float shareF = limitF > 0.f ? pf / limitF : 0.f;
+  const float shareS = limitS > 0.f ? ps / limitS : 0.f;
+  c.forwardSlip = vf + pf * c.invMassForward - omega * r - 0.1f * w.forwardFriction().extremumSlip * shareF;
+  c.sidewaysSlip = vs + ps * c.invMassSide - 0.1f * w.sidewaysFriction().extremumSlip * shareS;
 }
 
 void Publish(Contact& c, float omega, float dt) {

@@ -5,6 +5,8 @@
 
 #include "car/CarControl.h"
 #include "car/CarGearDetect.h"
+#include "car/CarWheel.h"
+#include "engine/physics/WheelCollider.h"
 #include "car/CarSetting.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/GameObject.h"
@@ -105,6 +107,54 @@ Json Assists() {
   j["tcsActive"] = control->TCSActive;
   return j;
 }
+Json Drive() {
+  auto* car = CarScript::CurrentCar();
+  auto* control = car ? car->GetComponent<CarControl>() : nullptr;
+  if (!control) return Json(nullptr);
+  Json j = Json::object();
+  if (auto* rb = control->body()) {
+    const auto i = rb->inertiaTensor();
+    j["inertia"] = Json(Json::Array{Json(i.x), Json(i.y), Json(i.z)});
+    const auto c = rb->centerOfMass();
+    j["centerOfMass"] = Json(Json::Array{Json(c.x), Json(c.y), Json(c.z)});
+    j["mass"] = rb->mass();
+  }
+  j["MaxBrakeTorque"] = control->MaxBrakeTorque;
+  j["motorPerformancePeak"] = control->motorPerformancePeak;
+  j["inputGear"] = control->inputGear;
+  j["inputMotorTorque"] = control->inputMotorTorque;
+  j["inputBrakeTorque"] = control->inputBrakeTorque;
+  j["inputSteerAngle"] = control->inputSteerAngle;
+  j["inputHandBrakeTorque"] = control->inputHandBrakeTorque;
+  Json wheels = Json::array();
+  for (const auto& w : control->allWheelColliders) {
+    auto* wheel = w.get();
+    auto* collider = wheel ? wheel->getWheelCollider() : nullptr;
+    if (!collider) continue;
+    engine::WheelHit hit;
+    Json one = Json::object();
+    one["grounded"] = collider->GetGroundHit(hit);
+    one["motorSlip"] = wheel->inputMotorTorqueSlip;
+    one["brakeSlip"] = wheel->inputBrakeTorqueSlip;
+    one["forwardSlip"] = hit.forwardSlip;
+    one["sidewaysSlip"] = hit.sidewaysSlip;
+    one["load"] = hit.force;
+    one["rpm"] = collider->rpm();
+    one["spring"] = collider->suspensionSpring().spring;
+    one["damper"] = collider->suspensionSpring().damper;
+    one["target"] = collider->suspensionSpring().targetPosition;
+    one["sprungMass"] = collider->sprungMass();
+    const auto& f = collider->forwardFriction();
+    one["forwardCurve"] = Json(Json::Array{Json(f.extremumSlip), Json(f.extremumValue), Json(f.asymptoteSlip),
+                                           Json(f.asymptoteValue), Json(f.stiffness)});
+    const auto& sc = collider->sidewaysFriction();
+    one["sidewaysCurve"] = Json(Json::Array{Json(sc.extremumSlip), Json(sc.extremumValue), Json(sc.asymptoteSlip),
+                                            Json(sc.asymptoteValue), Json(sc.stiffness)});
+    wheels.push_back(one);
+  }
+  j["wheels"] = wheels;
+  return j;
+}
 Json All() {
   Json j = Json::object();
   j["speed"] = Speed();
@@ -135,4 +185,5 @@ void CarScript::Register() {
   ScriptRunner::RegisterValue("carPosition", &Position);
   ScriptRunner::RegisterValue("carAssists", &Assists);
   ScriptRunner::RegisterValue("car", &All);
+  ScriptRunner::RegisterValue("carDrive", &Drive);
 }

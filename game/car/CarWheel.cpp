@@ -88,6 +88,13 @@ WheelFrictionCurve CarWheel::BuildCurve(const CarFrictionCurve& c, float k, floa
 // ---------------------------------------------------------------------------------------
 // Set-up
 
+float CarWheel::WheelMassFor(std::string_view carName) {
+  for (const auto& f : kCarFactors) {
+    if (carName == f.name) return f.wheelMass;
+  }
+  return 3.5f;
+}
+
 void CarWheel::SetCarFactor(std::string_view carName) {
   m_wheelMass = 3.5f;
   sprintFactor = 2.4f;

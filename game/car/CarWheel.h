@@ -70,6 +70,8 @@ class CarWheel : public engine::Behaviour {
   // Per-car factors by the car's name ("CarLykan", ...). Unknown names log and keep the
   // common values.
   void SetCarFactor(std::string_view carName);
+  // The wheel mass (kg) SetCarFactor gives a car's wheels.
+  static float WheelMassFor(std::string_view carName);
 
   // --- the tyre rules (pure) ---
   // |slip| below the peak maps to 0..1, up to the maximum to 1..2, beyond to 2 + excess;

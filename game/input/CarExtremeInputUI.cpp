@@ -88,14 +88,18 @@ void CarExtremeInputUI::UpdateDirection(Direction& d, float forward, float sidew
 }
 
 void CarExtremeInputUI::ReadKeys() {
+  // Releases first, and a release only lets go of its own command, so rolling from one key
+  // to the other in the same frame keeps the new one.
+  if (Input::GetKeyUp(KeyCode::A) && inputSteerAngle < 0.f) inputSteerAngle = 0.f;
+  if (Input::GetKeyUp(KeyCode::D) && inputSteerAngle > 0.f) inputSteerAngle = 0.f;
+  if (Input::GetKeyUp(KeyCode::W) && inputMotorTorque > 0.f) MoveToNull();
+  if (Input::GetKeyUp(KeyCode::S) && inputMotorTorque < 0.f) MoveToNull();
+  if (Input::GetKeyUp(HandBrakeKey()) && inputHandBrakeTorque > 0.f) MoveToNull();
   if (Input::GetKeyDown(KeyCode::A)) inputSteerAngle = -1.f;
   if (Input::GetKeyDown(KeyCode::D)) inputSteerAngle = 1.f;
-  if (Input::GetKeyUp(KeyCode::A) || Input::GetKeyUp(KeyCode::D)) inputSteerAngle = 0.f;
   if (Input::GetKeyDown(KeyCode::W)) MoveToFront();
   if (Input::GetKeyDown(KeyCode::S)) MoveToBack();
-  if (Input::GetKeyUp(KeyCode::W) || Input::GetKeyUp(KeyCode::S)) MoveToNull();
   if (Input::GetKeyDown(HandBrakeKey())) MoveHandBrake();
-  if (Input::GetKeyUp(HandBrakeKey())) MoveToNull();
 }
 
 void CarExtremeInputUI::Smooth(float dt) {

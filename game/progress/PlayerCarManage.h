@@ -1,9 +1,53 @@
 #pragma once
-// The player's cars: names by car id (index = car id - 1), in the game's fixed order.
+// The player's cars: names by car id (index = car id - 1), in the game's fixed order, and
+// the rules by which the player buys cars, upgrades their Power, Control and Brake grades
+// and unlocks paint colours, paying from PlayerPossessData at the car table's prices and
+// recording the result in the owned-car tables (each saves at once).
+//
+// Purchases of a car already owned and unlocks of a colour already unlocked are refused
+// (logged, nothing paid), so a stray second request never charges the player twice.
 #include <array>
 #include <string>
+#include <utility>
+
+#include "data/GameEnums.h"
+#include "engine/core/Event.h"
 
 class PlayerCarManage {
  public:
+  static constexpr int HIGHEST_GRADE = 10;
   static const std::array<std::string, 8> CAR_NAME;
+  static constexpr int UNLOCKGLODNUM = 5000;  // gold per paint colour
+
+  using IntDelegate = engine::Event<int>;
+  // (technologyPointType, carID, grade before the upgrade)
+  using LevelUpCarDeletegate = engine::Event<TechnologyPointType, int, int>;
+  static IntDelegate OnSuccessPurchaseCar;
+  static LevelUpCarDeletegate OnSuccessLevelUpCar;
+
+  // 0 bought, 1 not enough gold, 2 not enough diamonds, 3 error (no such car, a price
+  // currency other than gold or diamonds, or the car is already owned).
+  static int PurchaseCarOfMoney(int carID);
+  // True when bought with the car's own car points.
+  static bool PurchaseCarOfCarPoint(int carID);
+  // True when the system went up by one grade (paid with technology points plus gold, or
+  // plus car points when the grade has no gold price).
+  static bool LevelUpCarSyetem(TechnologyPointType technologyPointType, int playerCarID);
+  // True when the colour was unlocked for UNLOCKGLODNUM gold (more than that is needed).
+  static bool UnlockCarColor(int carID, int printColorID);
+
+  template <class... A>
+  static void RegisterOnSuccessPurchaseCarListener(A&&... l) { OnSuccessPurchaseCar.Register(std::forward<A>(l)...); }
+  template <class... A>
+  static void UnRegisterOnSuccessPurchaseCarListener(A&&... l) {
+    OnSuccessPurchaseCar.UnRegister(std::forward<A>(l)...);
+  }
+  template <class... A>
+  static void RegisterOnSuccessLevelUpCarListener(A&&... l) { OnSuccessLevelUpCar.Register(std::forward<A>(l)...); }
+  template <class... A>
+  static void UnRegisterOnSuccessLevelUpCarListener(A&&... l) {
+    OnSuccessLevelUpCar.UnRegister(std::forward<A>(l)...);
+  }
+  // Drops every listener (tests).
+  static void Reset();
 };

@@ -5,6 +5,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "frame/NameTables.h"
@@ -26,6 +27,7 @@ GameObject& Box(const std::string& name, const vec3& center, const vec3& size, c
 }  // namespace
 
 void SceneBuilder::EnsurePhysics() {
+  if (!engine::App::GetSystem<engine::InputSystem>()) engine::App::AddSystem(std::make_shared<engine::InputSystem>());
   if (!engine::App::GetSystem<engine::PhysicsSystem>()) engine::App::AddSystem(std::make_shared<engine::PhysicsSystem>());
 }
 

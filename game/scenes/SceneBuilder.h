@@ -13,7 +13,8 @@ class GameObject;
 
 class SceneBuilder {
  public:
-  // Adds a PhysicsSystem to the App when none is running (driving scenes need one).
+  // Adds an InputSystem (key edges) and a PhysicsSystem to the App when they are not
+  // running yet: a driving scene needs both.
   static void EnsurePhysics();
   // A flat slab whose top face is at top.y, centred on top.x/top.z; size = (x, z) extent.
   static engine::GameObject& Ground(const engine::vec3& top, const engine::vec2& size, const std::string& name = "Ground");

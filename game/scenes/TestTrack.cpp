@@ -14,15 +14,17 @@ using engine::vec3;
 
 void TestTrack::Build() {
   SceneBuilder::EnsurePhysics();
-  SceneBuilder::Ground(vec3(0.f, 0.f, 1400.f), vec2(300.f, 3000.f), "Asphalt");
+  const float length = kStraightEnd + 100.f;
+  const float middle = (kStraightEnd - 100.f) * 0.5f;
+  SceneBuilder::Ground(vec3(0.f, 0.f, middle), vec2(300.f, length), "Asphalt");
   SceneBuilder::Slope(kSlopeFoot, 12.f, kSlopeLength, kSlopeGrade, 0.f, 40.f, "Slope");
   SceneBuilder::Ramp(kRampFoot, 6.f, kRampLength, kRampHeight, 0.f, "Ramp");
   engine::PhysicMaterial ice;
   ice.dynamicFriction = kPatchFriction;
   ice.staticFriction = kPatchFriction;
   SceneBuilder::SurfacePatch(kPatchCenter, vec2(20.f, 120.f), ice, "Ice");
-  SceneBuilder::Wall(vec3(-150.f, 0.f, 1400.f), vec3(1.f, 2.f, 3000.f), 0.f, "WallLeft");
-  SceneBuilder::Wall(vec3(150.f, 0.f, 1400.f), vec3(1.f, 2.f, 3000.f), 0.f, "WallRight");
+  SceneBuilder::Wall(vec3(-150.f, 0.f, middle), vec3(1.f, 2.f, length), 0.f, "WallLeft");
+  SceneBuilder::Wall(vec3(150.f, 0.f, middle), vec3(1.f, 2.f, length), 0.f, "WallRight");
   SceneBuilder::Wall(vec3(0.f, 0.f, -100.f), vec3(300.f, 2.f, 1.f), 0.f, "WallBack");
   SceneBuilder::Wall(vec3(0.f, 0.f, -60.f), vec3(20.f, 1.5f, 1.f), 0.f, "CrashWall");
   SceneBuilder::Marker("SpawnPoint", kSpawn, 0.f);

@@ -2,7 +2,7 @@
 // The car test track "TestTrack": a long flat asphalt straight with wide run-off, a 10 %
 // slope with a plateau, a jump ramp, walls round the edge and a low-friction patch.
 // Layout (x right, z forward, ground top at y = 0):
-//   straight       x -150..150, z -100..2900
+//   straight       x -150..150, z -100..6000 (long enough for top-speed runs)
 //   spawn          (0, 0, 0) heading +z ("SpawnPoint")
 //   slope          foot at (70, 0, 20), 10 % up along +z for 60 m, plateau 40 m ("Slope")
 //   ramp           foot at (-70, 0, 30), 1.2 m high over 8 m along +z ("Ramp")
@@ -19,6 +19,7 @@ class TestTrack {
  public:
   static constexpr const char* kSceneName = "TestTrack";
   static inline const engine::vec3 kSpawn{0.f, 0.f, 0.f};
+  static constexpr float kStraightEnd = 6000.f;  // z of the far end of the straight
   static inline const engine::vec3 kSlopeFoot{70.f, 0.f, 20.f};
   static constexpr float kSlopeGrade = 10.f;  // percent
   static constexpr float kSlopeLength = 60.f;

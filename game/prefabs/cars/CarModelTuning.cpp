@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "car/CarWheel.h"
 #include "car/CarWheelFriction.h"
 #include "engine/core/Debug.h"
 #include "engine/physics/WheelCollider.h"
@@ -21,8 +22,9 @@ CarFrictionCurve CurveFor(float stiffness, float peakMu, float gripRange, float 
   c.grip = peakMu * engine::WheelCollider::kFrictionK / (8.f * stiffness);
   c.gripRange = gripRange;
   c.drift = c.grip * 8.f * slideShare / 6.f;
-  // Keeps the sliding value about level as the slip grows past the asymptote.
-  c.driftSlope = CarWheelFriction::GetValue(CarWheelFriction::MCsideways, c.drift, 1.f) * 0.8f;
+  // Keeps the sliding value about level as the slip grows past the asymptote: the wheels
+  // correct the asymptote with the sideways table at the asymptote value (drift x 6).
+  c.driftSlope = CarWheelFriction::GetValue(CarWheelFriction::MCsideways, std::fmin(c.drift * 6.f, 2500.f), 1.f);
   return c;
 }
 
@@ -40,7 +42,9 @@ struct Row {
   CarStabilizerMode stabilizer;
   float forwardStiffness, sideStiffness;  // the wheels' per-car stiffness (CarWheel::SetCarFactor)
   float forwardMu, sideMu;
-  float peakMin, peakMax, brakeMin, brakeMax, steerMin, steerMax;
+  float launchAccel;  // m/s^2 the motor asks of the tyres at grade 1 (below their grip)
+  float brakeDecel;   // m/s^2 the brakes ask of the tyres at grade 1
+  float steerMin, steerMax;
   float maxSpeed, airDrag, maxSteer;
 };
 
@@ -53,18 +57,48 @@ constexpr CarStabilizerMode OFFROAD = CarStabilizerMode::Offroad;
 
 // clang-format off
 const std::array<Row, CarModelTuning::kModelCount> kRows = {{
-  // name            mass   body(w,h,l)            clr    cabin(w,h,l)          cabZ   comY  wb    trk   r     trav  Hz   axle  stab     fStiff   sStiff   fMu   sMu   pkMin pkMax brMin brMax stMin stMax vMax aDrag steer
-  {"CarLykan",       1380, {1.95f,0.50f,4.48f}, 0.12f, {1.55f,0.45f,1.9f}, -0.2f, 0.40f, 2.65f,1.66f,0.34f,0.16f,1.9f, RWD, SPORT,   0.00275f,0.001f,  1.05f,0.82f, 5.0f,10.f, 6.f, 13.f, 2.f, 5.f, 95.f, 0.50f, 40.f},
-  {"CarRollsRoyce",  2600, {2.00f,0.75f,5.76f}, 0.16f, {1.70f,0.60f,3.0f}, -0.3f, 0.60f, 3.55f,1.70f,0.38f,0.22f,1.2f, RWD, COMFORT, 0.0018f, 0.00165f,0.95f,0.90f, 5.0f,10.f, 7.5f,14.5f,2.f, 5.f, 65.f, 0.75f, 40.f},
-  {"CarHummer",      3000, {2.06f,0.90f,5.17f}, 0.26f, {1.85f,0.75f,2.8f}, -0.3f, 0.85f, 3.12f,1.75f,0.45f,0.30f,1.3f, AWD, OFFROAD, 0.0021f, 0.00175f,0.90f,0.86f, 5.0f,10.f, 9.f, 16.f, 2.f, 5.f, 45.f, 1.20f, 38.f},
-  {"CarDodge",       2040, {1.92f,0.65f,5.00f}, 0.14f, {1.60f,0.50f,2.4f}, -0.3f, 0.50f, 2.95f,1.62f,0.36f,0.18f,1.6f, RWD, NORMAL,  0.0018f, 0.00165f,1.00f,1.03f, 5.0f,10.f, 9.f, 16.f, 2.f, 5.f, 85.f, 0.65f, 42.f},
-  {"CarGMC",         2570, {2.05f,0.95f,5.85f}, 0.24f, {1.85f,0.70f,2.5f},  0.4f, 0.80f, 3.60f,1.74f,0.42f,0.28f,1.4f, AWD, NORMAL,  0.0019f, 0.00165f,0.95f,1.06f, 5.0f,10.f, 11.f,19.f, 2.f, 5.f, 50.f, 1.10f, 40.f},
-  {"CarLamborghini", 1600, {2.03f,0.50f,4.78f}, 0.11f, {1.50f,0.42f,2.0f}, -0.1f, 0.38f, 2.70f,1.70f,0.35f,0.15f,2.0f, AWD, SPORT,   0.0025f, 0.0015f, 1.15f,0.95f, 5.0f,10.f, 8.f, 15.f, 2.f, 5.f, 92.f, 0.50f, 40.f},
-  {"CarBentley",     2240, {1.95f,0.65f,4.85f}, 0.14f, {1.60f,0.50f,2.3f}, -0.2f, 0.48f, 2.85f,1.62f,0.36f,0.18f,1.6f, AWD, NORMAL,  0.00165f,0.0015f, 1.05f,1.12f, 5.0f,10.f, 9.5f,17.f, 2.f, 5.f, 88.f, 0.55f, 42.f},
-  {"CarPorsche",     1700, {1.90f,0.55f,4.50f}, 0.12f, {1.50f,0.48f,2.0f}, -0.3f, 0.42f, 2.45f,1.58f,0.34f,0.16f,1.9f, AWD, SPORT,   0.0022f, 0.001f,  1.15f,1.00f, 5.0f,10.f, 10.f,18.f, 2.f, 5.f, 88.f, 0.50f, 42.f},
-  {"CarSmallGame",   1500, {1.85f,0.60f,4.30f}, 0.15f, {1.55f,0.50f,2.0f}, -0.2f, 0.45f, 2.60f,1.60f,0.34f,0.18f,1.7f, AWD, NORMAL,  0.0038f, 0.00135f,1.10f,1.00f, 7.5f,7.5f, 11.f,11.f, 3.5f,3.5f, 60.f, 0.60f, 42.f},
+  // name            mass   body(w,h,l)            clr    cabin(w,h,l)          cabZ   comY  wb    trk   r     trav  Hz   axle  stab     fStiff   sStiff   fMu   sMu   launch brake stMin stMax vMax aDrag steer
+  {"CarLykan",       1380, {1.95f,0.50f,4.48f}, 0.12f, {1.55f,0.45f,1.9f}, -0.2f, 0.40f, 2.65f,1.66f,0.34f,0.16f,1.9f, RWD, SPORT,   0.00275f,0.001f, 1.20f,0.810f, 3.3f, 5.5f, 2.f, 5.f, 95.f, 0.50f, 40.f},
+  {"CarRollsRoyce",  2600, {2.00f,0.75f,5.76f}, 0.16f, {1.70f,0.60f,3.0f}, -0.3f, 0.60f, 3.55f,1.70f,0.38f,0.22f,1.2f, RWD, COMFORT, 0.0018f, 0.00165f, 0.95f,0.835f, 2.4f, 7.2f, 2.f, 5.f, 65.f, 0.75f, 40.f},
+  {"CarHummer",      3000, {2.06f,0.90f,5.17f}, 0.26f, {1.85f,0.75f,2.8f}, -0.3f, 0.85f, 3.12f,1.75f,0.45f,0.30f,1.3f, AWD, OFFROAD, 0.0021f, 0.00175f, 1.00f,0.876f, 2.7f, 8.6f, 2.f, 5.f, 45.f, 1.20f, 38.f},
+  {"CarDodge",       2040, {1.92f,0.65f,5.00f}, 0.14f, {1.60f,0.50f,2.4f}, -0.3f, 0.50f, 2.95f,1.62f,0.36f,0.18f,1.6f, RWD, NORMAL,  0.0018f, 0.00165f, 1.15f,0.980f, 3.1f, 8.4f, 2.f, 5.f, 85.f, 0.65f, 42.f},
+  {"CarGMC",         2570, {2.05f,0.95f,5.85f}, 0.24f, {1.85f,0.70f,2.5f},  0.4f, 0.80f, 3.60f,1.74f,0.42f,0.28f,1.4f, AWD, NORMAL,  0.0019f, 0.00165f, 1.05f,1.086f, 2.9f, 9.8f, 2.f, 5.f, 50.f, 1.10f, 40.f},
+  {"CarLamborghini", 1600, {2.03f,0.50f,4.78f}, 0.11f, {1.50f,0.42f,2.0f}, -0.1f, 0.38f, 2.70f,1.70f,0.35f,0.15f,2.0f, AWD, SPORT,   0.0025f, 0.0015f, 1.15f,1.080f, 5.6f, 7.6f, 2.f, 5.f, 92.f, 0.50f, 40.f},
+  {"CarBentley",     2240, {1.95f,0.65f,4.85f}, 0.14f, {1.60f,0.50f,2.3f}, -0.2f, 0.48f, 2.85f,1.62f,0.36f,0.18f,1.6f, AWD, NORMAL,  0.00165f,0.0015f, 1.05f,1.290f, 4.6f, 8.8f, 2.f, 5.f, 88.f, 0.55f, 42.f},
+  {"CarPorsche",     1700, {1.90f,0.55f,4.50f}, 0.12f, {1.50f,0.48f,2.0f}, -0.3f, 0.42f, 2.45f,1.58f,0.34f,0.16f,1.9f, AWD, SPORT,   0.0022f, 0.001f, 1.15f,1.200f, 6.4f, 9.6f, 2.f, 5.f, 88.f, 0.50f, 42.f},
+  {"CarSmallGame",   1500, {1.85f,0.60f,4.30f}, 0.15f, {1.55f,0.50f,2.0f}, -0.2f, 0.45f, 2.60f,1.60f,0.34f,0.18f,1.7f, AWD, NORMAL,  0.0038f, 0.00135f,1.10f,1.00f, 4.0f, 8.0f, 3.5f, 3.5f, 60.f, 0.60f, 42.f},
 }};
 // clang-format on
+
+// The upgrade ranges of the Power and Brake grades, from what the car should ask of its
+// tyres at grade 1: the wheel turns a slip s into the force m_w x s / (r^2 x step), so the
+// slip for a wanted force per wheel is F r^2 step / m_w. Grade g scales both from the
+// minimum (g = 0) to twice the minimum (g = 10); grade 1 gives 1.1 x the minimum.
+void SetDriveRanges(CarModelTuning& t, const Row& r) {
+  constexpr float step = 0.02f;
+  const float wheelMass = CarWheel::WheelMassFor(r.name);
+  const float r2 = r.radius * r.radius;
+  const int driven = r.axle == TractionAxleType::FourDrive ? 4 : 2;
+  // Well under what a driven tyre holds once sliding (0.75 of its peak, less the load the
+  // axle loses when the car squats), so a launch never spins the wheels away.
+  const float grip = 0.55f * r.forwardMu * r.mass * 9.81f / 4.f;
+  const float driveForce = std::fmin(r.launchAccel * r.mass / driven, grip);
+  const float driveSlip = driveForce * r2 * step / wheelMass;
+  // The traction cap is the forward peak slip: 8 x performancePeak x peakSlip / peakValue.
+  const CarFrictionCurve& f = t.data.forwardWheelFriction;
+  const engine::vec2 peak = CarWheelFriction::GetPeakValue(CarWheelFriction::MCforward, f.grip, f.gripRange, f.drift);
+  const float performance1 = driveSlip * peak.y / (8.f * peak.x);
+  t.minPerformancePeak = performance1 / 1.1f;
+  t.maxPerformancePeak = 2.f * t.minPerformancePeak;
+  // ABS lets a tyre braking at its grip (elastic slip: a tenth of the extremum slip) keep its
+  // brake and releases only a wheel that starts to lock, also at the top Power grade.
+  const float extremumSlipMax = 8.f * t.maxPerformancePeak / peak.y;
+  t.data.ABSThreshold = std::fmax(0.25f, 0.12f * extremumSlipMax);
+  const float brakeForce = std::fmin(r.brakeDecel * r.mass / 4.f, 0.95f * r.forwardMu * r.mass * 9.81f / 4.f);
+  const float brakeSlip = brakeForce * r2 * step / wheelMass;
+  t.minBrake = brakeSlip / 1.1f;
+  t.maxBrake = 2.f * t.minBrake;
+}
 
 CarModelTuning Build(int id, const Row& r) {
   CarModelTuning t;
@@ -90,14 +124,12 @@ CarModelTuning Build(int id, const Row& r) {
   t.axle = r.axle;
   t.stabilizer = r.stabilizer;
   t.antiRollFront = t.antiRollBack = r.mass * 4.f;
-  t.minPerformancePeak = r.peakMin;
-  t.maxPerformancePeak = r.peakMax;
-  t.minBrake = r.brakeMin;
-  t.maxBrake = r.brakeMax;
   t.minSteerSpeed = r.steerMin;
   t.maxSteerSpeed = r.steerMax;
   t.readUpgradeData = id <= 8;
   CarSystemData& d = t.data;
+  d.forwardWheelFriction = CurveFor(r.forwardStiffness, r.forwardMu, 3.f, 0.75f);
+  SetDriveRanges(t, r);
   d.mass = r.mass;
   d.Drag = 0.01f;
   d.angularDrag = 0.5f;
@@ -107,10 +139,9 @@ CarModelTuning Build(int id, const Row& r) {
   d.MaxSpeedReversing = 12.f;
   d.airDrag = r.airDrag;
   d.frictionDrag = 2.f;
-  d.MaxBrakeTorque = r.brakeMin;
-  d.motorPerformancePeak = r.peakMin;
-  d.forwardWheelFriction = CurveFor(r.forwardStiffness, r.forwardMu, 1.f, 0.42f);
-  d.sideswayWheelFriction = CurveFor(r.sideStiffness, r.sideMu, 1.f, 0.45f);
+  d.MaxBrakeTorque = t.minBrake;
+  d.motorPerformancePeak = t.minPerformancePeak;
+  d.sideswayWheelFriction = CurveFor(r.sideStiffness, r.sideMu, 1.f, 0.75f);
   d.sidewaysDriftFriction = 0.5f;
   d.steerAngleDeltaSpeed = r.steerMin;
   return t;

@@ -33,6 +33,9 @@ struct CarModelTuning {
   float antiRollFront = 5000.f, antiRollBack = 5000.f;  // N
   float antiRollBias = 0.5f;
   float strictMode = 2.f;
+  // Brake share of the axles (0 all front, 0.5 equal, 1 all back): front biased like a road
+  // car, so the back wheels do not lock first when the nose dips.
+  float brakeBalance = 0.35f;
   bool readUpgradeData = true;
   float minPerformancePeak = 5.f, maxPerformancePeak = 10.f;
   float minSteerSpeed = 2.f, maxSteerSpeed = 5.f;

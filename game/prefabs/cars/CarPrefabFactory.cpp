@@ -105,6 +105,7 @@ void CarPrefabFactory::Build(GameObject& root, int modelId) {
   }
   WireControl(control, root, com);
 
+  control.brakeBalance = t.brakeBalance;
   setting.stabilizerMode = t.stabilizer;
   setting.IsReadUpgradeData = t.readUpgradeData;
   setting.minMotorPerformancePeak = t.minPerformancePeak;

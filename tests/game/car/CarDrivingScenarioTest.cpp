@@ -1,0 +1,174 @@
+// Short drives on the test track with a real car prefab, the wheel physics and the player's
+// input behaviour (keys W A S D and the handbrake key).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "car/CarControl.h"
+#include "car/CarGearDetect.h"
+#include "car/CarSetting.h"
+#include "car/CarWheel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "input/CarExtremeInputUI.h"
+#include "scenes/TestTrack.h"
+#include "support/EngineTest.h"
+
+namespace {
+using engine::Input;
+using engine::KeyCode;
+using engine::vec3;
+
+class CarDrivingScenario : public vtest::EngineTest {
+ protected:
+  void Spawn(int model, const vec3& at, float yaw = 0.f) {
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(TestTrack::kSceneName));
+    car_ = TestTrack::SpawnCar(model, at, yaw);
+    ASSERT_NE(car_, nullptr);
+    control_ = car_->GetComponent<CarControl>();
+    body_ = car_->GetComponent<engine::Rigidbody>();
+    RunSeconds(0.5f);
+  }
+  void Hold(KeyCode key, float seconds) {
+    Input::SetKey(key, true);
+    RunSeconds(seconds);
+    Input::SetKey(key, false);
+    RunFrames(1);
+  }
+  float Speed() const { return engine::Vector3::Magnitude(body_->velocity()); }
+  float ForwardSpeed() const { return engine::Vector3::Dot(body_->velocity(), car_->transform().forward()); }
+  vec3 Position() const { return car_->transform().position(); }
+  int GroundedWheels() const {
+    int n = 0;
+    for (auto* w : car_->GetComponentsInChildren<engine::WheelCollider>()) n += w->isGrounded() ? 1 : 0;
+    return n;
+  }
+
+  engine::GameObject* car_ = nullptr;
+  CarControl* control_ = nullptr;
+  engine::Rigidbody* body_ = nullptr;
+};
+
+TEST_F(CarDrivingScenario, HoldingWDrivesForwardInAForwardGear) {
+  Spawn(7, TestTrack::kSpawn);
+  const vec3 start = Position();
+  Input::SetKey(KeyCode::W, true);
+  RunSeconds(2.f);
+  EXPECT_EQ(control_->inputGear, 1);
+  EXPECT_GT(ForwardSpeed(), 3.f);
+  EXPECT_GT(Position().z - start.z, 2.f);
+  EXPECT_LT(std::fabs(Position().x - start.x), 1.f);
+  EXPECT_GE(car_->GetComponent<CarGearDetect>()->currentGearNum, 1);
+  Input::SetKey(KeyCode::W, false);
+}
+
+TEST_F(CarDrivingScenario, TheBackPedalBrakesAMovingCarToRestWithoutReversing) {
+  Spawn(7, TestTrack::kSpawn);
+  Hold(KeyCode::W, 2.f);
+  ASSERT_GT(ForwardSpeed(), 3.f);
+  Input::SetKey(KeyCode::S, true);
+  float time = 0.f;
+  while (ForwardSpeed() > 0.05f && time < 6.f) {
+    RunFrames(1);
+    time += kFrame;
+    EXPECT_EQ(control_->inputGear, 1) << "the back pedal must brake while rolling forward";
+  }
+  Input::SetKey(KeyCode::S, false);
+  RunFrames(1);
+  EXPECT_LT(time, 6.f);
+  RunSeconds(0.5f);
+  EXPECT_LT(Speed(), 0.5f);
+}
+
+TEST_F(CarDrivingScenario, TheBackPedalAtRestReverses) {
+  Spawn(7, TestTrack::kSpawn);
+  const vec3 start = Position();
+  Input::SetKey(KeyCode::S, true);
+  RunSeconds(2.f);
+  EXPECT_EQ(control_->inputGear, -1);
+  EXPECT_LT(ForwardSpeed(), -0.5f);
+  EXPECT_LT(Position().z, start.z - 0.3f);
+  RunSeconds(0.4f);
+  EXPECT_EQ(car_->GetComponent<CarGearDetect>()->currentGearNum, -1);
+  Input::SetKey(KeyCode::S, false);
+}
+
+TEST_F(CarDrivingScenario, SteeringRightTurnsTheCarRight) {
+  Spawn(7, TestTrack::kSpawn);
+  Input::SetKey(KeyCode::W, true);
+  RunSeconds(1.f);
+  Input::SetKey(KeyCode::D, true);
+  RunSeconds(2.f);
+  EXPECT_GT(control_->m_steerR, 5.f);
+  EXPECT_GT(control_->m_steerR, control_->m_steerL);  // the inner wheel turns further
+  const float yaw = engine::Mathf::DeltaAngle(0.f, car_->transform().eulerAngles().y);
+  EXPECT_GT(yaw, 10.f);
+  EXPECT_GT(Position().x, 0.5f);
+  Input::SetKey(KeyCode::D, false);
+  Input::SetKey(KeyCode::W, false);
+}
+
+TEST_F(CarDrivingScenario, HardBrakingRaisesTheAbsFlagOnlyWithAbsOn) {
+  for (bool abs : {true, false}) {
+    Spawn(8, TestTrack::kSpawn);
+    car_->GetComponent<CarSetting>()->setCarABS(abs);
+    Hold(KeyCode::W, 3.f);
+    ASSERT_GT(ForwardSpeed(), 8.f);
+    Input::SetKey(KeyCode::S, true);
+    bool seen = false;
+    for (int f = 0; f < 120 && ForwardSpeed() > 0.5f; ++f) {
+      RunFrames(1);
+      seen = seen || control_->ABSActive;
+    }
+    Input::SetKey(KeyCode::S, false);
+    RunFrames(1);
+    EXPECT_EQ(seen, abs) << "ABS switched " << (abs ? "on" : "off");
+  }
+}
+
+TEST_F(CarDrivingScenario, AHandbrakedCarHoldsOnTheTenPercentSlope) {
+  // Half way up the slope, facing uphill.
+  const float run = TestTrack::kSlopeLength * 0.5f;
+  const vec3 onSlope = TestTrack::kSlopeFoot + vec3(0.f, run * TestTrack::kSlopeGrade / 100.f + 0.05f, run);
+  Spawn(3, onSlope);
+  Input::SetKey(CarExtremeInputUI::HandBrakeKey(), true);
+  RunSeconds(0.5f);
+  const vec3 held = Position();
+  RunSeconds(3.f);
+  EXPECT_LT(engine::Vector3::Distance(Position(), held), 0.2f);
+  EXPECT_GT(control_->inputHandBrakeTorque, 0.f);
+  Input::SetKey(CarExtremeInputUI::HandBrakeKey(), false);
+  // Released, the car rolls back down.
+  RunSeconds(2.f);
+  EXPECT_LT(Position().z, held.z - 0.3f);
+}
+
+TEST_F(CarDrivingScenario, ACarDrivenOffTheRampLandsOnItsWheels) {
+  Spawn(6, TestTrack::kRampFoot + vec3(0.f, 0.f, -25.f));
+  Input::SetKey(KeyCode::W, true);
+  bool airborne = false;
+  for (int f = 0; f < 8 * 60 && Position().z < TestTrack::kRampFoot.z + TestTrack::kRampLength + 25.f; ++f) {
+    RunFrames(1);
+    airborne = airborne || GroundedWheels() == 0;
+  }
+  Input::SetKey(KeyCode::W, false);
+  RunSeconds(2.f);
+  EXPECT_TRUE(airborne) << "the car should leave the ground off the ramp";
+  EXPECT_GT(Position().z, TestTrack::kRampFoot.z + TestTrack::kRampLength);
+  EXPECT_GT(car_->transform().up().y, 0.9f);
+  EXPECT_EQ(GroundedWheels(), 4);
+}
+
+TEST_F(CarDrivingScenario, RecoveryLiftsAndStandsTheCarUpright) {
+  Spawn(1, TestTrack::kSpawn + vec3(20.f, 0.f, 20.f));
+  car_->transform().SetEulerAngles(vec3(0.f, 30.f, 170.f));
+  const vec3 before = Position();
+  car_->GetComponent<CarSetting>()->UseTrailer();
+  EXPECT_NEAR(Position().y, before.y + 3.f, 1e-3f);
+  EXPECT_NEAR(car_->transform().up().y, 1.f, 1e-3f);
+  EXPECT_NEAR(car_->transform().eulerAngles().y, 30.f, 0.1f);
+}
+}  // namespace

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "input/CarExtremeInputUI.h"
+#include "support/EngineTest.h"
+
+namespace {
+using Input = CarExtremeInputUI;
+
+TEST(CarInputSmoothing, SteeringIsFasterThroughTheCentreThanAtFullLock) {
+  const float dt = 1.f / 60.f;
+  // From the centre the step is 1.5 x speed x dt; near full lock about 0.5 x.
+  EXPECT_NEAR(Input::SteerTowards(0.f, 1.f, 2.f, dt), 2.f * dt * 1.5f, 1e-6f);
+  const float nearLock = 0.95f;
+  const float step = Input::SteerTowards(nearLock, 1.f, 2.f, dt) - nearLock;
+  EXPECT_LT(step, 2.f * dt * 0.6f);
+  EXPECT_GT(step, 2.f * dt * 0.5f);
+  // Reaching the target exactly when closer than one step.
+  EXPECT_FLOAT_EQ(Input::SteerTowards(0.99f, 1.f, 2.f, dt), 1.f);
+  // The whole sweep: the first half of the travel is done in well under half the time.
+  float s = 0.f, t = 0.f, half = 0.f;
+  while (s < 1.f) {
+    s = Input::SteerTowards(s, 1.f, 2.f, dt);
+    t += dt;
+    if (half == 0.f && s >= 0.5f) half = t;
+  }
+  EXPECT_LT(half, 0.4f * t);
+}
+
+class CarInputBehaviour : public vtest::EngineTest {
+ protected:
+  CarExtremeInputUI input;
+};
+
+TEST_F(CarInputBehaviour, PedalsRampAtTheirSpeedAndStayInRange) {
+  input.MoveToFront();
+  input.Smooth(0.25f);
+  EXPECT_FLOAT_EQ(input.currentForwardMotorTorque, 0.5f);
+  EXPECT_FLOAT_EQ(input.currentBackMotorTorque, 0.f);
+  input.Smooth(1.f);
+  EXPECT_FLOAT_EQ(input.currentForwardMotorTorque, 1.f);
+  input.MoveToBack();
+  EXPECT_FLOAT_EQ(input.currentForwardMotorTorque, 0.f);
+  input.Smooth(0.25f);
+  EXPECT_FLOAT_EQ(input.currentBackMotorTorque, 0.5f);
+  EXPECT_FLOAT_EQ(input.backMotorTorque, -0.5f);
+  EXPECT_FLOAT_EQ(input.currentForwardMotorTorque, 0.f);
+  input.MoveToNull();
+  EXPECT_FLOAT_EQ(input.currentBackMotorTorque, 0.5f);  // it eases off from where it was
+  input.Smooth(1.f);
+  EXPECT_FLOAT_EQ(input.currentBackMotorTorque, 0.f);
+}
+
+TEST_F(CarInputBehaviour, HandbrakeDropsThePedalRequestAndReleaseClearsIt) {
+  input.MoveToFront();
+  input.MoveHandBrake();
+  EXPECT_FLOAT_EQ(input.inputMotorTorque, 0.f);
+  EXPECT_FLOAT_EQ(input.inputHandBrakeTorque, 1.f);
+  input.MoveToNull();
+  EXPECT_FLOAT_EQ(input.inputHandBrakeTorque, 0.f);
+  input.MoveToLeft();
+  EXPECT_FLOAT_EQ(input.inputSteerAngle, -1.f);
+  input.OnResetPositionListener();
+  EXPECT_FLOAT_EQ(input.inputSteerAngle, 0.f);
+}
+
+TEST(CarDirection, APedalAtRestChoosesTheDirection) {
+  Input::Direction d;
+  Input::UpdateDirection(d, 0.f, 0.f, 0.f, 0.f);
+  EXPECT_EQ(d.gear, 0);
+  EXPECT_TRUE(d.brakeRelease);
+  Input::UpdateDirection(d, 0.f, 0.f, 0.f, 0.3f);
+  EXPECT_EQ(d.gear, -1);
+  EXPECT_FALSE(d.brakeRelease);
+  Input::Direction f;
+  Input::UpdateDirection(f, 0.f, 0.f, 0.2f, 0.f);
+  EXPECT_EQ(f.gear, 1);
+}
+
+TEST(CarDirection, AMovingCarKeepsItsDirectionSoTheOtherPedalBrakes) {
+  Input::Direction d{-1, false};
+  // Rolling backwards, the forward pedal does not switch to forward.
+  Input::UpdateDirection(d, -3.f, 0.f, 1.f, 0.f);
+  EXPECT_EQ(d.gear, -1);
+  Input::Direction f{1, false};
+  Input::UpdateDirection(f, 5.f, 0.f, 0.f, 1.f);
+  EXPECT_EQ(f.gear, 1);
+}
+
+TEST(CarDirection, SidewaysSlidingCountsAsMovingOnlyForPositiveSpeeds) {
+  // 0.2 sideways with no forward speed: not at rest, so the gear stays.
+  Input::Direction d{1, false};
+  Input::UpdateDirection(d, 0.f, 0.2f, 0.f, 1.f);
+  EXPECT_EQ(d.gear, 1);
+  // Sliding the other way (negative sideways speed) counts as at rest.
+  Input::Direction e{1, false};
+  Input::UpdateDirection(e, 0.f, -0.2f, 0.f, 1.f);
+  EXPECT_EQ(e.gear, -1);
+}
+
+TEST(CarDirection, AfterStoppingThePedalPicksTheWayTheCarStartsRolling) {
+  // At rest with no pedal: standing, waiting for a choice.
+  Input::Direction d;
+  Input::UpdateDirection(d, 0.f, 0.f, 0.f, 0.f);
+  ASSERT_TRUE(d.brakeRelease);
+  // The car starts rolling backwards (on a slope) while the forward pedal is pressed:
+  // the direction follows the motion.
+  Input::UpdateDirection(d, -0.5f, 0.f, 0.4f, 0.f);
+  EXPECT_EQ(d.gear, -1);
+  EXPECT_FALSE(d.brakeRelease);
+}
+}  // namespace
