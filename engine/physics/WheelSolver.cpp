@@ -98,7 +98,7 @@ void ApplyAtContact(btRigidBody& b, Contact& c, const btVector3& impulse, const 
   }
 }
 
-float Inertia(const WheelCollider& w) { return 0.5f * w.mass() * w.radius() * w.radius(); }
+float Inertia(const WheelCollider& w) { return WheelCollider::SpinInertia(w.mass(), w.radius()); }
 
 // Motor torque, damping and brake on the spin alone (airborne wheels).
 float SpinFree(const WheelCollider& w, float omega, float h) {
@@ -135,7 +135,7 @@ bool Probe(btDiscreteDynamicsWorld& world, btRigidBody& b, WheelCollider& w, std
   btVector3 com = b.getCenterOfMassPosition();
   c.relContact = c.point - com;
   c.relApply = c.point + c.up * w.forceAppPointDistance() - com;
-  c.invMassUp = InverseMass(b, c.relContact, c.relContact, c.up);
+  c.invMassUp = InverseMass(b, c.relContact, c.relContact, c.normal);
   if (btRigidBody* other = const_cast<btRigidBody*>(btRigidBody::upcast(ray.m_collisionObject));
       other && !other->isStaticObject()) {
     c.ground = other;
@@ -152,20 +152,28 @@ bool Probe(btDiscreteDynamicsWorld& world, btRigidBody& b, WheelCollider& w, std
   return true;
 }
 
+float CompressionRate(const btRigidBody& b, const Contact& c) {
+  float along = std::max(0.2f, c.up.dot(c.normal));
+  return -ContactVelocity(b, c).dot(c.normal) / along;
+}
+
 // Suspension force for one substep, with the hard stop at full compression. Returns the load.
 float Suspend(btRigidBody& b, Contact& c, float h, float g) {
   const WheelCollider& w = *c.wheel;
   const JointSpring& s = w.suspensionSpring();
-  float rate = -ContactVelocity(b, c).dot(c.up);  // compression speed, m/s
+  // Compression speed (m/s): how fast the wheel origin closes on the ground plane along the
+  // suspension. Only motion along the ground normal counts; sliding along the ground (which a
+  // pitched body's forward speed partly points along its own up axis) does not.
+  float rate = CompressionRate(b, c);
   float target = s.targetPosition * w.suspensionDistance();
   float force = std::max(0.f, w.sprungMass() * g + s.spring * (c.compression - target) + s.damper * rate);
   ApplyAtContact(b, c, c.normal * (force * h), c.relApply);
   float load = force;
   if (c.compression >= w.suspensionDistance()) {
-    float closing = -ContactVelocity(b, c).dot(c.up);
+    float closing = -ContactVelocity(b, c).dot(c.normal);
     if (closing > 0.f) {
       float impulse = closing / c.invMassUp;
-      ApplyAtContact(b, c, c.up * impulse, c.relContact);
+      ApplyAtContact(b, c, c.normal * impulse, c.relContact);
       load += impulse / h;
       rate = 0.f;
     }
@@ -337,7 +345,10 @@ void WheelSolver::Solve(btDiscreteDynamicsWorld& world, Rigidbody& rb, std::vect
   for (int step = 0; step < WheelCollider::kSubsteps; ++step) {
     b.setLinearVelocity(b.getLinearVelocity() + accLinear * h);
     b.setAngularVelocity(b.getAngularVelocity() + accAngular * h);
-    for (size_t i = 0; i < contacts.size(); ++i) {
+    // Odd substeps walk the wheels backwards, so no wheel always goes first (a fixed order
+    // leaves a small steady yaw from the Gauss-Seidel sweep).
+    for (size_t k = 0; k < contacts.size(); ++k) {
+      size_t i = step % 2 == 0 ? k : contacts.size() - 1 - k;
       Contact& c = contacts[i];
       if (!c.grounded) {
         omegas[i] = SpinFree(*c.wheel, omegas[i], h);

@@ -96,6 +96,23 @@ TEST_F(PhysicsEventsTest, ChildColliderEventsAlsoReachTheBodyObject) {
   EXPECT_EQ(Count("Car.TriggerEnter:Zone"), 1u) << "the body's object hears its child's trigger";
 }
 
+TEST_F(PhysicsEventsTest, TriggerUnderABodyTouchesStaticGround) {
+  MakeGround();
+  Rigidbody& car = MakeBox("Car", vec3(0.f, 2.f, 0.f));
+  GameObject& belly = GameObject::Create("Belly", &car.transform());
+  belly.transform().SetLocalPosition(vec3(0.f, -0.6f, 0.f));
+  auto& sensor = belly.AddComponent<BoxCollider>();
+  sensor.SetSize(vec3(0.8f, 0.3f, 0.8f));
+  sensor.SetIsTrigger(true);
+  Record(car.gameObject());
+  RunSeconds(0.2f);
+  EXPECT_TRUE(g_events.empty()) << "still in the air";
+  RunSeconds(1.5f);
+  EXPECT_EQ(Count("Car.TriggerEnter:Ground"), 1u);
+  EXPECT_EQ(Count("Car.CollisionEnter:Ground"), 1u) << "the body's own box lands too";
+  EXPECT_EQ(Count("Car.TriggerEnter:Car"), 0u) << "a body's trigger never sees the body itself";
+}
+
 TEST_F(PhysicsEventsTest, CollisionReportsContactsNormalAndImpactVelocity) {
   GameObject& ground = MakeGround();
   Recorder& groundLog = Record(ground);

@@ -2,6 +2,7 @@
 
 #include "PhysicsFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/MeshCollider.h"
 
 using namespace engine;
 
@@ -166,6 +167,30 @@ TEST_F(PhysicsWorldTest, DestroyedAndDisabledObjectsLeaveTheWorld) {
   EXPECT_FALSE(Physics::Raycast(vec3(0.f, 10.f, 0.f), Vector3::down, 7.f));
 }
 
+TEST_F(PhysicsWorldTest, ObjectsMadeBeforeTheSystemJoinIt) {
+  App::Shutdown();
+  system_.reset();
+  MakeGround();
+  Rigidbody& box = MakeBox("Box", vec3(0.f, 2.f, 0.f));
+  system_ = std::make_shared<PhysicsSystem>();
+  App::AddSystem(system_);
+  EXPECT_EQ(system_->bodyCount(), 1);
+  RunSeconds(2.f);
+  EXPECT_NEAR(box.position().y, 0.5f, 0.02f);
+}
+
+TEST_F(PhysicsWorldTest, SpinIsCappedAtTheMaximumAngularVelocity) {
+  Physics::SetGravity(vec3(0.f));
+  Rigidbody& box = MakeBox("Box", vec3(0.f));
+  box.AddTorque(vec3(0.f, 1000.f, 0.f), ForceMode::VelocityChange);
+  StepOnce();
+  EXPECT_NEAR(glm::length(box.angularVelocity()), 7.f, 0.02f);  // less a little angular drag
+  box.SetMaxAngularVelocity(50.f);
+  box.AddTorque(vec3(0.f, 20.f, 0.f), ForceMode::VelocityChange);
+  StepOnce();
+  EXPECT_NEAR(box.angularVelocity().y, 27.f, 0.06f);
+}
+
 TEST_F(PhysicsWorldTest, SameInputsGiveTheSameRun) {
   auto run = [this]() {
     App::Shutdown();
@@ -186,6 +211,46 @@ TEST_F(PhysicsWorldTest, SameInputsGiveTheSameRun) {
     return state;
   };
   EXPECT_EQ(run(), run());
+}
+
+}  // namespace
+
+namespace {
+
+class MeshBodyTest : public ptest::PhysicsTest {};
+
+TEST_F(MeshBodyTest, MeshOnABodyCollidesAsItsHull) {
+  MakeGround();
+  GameObject& prop = GameObject::Create("Cone");
+  prop.transform().SetPosition(vec3(0.f, 2.f, 0.f));
+  prop.AddComponent<Rigidbody>().SetMass(5.f);
+  // An open pyramid (no base triangles): as a hull it still stands on its base.
+  prop.AddComponent<MeshCollider>().SetMesh({{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, {0, 1, 0}},
+                                            {0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 4, 0});
+  RunSeconds(2.f);
+  EXPECT_NEAR(prop.transform().position().y, 0.f, 0.03f);
+  EXPECT_GT(prop.transform().up().y, 0.99f);
+}
+
+}  // namespace
+
+namespace {
+
+class LateBodyTest : public ptest::PhysicsTest {};
+
+TEST_F(LateBodyTest, StaticPropBecomesDynamicWhenItGetsABody) {
+  MakeGround();
+  GameObject& prop = GameObject::Create("Bin");
+  prop.transform().SetPosition(vec3(0.f, 3.f, 0.f));
+  prop.AddComponent<BoxCollider>();
+  RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(prop.transform().position().y, 3.f) << "static until it has a body";
+  auto& body = prop.AddComponent<Rigidbody>();
+  EXPECT_EQ(prop.GetComponent<BoxCollider>()->attachedRigidbody(), &body);
+  RunSeconds(1.5f);
+  EXPECT_NEAR(prop.transform().position().y, 0.5f, 0.02f);
+  EXPECT_EQ(system_->bodyCount(), 1);
+  EXPECT_EQ(system_->colliderCount(), 2);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace {
 // Two cars of ten grades; every cell tells its row: technology = row, gold = row * 100,
 // car points = row + 1000.
 std::string TwoCarTable() {
-  std::string text = "carTableID,carID,carType,gradeID,upgradeTechnologyPoint,moneyType,upgradeGoldNum,upgradeCarPoint\n";
+  std::string text =
+      "carTableID,carID,carType,gradeID,upgradeTechnologyPoint,moneyType,upgradeGoldNum,upgradeCarPoint\n";
   for (int row = 1; row <= 20; ++row) {
     int car = (row - 1) / 10 + 1;
     int grade = (row - 1) % 10 + 1;
@@ -84,8 +85,9 @@ TEST_F(CarColorTableTest, ColoursAreReachedByNameOrIdAndRowIndex) {
   WriteText("GameData/Color_GMC", std::string(kColorHeader) +
                                       "255.00,0.00,0.00,255.00,255.00,255.00,City,1.00,0.80,0.40,3.00,0.50,,1\r\n"
                                       "0.00,0.00,255.00,10.00,20.00,30.00,Seaport,1.20,0.90,0.50,4.00,0.60,,0\r\n");
-  WriteText("GameData/Color_Dodge",
-            std::string(kColorHeader) + "1.00,2.00,3.00,4.00,5.00,6.00,City,1.00,0.80,0.40,3.00,0.50,Dodge_Body_Plain,1\n");
+  WriteText(
+      "GameData/Color_Dodge",
+      std::string(kColorHeader) + "1.00,2.00,3.00,4.00,5.00,6.00,City,1.00,0.80,0.40,3.00,0.50,Dodge_Body_Plain,1\n");
   Debug::Capture log;
   Table_CarColor::LoadData();
   EXPECT_FALSE(log.Contains("DataReader"));  // no cell warnings; the CR sits in a numeric cell

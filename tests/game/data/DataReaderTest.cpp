@@ -1,8 +1,7 @@
-#include "data/DataReader.h"
-
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "data/DataReader.h"
 #include "engine/core/Debug.h"
 
 using engine::Debug;
@@ -17,9 +16,9 @@ struct Row {
   int last = 9;
 
   static const std::vector<TableColumn<Row>>& Columns() {
-    static const std::vector<TableColumn<Row>> columns = {
-        Column("id", &Row::id), Column("speed", &Row::speed), Column("label", &Row::label),
-        Column("money", &Row::money), Column("last", &Row::last)};
+    static const std::vector<TableColumn<Row>> columns = {Column("id", &Row::id), Column("speed", &Row::speed),
+                                                          Column("label", &Row::label), Column("money", &Row::money),
+                                                          Column("last", &Row::last)};
     return columns;
   }
 };
@@ -141,8 +140,8 @@ TEST_F(DataReaderTest, EnumerationCellsTakeANameOrAMembersNumber) {
     std::string cell;
     bool converts;
   };
-  const std::vector<Case> cases = {{"Diamond", true},  {"2", true},       {" Diamond ", true}, {"2\r", true},
-                                   {"diamond", false}, {"DIAMOND", false}, {"7", false},       {"0", false},
+  const std::vector<Case> cases = {{"Diamond", true},  {"2", true},        {" Diamond ", true}, {"2\r", true},
+                                   {"diamond", false}, {"DIAMOND", false}, {"7", false},        {"0", false},
                                    {"", false},        {"Dia mond", false}};
   for (const Case& c : cases) {
     MoneyType value = MoneyType::Gold;

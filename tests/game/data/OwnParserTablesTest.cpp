@@ -10,7 +10,8 @@ using engine::Debug;
 using engine::LogLevel;
 
 namespace {
-const char* kAchievementHeader = "id,name,describe,statistics,detectOrTarget,gift,money,moneyNum,car,carPoints,tech,techPoints";
+const char* kAchievementHeader =
+    "id,name,describe,statistics,detectOrTarget,gift,money,moneyNum,car,carPoints,tech,techPoints";
 
 // An achievement file of count lines: odd ids are detect achievements (detect type
 // 1..10 cycling), even ids MaxSpeed with target id * 10.
@@ -235,4 +236,24 @@ TEST_F(TreasureBoxPointsDataTest, PointsBeyondTheCountAreIgnored) {
   TreasureBoxPointsData::LoadDataSingle(points, count, std::string("1\n2,1,1,1,1\n3,2,2,2,1\n"), "test");
   EXPECT_EQ(count, 1);
   EXPECT_EQ(points[0].treasureBoxGrade, TreasureBoxGrade::Yellow);
+}
+
+TEST_F(GarageDataTest, AByteOrderMarkBeforeTheFirstGarageIsIgnored) {
+  Debug::Capture log;
+  GarageData::LoadData(
+      std::string("\xEF\xBB\xBF"
+                  "Seaport,2,1,2,3,0,0,0\n"));
+  ASSERT_NE(GarageData::GetGarageData(1), nullptr);
+  EXPECT_EQ(GarageData::GetGarageData(1)->senceName, "Seaport");
+  EXPECT_FALSE(log.Contains("GarageData: garage 1"));
+}
+
+TEST_F(TreasureBoxPointsDataTest, AByteOrderMarkBeforeTheCountIsIgnored) {
+  std::vector<TreasureBoxPointStruct> points;
+  int count = 0;
+  TreasureBoxPointsData::LoadDataSingle(points, count,
+                                        std::string("\xEF\xBB\xBF"
+                                                    "1\n2,1,1,1,1\n"),
+                                        "test");
+  EXPECT_EQ(count, 1);
 }

@@ -122,7 +122,8 @@ TEST_F(ShippedTablesTest, PaintColoursHavePlausibleMaterialValues) {
   for (int car = 1; car <= 8; ++car) {
     const bool dodge = PlayerCarManage::CAR_NAME[car - 1] == "Dodge";
     for (const CarColorStruct& c : *Table_CarColor::QueryRowAll(car)) {
-      for (float v : {c.changeColorR, c.changeColorG, c.changeColorB, c.specularColorR, c.specularColorG, c.specularColorB}) {
+      for (float v :
+           {c.changeColorR, c.changeColorG, c.changeColorB, c.specularColorR, c.specularColorG, c.specularColorB}) {
         EXPECT_GE(v, 0.f);
         EXPECT_LE(v, 255.f);
       }
@@ -142,13 +143,17 @@ TEST_F(ShippedTablesTest, DailyGiftsPayAPositiveAmountOfWhatTheyName) {
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(gift->DailyGiftID, row);
     switch (gift->giftType) {
-      case GiftType::Money: EXPECT_GT(gift->moneyNum, 0) << row; break;
+      case GiftType::Money:
+        EXPECT_GT(gift->moneyNum, 0) << row;
+        break;
       case GiftType::CarPoint:
         EXPECT_GT(gift->carPointNum, 0) << row;
         EXPECT_GE(gift->carPointType, 1);
         EXPECT_LE(gift->carPointType, 8);
         break;
-      case GiftType::TechnologyPoint: EXPECT_GT(gift->technologyPointNum, 0) << row; break;
+      case GiftType::TechnologyPoint:
+        EXPECT_GT(gift->technologyPointNum, 0) << row;
+        break;
     }
   }
   // The large pool pays more gold than the small one.
@@ -188,8 +193,11 @@ TEST_F(ShippedTablesTest, AchievementsCoverEveryDetectTypeOnceAndEveryStatisticW
         EXPECT_GE(a.carType, 1);
         EXPECT_LE(a.carType, 8);
         break;
-      case GiftType::TechnologyPoint: EXPECT_GT(a.technologyPoints, 0) << a.achievementName; break;
-      default: ADD_FAILURE() << a.achievementName << " has no reward type";
+      case GiftType::TechnologyPoint:
+        EXPECT_GT(a.technologyPoints, 0) << a.achievementName;
+        break;
+      default:
+        ADD_FAILURE() << a.achievementName << " has no reward type";
     }
   }
   EXPECT_EQ(detects.size(), 10u);
@@ -203,8 +211,8 @@ TEST_F(ShippedTablesTest, AchievementsCoverEveryDetectTypeOnceAndEveryStatisticW
 
 TEST_F(ShippedTablesTest, GaragesComeInPairsPerScene) {
   const char* scenes[6] = {"City", "City", "Seaport", "Seaport", "Mountain", "Mountain"};
-  const SceneType types[6] = {SceneType::City,     SceneType::City,     SceneType::Seaport,
-                              SceneType::Seaport,  SceneType::Mountain, SceneType::Mountain};
+  const SceneType types[6] = {SceneType::City,    SceneType::City,     SceneType::Seaport,
+                              SceneType::Seaport, SceneType::Mountain, SceneType::Mountain};
   for (int id = 1; id <= 6; ++id) {
     const GarageStruct* g = GarageData::GetGarageData(id);
     EXPECT_EQ(g->senceName, scenes[id - 1]);

@@ -135,12 +135,13 @@ TEST_F(UserCarTableTest, AShortStoredStringFillsTheMissingCarsWithDefaults) {
 }
 
 TEST_F(UserCarTableTest, CorruptCharactersLoadAsTheCarsDefaultWithALogLine) {
-  PlayerPrefs::SetString(kPowerKey, "bzbAb\xC3\xA9b");   // 'z' = 25 and 'A' are no grades; é is two bytes
-  PlayerPrefs::SetString(kPurchaseKey, "?bcaaaaa");      // '?' and 'c' are no ownership states
+  PlayerPrefs::SetString(kPowerKey, "bzbAb\xC3\xA9b");  // 'z' = 25 and 'A' are no grades; é is two bytes
+  PlayerPrefs::SetString(kPurchaseKey, "?bcaaaaa");     // '?' and 'c' are no ownership states
   Debug::Capture log;
   Table_UserCar::LoadData();
   EXPECT_GE(log.Count(LogLevel::Warning), 4);
-  EXPECT_TRUE(log.Contains("Table_UserCar Table_UserCar_PowerGrade: car 2 has an invalid stored value", LogLevel::Warning));
+  EXPECT_TRUE(
+      log.Contains("Table_UserCar Table_UserCar_PowerGrade: car 2 has an invalid stored value", LogLevel::Warning));
   const int expectedPower[8] = {1, 1, 1, 1, 1, 1, 1, 1};
   for (int car = 1; car <= 8; ++car) EXPECT_EQ(Table_UserCar::QueryRow(car)->powerGrade, expectedPower[car - 1]) << car;
   EXPECT_EQ(Table_UserCar::QueryRow(1)->purchaseState, 1);  // the starter car stays owned
@@ -173,7 +174,7 @@ TEST_F(UserCarColorTableTest, UnlockingExtendsTheStringWithLockedColours) {
   EXPECT_EQ(PlayerPrefs::GetString("Color_GMC"), "1101");
   EXPECT_TRUE(Table_UserCarColor::GetCarColorUnlockState(5, 4));
   EXPECT_FALSE(Table_UserCarColor::GetCarColorUnlockState(5, 3));
-  EXPECT_FALSE(Table_UserCarColor::GetCarColorUnlockState(5, 5));   // beyond the string
+  EXPECT_FALSE(Table_UserCarColor::GetCarColorUnlockState(5, 5));        // beyond the string
   EXPECT_FALSE(Table_UserCarColor::GetCarColorUnlockState("Lykan", 2));  // other cars untouched
 }
 

@@ -1,11 +1,10 @@
-#include "progress/GarageManage.h"
-
 #include <gtest/gtest.h>
 
 #include "ProgressFixture.h"
 #include "data/GarageData.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "progress/GarageManage.h"
 
 using engine::Debug;
 using engine::LogLevel;
@@ -102,4 +101,18 @@ TEST_F(GarageManageTest, WithoutAGarageTableThereIsNoCurrentGarage) {
   EXPECT_EQ(GarageManage::GetCurrentSceneType(), SceneType::City);
   EXPECT_FALSE(GarageManage::GetCurrentSceneName().has_value());
   EXPECT_TRUE(log.Contains("GarageManage: garage 1 is not in the garage table", LogLevel::Error));
+}
+
+TEST_F(GarageManageTest, TheCurrentGarageFollowsAReloadedGarageTable) {
+  GarageManage::SetCurrentGarage(GarageData::GetGarageData(2));
+  GarageData::LoadData(std::string("City,1,0,0,0,0,0,0\nSeaport,2,99,0.5,0,0,0,0\n"));
+  ASSERT_NE(GarageManage::CurrentGarage(), nullptr);
+  EXPECT_EQ(GarageManage::CurrentGarage()->originPosition.x, 99.f);
+  GarageData::LoadData(std::string("City,1,0,0,0,0,0,0\n"));
+  EXPECT_EQ(GarageManage::CurrentGarage(), nullptr);
+}
+
+TEST_F(GarageManageTest, BeforeInitThereIsNoCurrentGarage) {
+  GarageManage::Reset();
+  EXPECT_EQ(GarageManage::CurrentGarage(), nullptr);
 }

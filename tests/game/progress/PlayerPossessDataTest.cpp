@@ -1,5 +1,3 @@
-#include "progress/PlayerPossessData.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,6 +5,7 @@
 #include "ProgressFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "progress/PlayerPossessData.h"
 
 using engine::Debug;
 using engine::LogLevel;

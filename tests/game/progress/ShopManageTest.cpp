@@ -1,5 +1,3 @@
-#include "progress/ShopManage.h"
-
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -7,6 +5,7 @@
 
 #include "ProgressFixture.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "progress/ShopManage.h"
 
 using ShopManageTest = ProgressFixture;
 
