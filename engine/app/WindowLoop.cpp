@@ -94,6 +94,7 @@ WindowLoopOptions WindowLoopOptions::FromCommandLine(const CommandLine& args) {
   o.fullscreen = args.Has("fullscreen");
   o.vsync = !args.Has("no-vsync");
   o.printStats = args.Has("frame-stats");
+  o.overlay = args.Has("overlay");
   if (auto path = args.Value("screenshot")) {
     o.screenshotPath = *path;
     if (o.frames == 0) o.frames = 3;  // enough for uploads and a settled first frame
@@ -118,6 +119,7 @@ int WindowLoop::Run(const WindowLoopOptions& o, const std::function<void()>& set
   if (!App::GetSystem<InputSystem>()) App::AddSystem(std::make_shared<InputSystem>());
   App::AddSystem(renderer);
   renderer->SetRecording(true);
+  renderer->SetOverlayVisible(o.overlay);
   SdlInputBackend input;
   g_window = window.get();
   g_renderer = renderer.get();

@@ -8,6 +8,7 @@
 //   --msaa N         anti-aliasing samples (else DeviceInfo::antiAliasing())
 //   --screenshot FILE --frames N   render N frames, write a PNG, exit
 //   --frame-stats    print the frame statistics summary at the end
+//   --overlay        start with the statistics overlay shown
 // F11 toggles full screen, F12 writes a numbered PNG screenshot in the working folder,
 // F3 toggles the statistics overlay.
 #include <functional>
@@ -34,6 +35,7 @@ struct WindowLoopOptions {
   int frames = 0;       // > 0: stop after that many frames
   std::string screenshotPath;  // written after the last frame
   bool printStats = false;     // print the frame statistics summary at the end
+  bool overlay = false;        // statistics overlay shown from the start (F3 toggles)
   bool hidden = false;
 
   // Reads the options above from the command line; errors are logged and skipped.

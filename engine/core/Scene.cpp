@@ -178,6 +178,9 @@ void SceneManager::Reset() {
   for (auto& scene : S().scenes) scene->SetLoaded(false);
   S().active = nullptr;
   S().building = nullptr;
+  // A fresh start also gets a fresh scene for the objects that survive loads; the old one
+  // is unloaded and would hold every behaviour moved into it.
+  S().dontDestroy = nullptr;
 }
 
 }  // namespace engine

@@ -187,7 +187,10 @@ void SdlInputBackend::HandleController(const SDL_Event& e) {
 void SdlInputBackend::EndOfEvents() {
   std::vector<Touch> list;
   for (auto& [id, t] : touches_) list.push_back(t);
-  if (touchesChanged_ || !list.empty()) Input::SetTouches(list);
+  // Publish while fingers are down and once more after the last one left; otherwise leave
+  // the touches alone (a scripted backend may be writing them).
+  if (touchesChanged_ || !list.empty() || publishedTouches_) Input::SetTouches(list);
+  publishedTouches_ = !list.empty();
   touchesChanged_ = false;
   // Next frame: ended touches are gone, the others stand still until they move.
   std::erase_if(touches_, [](const auto& kv) {

@@ -38,6 +38,7 @@ class SdlInputBackend {
   std::map<int, _SDL_GameController*> controllers_;  // by joystick instance id
   int nextFingerId_ = 0;
   bool touchesChanged_ = false;
+  bool publishedTouches_ = false;  // the last list given to Input had touches
 };
 
 }  // namespace engine

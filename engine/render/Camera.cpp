@@ -19,7 +19,7 @@ Camera* g_current = nullptr;
 }  // namespace
 
 bool Frustum::Intersects(const Bounds& box) const {
-  vec3 c = box.center, e = box.extents();
+  vec3 c = box.center, e = box.extents;
   for (const vec4& p : planes) {
     vec3 n(p);
     float r = glm::dot(glm::abs(n), e);
@@ -143,7 +143,7 @@ bool Camera::WouldDraw(const Bounds& box, int layer) const {
     if (box.SqrDistance(eye) > limit * limit) return false;
   } else {
     vec3 f = t.forward();
-    float nearest = glm::dot(box.center - eye, f) - glm::dot(glm::abs(f), box.extents());
+    float nearest = glm::dot(box.center - eye, f) - glm::dot(glm::abs(f), box.extents);
     if (nearest > limit) return false;
   }
   return frustum().Intersects(box);

@@ -26,8 +26,13 @@ float Hash(int i) {
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f)); }
 
 // Height above the horizon (as sin of elevation) of the skyline at this azimuth.
-float SkylineHeight(const vec3& d, float density) {
+float SkylineHeight(const vec3& d, float density, bool ridges) {
   float azimuth = std::atan2(d.x, d.z) / (2.f * Mathf::PI) + 0.5f;  // 0..1
+  if (ridges) {
+    float a = azimuth * 2.f * Mathf::PI;
+    float h = 0.07f + 0.04f * std::sin(3.f * a) + 0.025f * std::sin(7.f * a + 1.f) + 0.012f * std::sin(19.f * a + 2.f);
+    return density * std::max(h, 0.f);
+  }
   int bucket = static_cast<int>(azimuth * 140.f);
   float h = Hash(bucket);
   if (h > 0.25f + 0.7f * density) return 0.f;  // gaps between towers
@@ -36,8 +41,8 @@ float SkylineHeight(const vec3& d, float density) {
 
 vec4 SkyColor(const SkyGradient& sky, const vec3& d) {
   float y = d.y;
-  if (sky.skyline > 0.f && y >= -0.01f && y < SkylineHeight(d, sky.skyline)) {
-    float shade = 0.85f + 0.3f * Hash(static_cast<int>((std::atan2(d.x, d.z) + 4.f) * 300.f));
+  if (sky.skyline > 0.f && y >= -0.01f && y < SkylineHeight(d, sky.skyline, sky.ridges)) {
+    float shade = sky.ridges ? 0.9f + 0.6f * y : 0.85f + 0.3f * Hash(static_cast<int>((std::atan2(d.x, d.z) + 4.f) * 300.f));
     return vec4(vec3(sky.skylineColor) * shade, 1.f);
   }
   vec4 c;
@@ -70,8 +75,9 @@ std::shared_ptr<Cubemap> MakeStandard(std::string_view name) {
   } else if (name == "Mountain") {
     sky.zenith = {0.20f, 0.42f, 0.82f, 1.f};
     sky.ground = {0.25f, 0.35f, 0.20f, 1.f};
-    sky.skyline = 0.9f;
-    sky.skylineColor = {0.36f, 0.45f, 0.36f, 1.f};
+    sky.skyline = 1.f;
+    sky.ridges = true;
+    sky.skylineColor = {0.33f, 0.42f, 0.36f, 1.f};
   } else if (name == "Night") {
     sky.zenith = {0.02f, 0.03f, 0.08f, 1.f};
     sky.horizon = {0.22f, 0.16f, 0.14f, 1.f};

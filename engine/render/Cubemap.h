@@ -30,6 +30,8 @@ struct SkyGradient {
   float sunSize = 0.03f;                // 0 = no sun disc; angular radius in radians
   // Simple skyline silhouettes near the horizon (0 = none, 1 = dense city).
   float skyline = 0.f;
+  // The skyline as smooth mountain ridges instead of towers.
+  bool ridges = false;
   vec4 skylineColor{0.45f, 0.47f, 0.52f, 1.f};
 };
 

@@ -18,6 +18,7 @@ struct FrameStats {
   int batches = 0;           // static batches drawn
   int uploads = 0;           // meshes and textures sent to the GPU this frame
   double renderMs = 0.0;     // CPU time inside Render (including the GPU wait when timing is synced)
+  double presentMs = 0.0;    // CPU time showing the frame in the window (blit and buffer swap)
   double frameMs = 0.0;      // wall time since the previous frame's end (window loop)
 };
 

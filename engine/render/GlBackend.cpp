@@ -51,10 +51,8 @@ const char* kShadowFrag =
 #include "engine/render/shaders/Shadow.frag"
     ;
 
-constexpr const char* kVersion = "#version 330 core\n";
-constexpr int kShadowSize = 2048;
 
-enum class Prog { Lit, CarPaint, Unlit, Sky, Shadow, Count };
+enum class Prog { Lit, LitCutout, CarPaint, Unlit, UnlitCutout, Sky, Shadow, Count };
 
 struct Targets {
   int width = 0, height = 0, samples = 0;
@@ -78,7 +76,7 @@ class GlBackend final : public RenderBackend {
   bool BuildPrograms();
   void MakeTargets(int width, int height, int samples);
   void FreeTargets();
-  void MakeShadowMap();
+  void MakeShadowMap(int size);
   void MakeSkyCube();
   void DrawShadowPass(const FrameData& frame, int& uploads);
   void DrawCamera(const FrameData& frame, const CameraPass& pass, std::uint64_t stamp, int& uploads);
@@ -96,11 +94,13 @@ class GlBackend final : public RenderBackend {
   Targets targets_;
   gl::Program programs_[static_cast<int>(Prog::Count)];
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
+  int shadowSize_ = 0;
   GLuint skyVao_ = 0, skyVbo_ = 0;
   GLuint streamVao_ = 0, streamVbo_ = 0, streamEbo_ = 0;
   std::unique_ptr<GlText> text_;
   std::uint64_t stamp_ = 0;
   bool haveFrame_ = false;
+  int errorsLogged_ = 0;
 };
 
 GlBackend::~GlBackend() {
@@ -115,7 +115,7 @@ bool GlBackend::Init() {
     return false;
   }
   if (!BuildPrograms()) return false;
-  MakeShadowMap();
+  MakeShadowMap(1024);
   MakeSkyCube();
   glGenVertexArrays(1, &streamVao_);
   glGenBuffers(1, &streamVbo_);
@@ -138,21 +138,25 @@ bool GlBackend::Init() {
 }
 
 bool GlBackend::BuildPrograms() {
-  std::string common = std::string(kVersion) + kCommon;
-  std::string litVert = std::string(kVersion) + kLitVert;
+  const std::string kVersion = gl::ShaderPrelude();
+  std::string common = kVersion + kCommon;
+  std::string litVert = kVersion + kLitVert;
   struct Def { Prog p; const char* name; std::string vs, fs; };
+  const std::string cutout = kVersion + "#define ALPHA_TEST 1\n" + kCommon;
   Def defs[] = {
       {Prog::Lit, "Lit", litVert, common + kLitFrag},
+      {Prog::LitCutout, "Lit (cut-out)", litVert, cutout + kLitFrag},
       {Prog::CarPaint, "CarPaint", litVert, common + kCarPaintFrag},
       {Prog::Unlit, "Unlit", litVert, common + kUnlitFrag},
-      {Prog::Sky, "Sky", std::string(kVersion) + kSkyVert, std::string(kVersion) + kSkyFrag},
-      {Prog::Shadow, "Shadow", std::string(kVersion) + kShadowVert, std::string(kVersion) + kShadowFrag},
+      {Prog::UnlitCutout, "Unlit (cut-out)", litVert, cutout + kUnlitFrag},
+      {Prog::Sky, "Sky", kVersion + kSkyVert, kVersion + kSkyFrag},
+      {Prog::Shadow, "Shadow", kVersion + kShadowVert, kVersion + kShadowFrag},
   };
   for (auto& d : defs) {
     if (!programs_[static_cast<int>(d.p)].Build(d.name, d.vs, d.fs)) return false;
   }
   // Fixed texture units: 0 main texture, 1 shadow map, 2 and 3 cube maps.
-  for (auto p : {Prog::Lit, Prog::CarPaint, Prog::Unlit}) {
+  for (auto p : {Prog::Lit, Prog::LitCutout, Prog::CarPaint, Prog::Unlit, Prog::UnlitCutout}) {
     auto& prog = programs_[static_cast<int>(p)];
     prog.Use();
     glUniform1i(prog.Loc("u_MainTex"), 0);
@@ -167,10 +171,13 @@ bool GlBackend::BuildPrograms() {
   return true;
 }
 
-void GlBackend::MakeShadowMap() {
+void GlBackend::MakeShadowMap(int size) {
+  if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+  shadowSize_ = size;
   glGenTextures(1, &shadowTex_);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
                GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -287,6 +294,10 @@ void GlBackend::Execute(const FrameData& frame, int& uploads) {
   }
   glBindVertexArray(0);
   haveFrame_ = true;
+  if (GLenum err = glGetError(); err != GL_NO_ERROR && errorsLogged_ < 5) {
+    ++errorsLogged_;
+    Debug::LogError("GlBackend: GL error " + std::to_string(err) + " in frame " + std::to_string(stamp_));
+  }
 }
 
 void GlBackend::Present() {
@@ -319,8 +330,10 @@ bool GlBackend::ReadPixels(std::vector<unsigned char>& rgba, int& width, int& he
 }
 
 void GlBackend::DrawShadowPass(const FrameData& frame, int& uploads) {
+  if (frame.shadow.resolution != shadowSize_) MakeShadowMap(frame.shadow.resolution);
+  if (!shadowFbo_) return;
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, kShadowSize, kShadowSize);
+  glViewport(0, 0, shadowSize_, shadowSize_);
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -365,10 +378,20 @@ void GlBackend::DrawCamera(const FrameData& frame, const CameraPass& pass, std::
   if (pass.sky) DrawSky(pass, *pass.sky, uploads);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
   DrawItems(frame, pass, pass.transparent, stamp, true, uploads);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+}
+
+// "_Cull": 0 draws both sides, 1 hides front faces, 2 (the default) hides back faces.
+void ApplyCull(const Material& m) {
+  int mode = m.HasProperty("_Cull") ? m.GetInt("_Cull") : 2;
+  if (mode == 0) {
+    glDisable(GL_CULL_FACE);
+    return;
+  }
+  glEnable(GL_CULL_FACE);
+  glCullFace(mode == 1 ? GL_FRONT : GL_BACK);
 }
 
 void GlBackend::DrawItems(const FrameData& frame, const CameraPass& pass, const std::vector<DrawItem>& items,
@@ -382,8 +405,8 @@ void GlBackend::DrawItems(const FrameData& frame, const CameraPass& pass, const 
       if (p.frameStamp != stamp) {
         SetPassUniforms(p, frame, pass);
         p.frameStamp = stamp;
-        p.lastMaterial = 0;
       }
+      p.lastMaterial = 0;  // another program may have bound other textures meanwhile
     }
     if (p.lastMaterial != item.material->id() || p.lastMaterialVersion != item.material->version()) {
       SetMaterialUniforms(p, *item.material, uploads);
@@ -394,6 +417,7 @@ void GlBackend::DrawItems(const FrameData& frame, const CameraPass& pass, const 
       bool additive = item.material->shader() == "Additive";
       glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     }
+    ApplyCull(*item.material);
     glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix4fv(p.Loc("u_Model"), 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix3fv(p.Loc("u_NormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
@@ -427,8 +451,12 @@ void GlBackend::DrawMesh(const DrawItem& item, int& uploads) {
 gl::Program& GlBackend::ProgramFor(const Material& m) {
   const std::string& s = m.shader();
   if (s == "CarPaint") return programs_[static_cast<int>(Prog::CarPaint)];
-  if (s == "Unlit" || s == "Transparent" || s == "Additive") return programs_[static_cast<int>(Prog::Unlit)];
-  return programs_[static_cast<int>(Prog::Lit)];
+  bool cutout = m.GetFloat("_Cutoff") > 0.f;
+  if (s == "MiniMapCircle") return programs_[static_cast<int>(Prog::UnlitCutout)];
+  if (s == "Unlit" || s == "Transparent" || s == "Additive") {
+    return programs_[static_cast<int>(cutout ? Prog::UnlitCutout : Prog::Unlit)];
+  }
+  return programs_[static_cast<int>(cutout ? Prog::LitCutout : Prog::Lit)];
 }
 
 void GlBackend::SetPassUniforms(gl::Program& p, const FrameData& f, const CameraPass& pass) {
@@ -469,7 +497,11 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
   BindTexture(GL_TEXTURE0, tex.get(), uploads);
   vec2 scale = m.GetTextureScale("_MainTex"), offset = m.GetTextureOffset("_MainTex");
   glUniform4f(p.Loc("u_MainTex_ST"), scale.x, scale.y, offset.x, offset.y);
-  glUniform4fv(p.Loc("u_Color"), 1, glm::value_ptr(m.GetColor("_Color")));
+  vec4 colour = !m.HasProperty("_Color") && m.HasProperty("_TintColor") ? m.GetColor("_TintColor") : m.GetColor("_Color");
+  glUniform4fv(p.Loc("u_Color"), 1, glm::value_ptr(colour));
+  float radius = m.shader() == "MiniMapCircle" ? m.GetFloat("_Radius") : 0.f;
+  glUniform3f(p.Loc("u_Circle"), m.GetFloat("_CenterX"), m.GetFloat("_CenterY"), radius);
+  glUniform1f(p.Loc("u_OutLine"), m.GetFloat("_OutLine"));
   glUniform1f(p.Loc("u_Cutoff"), m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.f);
   glUniform1f(p.Loc("u_UseFog"), m.GetFloat("_Fog"));
   vec4 spec = m.HasProperty("_Specular_Color") ? m.GetColor("_Specular_Color") : m.GetColor("_SpecColor");
@@ -477,9 +509,11 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
   float intensity = m.HasProperty("_Specular_Intensity") ? m.GetFloat("_Specular_Intensity") : 1.f;
   glUniform1f(p.Loc("u_SpecIntensity"), intensity);
   glUniform1f(p.Loc("u_Glossiness"), m.GetFloat("_Glossiness"));
-  vec4 emission = m.HasProperty("_Emission") ? m.GetColor("_Emission") : vec4(0.f);
+  vec4 emission = m.HasProperty("_Emission")        ? m.GetColor("_Emission")
+                  : m.HasProperty("_EmissionColor") ? m.GetColor("_EmissionColor")
+                                                    : vec4(0.f);
   glUniform4fv(p.Loc("u_Emission"), 1, glm::value_ptr(emission));
-  if (&p == &programs_[static_cast<int>(Prog::CarPaint)]) {
+  if (m.shader() == "CarPaint") {
     glUniform4fv(p.Loc("u_ChangeColor"), 1, glm::value_ptr(m.GetColor("_ChangeColor")));
     glUniform1f(p.Loc("u_Reflection"), m.GetFloat("_Reflection_intensity"));
     glUniform1f(p.Loc("u_Fresnel"), m.GetFloat("_Fresnel"));

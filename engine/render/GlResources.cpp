@@ -34,6 +34,11 @@ GLuint Compile(GLenum type, const std::string& source, const std::string& name) 
 }
 }  // namespace
 
+const char* ShaderPrelude() {
+  if (epoxy_is_desktop_gl()) return "#version 330 core\n";
+  return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
+}
+
 std::uint64_t ContextGeneration() { return g_live ? g_generation : 0; }
 void BumpContextGeneration() {
   ++g_generation;

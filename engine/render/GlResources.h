@@ -19,6 +19,10 @@ class Cubemap;
 
 namespace gl {
 
+// The first lines of every shader: the GLSL version (3.30 core on desktop GL, 3.00 es on
+// GL ES) and the default precisions ES needs.
+const char* ShaderPrelude();
+
 // Changes whenever a GL backend starts or ends.
 std::uint64_t ContextGeneration();
 void BumpContextGeneration();

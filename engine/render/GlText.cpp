@@ -72,7 +72,7 @@ bool GlText::Init() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl::Program p;
-  if (!p.Build("Overlay", std::string("#version 330 core\n") + kVert, std::string("#version 330 core\n") + kFrag)) {
+  if (!p.Build("Overlay", std::string(gl::ShaderPrelude()) + kVert, std::string(gl::ShaderPrelude()) + kFrag)) {
     return false;
   }
   program_ = p.Release();

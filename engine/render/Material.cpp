@@ -11,11 +11,12 @@ namespace engine {
 namespace {
 std::atomic<std::uint64_t> g_nextId{1};
 
-constexpr std::array<std::string_view, 6> kShaders = {"Lit", "CarPaint", "Unlit", "Transparent", "Additive", "Sky"};
+constexpr std::array<std::string_view, 7> kShaders = {"Lit",      "CarPaint", "Unlit",        "Transparent",
+                                                      "Additive", "Sky",      "MiniMapCircle"};
 
 int DefaultQueue(std::string_view shader) {
   if (shader == "Sky") return RenderQueue::Background;
-  if (shader == "Transparent" || shader == "Additive") return RenderQueue::Transparent;
+  if (shader == "Transparent" || shader == "Additive" || shader == "MiniMapCircle") return RenderQueue::Transparent;
   return RenderQueue::Geometry;
 }
 
@@ -48,6 +49,10 @@ void Material::SetShader(std::string shader) {
     Debug::LogWarning("Material: " + name + " asks for unknown shader \"" + shader + "\"; it draws as Lit");
   }
   shader_ = std::move(shader);
+  shaderIndex_ = -1;
+  for (size_t i = 0; i < kShaders.size(); ++i) {
+    if (kShaders[i] == shader_) shaderIndex_ = static_cast<int>(i);
+  }
   renderQueue_ = DefaultQueue(shader_);
   ++version_;
 }

@@ -83,7 +83,7 @@ void Mesh::RecalculateNormals() {
 void Mesh::RecalculateBounds() {
   boundsStale_ = false;
   if (vertices_.empty()) {
-    bounds_ = Bounds();
+    bounds_ = Bounds{};
     return;
   }
   vec3 mn(std::numeric_limits<float>::max()), mx(-std::numeric_limits<float>::max());

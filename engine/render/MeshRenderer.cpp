@@ -13,7 +13,7 @@ Mesh* MeshRenderer::mesh() const {
 Bounds MeshRenderer::bounds() const {
   const Mesh* m = mesh();
   const Transform& t = transform();
-  if (!m) return Bounds(t.position(), vec3(0.f));
+  if (!m) return Bounds{t.position(), vec3(0.f)};
   if (m == cachedMesh_ && m->version() == cachedMeshVersion_ && t.version() == cachedVersion_) return cachedBounds_;
   cachedBounds_ = m->bounds().Transformed(t.localToWorldMatrix());
   cachedMesh_ = m;

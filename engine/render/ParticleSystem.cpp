@@ -131,7 +131,7 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 Bounds ParticleSystem::bounds() const {
-  if (particles_.empty()) return Bounds(transform().position(), vec3(0.f));
+  if (particles_.empty()) return Bounds{transform().position(), vec3(0.f)};
   vec3 mn(std::numeric_limits<float>::max()), mx(-std::numeric_limits<float>::max());
   float biggest = 0.f;
   for (const auto& p : particles_) {

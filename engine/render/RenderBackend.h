@@ -23,6 +23,7 @@ struct DrawItem {
   glm::mat4 model{1.f};
   float distance = 0.f;  // metres along the camera's forward axis
   int queue = 0;
+  int shaderKey = 0;  // groups items of one shader when sorting
   int sortingOrder = 0;
   bool receiveShadows = true;
   bool transient = false;  // rebuilt every frame (particles): streamed, not cached
@@ -47,6 +48,7 @@ struct ShadowPass {
   vec3 lightDirection{0.f, -1.f, 0.f};
   float strength = 0.75f;
   bool soft = true;
+  int resolution = 1024;  // texels per edge
   std::vector<DrawItem> casters;
 };
 

@@ -47,6 +47,7 @@ void RenderSettings::Reset() {
   skybox.reset();
   sun = nullptr;
   shadowDistance = 90.f;
+  shadowResolution = 1024;
 }
 
 std::shared_ptr<Material> CreateSkyboxMaterial(std::string_view day, std::string_view night) {

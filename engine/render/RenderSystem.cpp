@@ -24,7 +24,6 @@
 
 namespace engine {
 namespace {
-constexpr int kShadowMapSize = 2048;
 
 // A camera's culling data, computed once per frame.
 struct CullContext {
@@ -36,17 +35,14 @@ struct CullContext {
   bool spherical;
   std::array<float, 32> limits;
 
-  bool Sees(const Bounds& box, int layer) const {
+  bool WithinDistance(const Bounds& box, int layer) const {
     if (!LayerMask::Contains(mask, layer)) return false;
     float limit = limits[static_cast<size_t>(layer)];
-    if (spherical) {
-      if (box.SqrDistance(eye) > limit * limit) return false;
-    } else {
-      float nearest = glm::dot(box.center - eye, forward) - glm::dot(glm::abs(forward), box.extents());
-      if (nearest > limit) return false;
-    }
-    return frustum.Intersects(box);
+    if (spherical) return box.SqrDistance(eye) <= limit * limit;
+    float nearest = glm::dot(box.center - eye, forward) - glm::dot(glm::abs(forward), box.extents);
+    return nearest <= limit;
   }
+  bool Sees(const Bounds& box, int layer) const { return WithinDistance(box, layer) && frustum.Intersects(box); }
 };
 
 CullContext MakeContext(Camera& c) {
@@ -83,6 +79,7 @@ void AddMeshItems(MeshRenderer& r, const vec3& eye, const vec3& forward, std::ve
     item.model = model;
     item.distance = distance;
     item.queue = m->renderQueue();
+    item.shaderKey = m->shaderIndex();
     item.sortingOrder = r.sortingOrder;
     item.receiveShadows = r.receiveShadows;
     out.push_back(std::move(item));
@@ -110,7 +107,7 @@ void SortPass(CameraPass& pass) {
   std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-    if (a.material->shader() != b.material->shader()) return a.material->shader() < b.material->shader();
+    if (a.shaderKey != b.shaderKey) return a.shaderKey < b.shaderKey;
     if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
     return a.distance < b.distance;
   });
@@ -123,14 +120,14 @@ void SortPass(CameraPass& pass) {
 
 // An orthographic box along the sun that covers the first shadowDistance metres of the
 // view, snapped to shadow-map texels so the shadows do not crawl as the camera moves.
-glm::mat4 ShadowMatrix(const Camera& view, const vec3& lightDir, float& radius) {
+glm::mat4 ShadowMatrix(const Camera& view, const vec3& lightDir, int resolution, float& radius) {
   float distance = std::min(RenderSettings::shadowDistance, view.farClipPlane);
   radius = distance * 0.6f;
   vec3 centre = view.transform().position() + view.transform().forward() * (distance * 0.45f);
   quat rot = Quaternion::LookRotation(lightDir, std::fabs(lightDir.y) > 0.99f ? Vector3::forward : Vector3::up);
   glm::mat4 lightRot = glm::mat4_cast(glm::inverse(rot));
   vec3 ls = vec3(lightRot * vec4(centre, 1.f));
-  float texel = 2.f * radius / kShadowMapSize;
+  float texel = 2.f * radius / static_cast<float>(resolution);
   ls.x = std::floor(ls.x / texel) * texel;
   ls.y = std::floor(ls.y / texel) * texel;
   const float back = 250.f;  // room for tall casters between the sun and the view
@@ -155,22 +152,20 @@ void RenderSystem::BeginFrame() { inFrame_ = true; }
 
 void RenderSystem::AfterUpdates() {
   if (!autoStaticBatching) return;
-  size_t count = Renderer::All().size();
-  if (count == lastRendererCount_) return;
-  lastRendererCount_ = count;
+  // A scan of flags is cheap next to drawing; merging happens once per new static group.
   bool pending = std::any_of(Renderer::All().begin(), Renderer::All().end(),
-                             [](const Renderer* r) { return r->isStatic && !r->batched(); });
-  if (pending) {
-    StaticBatching::CombineFlagged();
-    lastRendererCount_ = Renderer::All().size();
-  }
+                             [](const Renderer* r) { return r->isStatic && !r->batchChecked() && !r->isBatch; });
+  if (pending) StaticBatching::CombineFlagged();
 }
 
 void RenderSystem::Render() {
   DrawFrame();
   inFrame_ = false;
   WritePendingScreenshot();
+  auto start = std::chrono::steady_clock::now();
   backend_->Present();
+  last_.presentMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (recording_ && recorder_.size() > 0) const_cast<FrameStats&>(recorder_.frames().back()).presentMs = last_.presentMs;
 }
 
 void RenderSystem::EndFrame() { inFrame_ = false; }
@@ -235,7 +230,8 @@ void RenderSystem::DrawFrame() {
     if (sun->shadows != LightShadows::None && viewer && !viewer->orthographic) {
       float radius = 0.f;
       frame.shadow.enabled = true;
-      frame.shadow.lightViewProjection = ShadowMatrix(*viewer, frame.sunDirection, radius);
+      frame.shadow.resolution = std::clamp(RenderSettings::shadowResolution, 256, 4096);
+      frame.shadow.lightViewProjection = ShadowMatrix(*viewer, frame.sunDirection, frame.shadow.resolution, radius);
       frame.shadow.lightDirection = frame.sunDirection;
       frame.shadow.strength = Mathf::Clamp01(sun->shadowStrength);
       frame.shadow.soft = sun->shadows == LightShadows::Soft;
@@ -243,10 +239,14 @@ void RenderSystem::DrawFrame() {
       glm::mat4 m = glm::transpose(frame.shadow.lightViewProjection);
       lightBox.planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
       for (vec4& p : lightBox.planes) p /= std::max(glm::length(vec3(p)), 1e-12f);
+      // Casters: inside the light's box and not beyond the viewer's distance for their layer
+      // (what the viewer does not draw casts no shadow).
+      CullContext viewerLimits = MakeContext(*viewer);
       for (Renderer* r : renderers) {
         if (!r->castShadows || r->batched() || !r->isActiveAndEnabled()) continue;
         auto* mr = dynamic_cast<MeshRenderer*>(r);
         if (!mr || !lightBox.Intersects(mr->bounds())) continue;
+        if (!viewerLimits.WithinDistance(mr->bounds(), r->gameObject().layer())) continue;
         std::vector<DrawItem> items;
         AddMeshItems(*mr, vec3(0.f), Vector3::forward, items);
         for (auto& item : items) {
@@ -283,7 +283,11 @@ void RenderSystem::DrawFrame() {
       stats.triangles += 12;
     }
   }
-  last_ = stats;  // the overlay shows this frame's counts
+  // The overlay shows this frame's counts and the previous frame's times.
+  stats.renderMs = last_.renderMs;
+  stats.frameMs = last_.frameMs;
+  stats.presentMs = last_.presentMs;
+  last_ = stats;
   if (overlayVisible_) {
     frame.overlayText = OverlayText();
     ++stats.drawCalls;
@@ -346,9 +350,11 @@ void RenderSystem::AddOverlayProvider(std::function<std::string()> provider) {
 std::string RenderSystem::OverlayText() const {
   char buf[256];
   double ms = last_.frameMs > 0 ? last_.frameMs : last_.renderMs;
-  std::snprintf(buf, sizeof buf, "%.0f fps  frame %.1f ms  render %.1f ms\ndraw calls %d (shadow %d)  triangles %.1fk\n"
+  std::snprintf(buf, sizeof buf,
+                "%.0f fps  frame %.1f ms  render %.1f ms  present %.1f ms\ndraw calls %d (shadow %d)  triangles %.1fk\n"
                 "renderers %d seen, %d culled  cameras %d",
-                ms > 0 ? 1000.0 / ms : 0.0, last_.frameMs, last_.renderMs, last_.drawCalls, last_.shadowDrawCalls,
+                ms > 0 ? 1000.0 / ms : 0.0, last_.frameMs, last_.renderMs, last_.presentMs, last_.drawCalls,
+                last_.shadowDrawCalls,
                 last_.triangles / 1000.0, last_.visibleRenderers, last_.culledRenderers, last_.cameras);
   std::string text = buf;
   for (const auto& p : overlayProviders_) {

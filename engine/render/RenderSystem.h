@@ -82,7 +82,6 @@ class RenderSystem final : public EngineSystem {
   bool overlayVisible_ = false;
   std::vector<std::function<std::string()>> overlayProviders_;
   std::string pendingScreenshot_;
-  std::size_t lastRendererCount_ = 0;
   bool inFrame_ = false;
 };
 

@@ -28,6 +28,8 @@ class Renderer : public Behaviour {
   int sortingOrder = 0;
   // Unmoving: StaticBatching merges it with its neighbours of the same material.
   bool isStatic = false;
+  // Draws a static batch (made by StaticBatching; never merged again).
+  bool isBatch = false;
 
   // The first material, shared with whoever else holds it (nullptr when none).
   Material* sharedMaterial() const { return materials.empty() ? nullptr : materials[0].get(); }
@@ -47,6 +49,9 @@ class Renderer : public Behaviour {
   // Merged into a static batch: the batch draws it (it still takes part in culling).
   bool batched() const { return batched_; }
   void SetBatched(bool batched) { batched_ = batched; }
+  // StaticBatching looked at it (merged or not mergeable): it is not looked at again.
+  bool batchChecked() const { return batchChecked_; }
+  void SetBatchChecked() { batchChecked_ = true; }
 
   static const std::vector<Renderer*>& All();
 
@@ -61,6 +66,7 @@ class Renderer : public Behaviour {
   bool visible_ = false;
   bool seenThisFrame_ = false;
   bool batched_ = false;
+  bool batchChecked_ = false;
   bool registered_ = false;
   std::vector<bool> ownMaterial_;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -32,7 +33,7 @@ struct Piece {
 };
 
 bool Batchable(const MeshRenderer& r) {
-  if (r.batched() || !r.isActiveAndEnabled() || r.materials.empty()) return false;
+  if (r.batched() || r.isBatch || !r.isActiveAndEnabled() || r.materials.empty()) return false;
   const Mesh* m = r.mesh();
   return m && m->vertexCount() > 0 && !m->isDynamic() && m->ValidateCached();
 }
@@ -54,34 +55,48 @@ GameObject& MakeBatchObject(Transform& parent, const BatchKey& key, std::shared_
   go.SetLayer(key.layer);
   go.AddComponent<MeshFilter>(std::move(mesh));
   auto& r = go.AddComponent<MeshRenderer>(material);
+  r.isBatch = true;
   r.castShadows = key.cast;
   r.receiveShadows = key.receive;
   return go;
 }
 
-int CombineRenderers(const std::vector<MeshRenderer*>& renderers, Transform& root, const StaticBatchingSettings& s) {
-  glm::mat4 rootInverse = glm::inverse(root.localToWorldMatrix());
+// Merges into children of a new "StaticBatch" object under root, in root's space; without
+// a root the batches are in world space in the given scene.
+int CombineRenderers(const std::vector<MeshRenderer*>& renderers, Transform* root, Scene* scene,
+                     const StaticBatchingSettings& s) {
+  glm::mat4 rootInverse = root ? glm::inverse(root->localToWorldMatrix()) : glm::mat4(1.f);
   std::map<BatchKey, std::vector<Piece>> groups;
   std::map<Material*, std::shared_ptr<Material>> owners;
   float cell = s.cellSize > 1.f ? s.cellSize : 1.f;
   for (MeshRenderer* r : renderers) {
+    r->SetBatchChecked();
     if (!Batchable(*r)) continue;
     const Mesh* mesh = r->mesh();
     vec3 c = r->bounds().center;
     glm::mat4 toRoot = rootInverse * r->transform().localToWorldMatrix();
+    std::vector<std::pair<BatchKey, Piece>> pieces;
+    bool whole = true;  // every submesh can merge; otherwise the renderer draws itself
     for (int sm = 0; sm < mesh->subMeshCount(); ++sm) {
+      if (mesh->GetTriangles(sm).empty()) continue;
       size_t mi = std::min(static_cast<size_t>(sm), r->materials.size() - 1);
       const auto& mat = r->materials[mi];
-      if (!mat || mat->renderQueue() >= RenderQueue::Transparent || mesh->GetTriangles(sm).empty()) continue;
+      if (!mat || mat->renderQueue() >= RenderQueue::Transparent) {
+        whole = false;
+        break;
+      }
       BatchKey key{mat.get(), r->gameObject().layer(), r->castShadows, r->receiveShadows,
                    static_cast<int>(std::floor(c.x / cell)), static_cast<int>(std::floor(c.z / cell))};
-      groups[key].push_back({mesh, sm, toRoot});
+      pieces.push_back({key, Piece{mesh, sm, toRoot}});
       owners[mat.get()] = mat;
     }
+    if (!whole || pieces.empty()) continue;
+    for (auto& [key, piece] : pieces) groups[key].push_back(piece);
     r->SetBatched(true);
   }
   if (groups.empty()) return 0;
-  GameObject& holder = GameObject::Create("StaticBatch", &root);
+  GameObject& holder = GameObject::Create("StaticBatch", root);
+  if (!root && scene) World::MoveToScene(holder, *scene);
   int made = 0;
   for (auto& [key, pieces] : groups) {
     MeshBuilder b;
@@ -103,17 +118,17 @@ int CombineRenderers(const std::vector<MeshRenderer*>& renderers, Transform& roo
 }  // namespace
 
 int StaticBatching::Combine(GameObject& root, const StaticBatchingSettings& settings) {
-  return CombineRenderers(root.GetComponentsInChildren<MeshRenderer>(), root.transform(), settings);
+  return CombineRenderers(root.GetComponentsInChildren<MeshRenderer>(), &root.transform(), &root.scene(), settings);
 }
 
 int StaticBatching::CombineFlagged(const StaticBatchingSettings& settings) {
-  std::map<Transform*, std::vector<MeshRenderer*>> byRoot;
+  std::map<Scene*, std::vector<MeshRenderer*>> byScene;
   for (Renderer* r : Renderer::All()) {
     auto* mr = dynamic_cast<MeshRenderer*>(r);
-    if (mr && mr->isStatic && !mr->batched()) byRoot[&mr->transform().root()].push_back(mr);
+    if (mr && mr->isStatic && !mr->batchChecked() && !mr->isBatch) byScene[&mr->gameObject().scene()].push_back(mr);
   }
   int made = 0;
-  for (auto& [root, list] : byRoot) made += CombineRenderers(list, *root, settings);
+  for (auto& [scene, list] : byScene) made += CombineRenderers(list, nullptr, scene, settings);
   return made;
 }
 

@@ -7,6 +7,9 @@
 // renderers stay on their objects (their visibility callbacks still fire) but are marked
 // batched, and the batch objects draw for them. Only renderers whose objects are active,
 // that have a mesh and whose material, layer and shadow flags match are merged together.
+// A merged renderer that later moves, or is disabled or destroyed, is still drawn by its
+// batch where it was: flag only what never moves (buildings, roads, kerbs), not props that
+// the car can knock over. Dynamic meshes (MarkDynamic) and blended materials never merge.
 #include <cstddef>
 
 namespace engine {

@@ -86,7 +86,7 @@ void Window::SetVSync(bool on) {
     return;
   }
   if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) {
-    Debug::LogWarning(std::string("Window: swap interval not changed (") + SDL_GetError() + ")");
+    Debug::Log(std::string("Window: swap interval not changed (") + SDL_GetError() + "); frames are not synced");
   }
   vsync_ = on;
 }

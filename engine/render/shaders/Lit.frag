@@ -13,14 +13,17 @@ uniform vec4 u_SpecColor;    // "_Specular_Color" (or "_SpecColor")
 uniform float u_Glossiness;  // 0..1; 0 = no highlight
 uniform float u_SpecIntensity;
 uniform vec4 u_Emission;
-uniform float u_Cutoff;      // alpha below this is discarded (0 = off)
+uniform float u_Cutoff;      // alpha below this is discarded (the ALPHA_TEST variant only)
 
 out vec4 o_Color;
 
 void main() {
   vec4 tex = texture(u_MainTex, v_UV);
   vec4 albedo = u_Color * tex * v_Color;
+#ifdef ALPHA_TEST
+  // Only in the cut-out variant: a shader that may discard loses the early depth test.
   if (albedo.a < u_Cutoff) discard;
+#endif
   vec3 n = normalize(v_Normal);
   if (!gl_FrontFacing) n = -n;
   vec3 l = -u_SunDir;

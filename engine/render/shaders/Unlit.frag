@@ -11,12 +11,22 @@ uniform sampler2D u_MainTex;
 uniform vec4 u_Color;
 uniform float u_Cutoff;
 uniform float u_UseFog;
+uniform vec3 u_Circle;    // circular window: centre u, v and radius in uv units (radius 0: none)
+uniform float u_OutLine;  // width of a dark ring inside the window's edge, uv units
 
 out vec4 o_Color;
 
 void main() {
   vec4 c = u_Color * texture(u_MainTex, v_UV) * v_Color;
+#ifdef ALPHA_TEST
+  // Only in the cut-out variant: a shader that may discard loses the early depth test.
   if (c.a < u_Cutoff) discard;
+  if (u_Circle.z > 0.0) {
+    float d = distance(v_UV, u_Circle.xy);
+    if (d > u_Circle.z) discard;
+    if (u_OutLine > 0.0 && d > u_Circle.z - u_OutLine) c.rgb *= 0.25;
+  }
+#endif
   vec3 rgb = u_UseFog > 0.5 ? ApplyFog(c.rgb, v_WorldPos) : c.rgb;
   o_Color = vec4(rgb, c.a);
 }

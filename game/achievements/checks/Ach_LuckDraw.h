@@ -1,0 +1,15 @@
+#pragma once
+// The first draw on the daily-gift wheel.
+#include "achievements/AchievementCheck.h"
+#include "progress/DailyGiftManage.h"
+
+class Ach_LuckDraw : public AchievementCheck {
+ public:
+  void InitAwake() override { DailyGiftManage::RegisterOnDrawDailyGiftListener(this, &Ach_LuckDraw::OnDraw); }
+
+ protected:
+  void RemoveListeners() override { DailyGiftManage::UnRegisterOnDrawDailyGiftListener(this, &Ach_LuckDraw::OnDraw); }
+
+ private:
+  void OnDraw(int) { RecordAndLeave(AchievementDetectType::FirstLuckdraw); }
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The highest gold balance seen.
+#include "achievements/AchievementCheck.h"
+#include "progress/PlayerPossessData.h"
+#include "achievements/AchievementStatisicsRecord.h"
+
+class AchievementGoldNum : public AchievementCheck {
+ public:
+  void InitAwake() override { PlayerPossessData::RegisterOnMoneyChangeListener(this, &AchievementGoldNum::OnMoneyChange); }
+
+ protected:
+  void RemoveListeners() override { PlayerPossessData::UnRegisterOnMoneyChangeListener(this, &AchievementGoldNum::OnMoneyChange); }
+
+ private:
+  void OnMoneyChange() { AchievementStatisicsRecord::SetAchievementGoldNum(PlayerPossessData::GetMoneyNum(MoneyType::Gold)); }
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Power, Control and Brake upgrades bought.
+#include "achievements/AchievementCheck.h"
+#include "progress/PlayerCarEvents.h"
+
+class CarSystemUpgrade : public AchievementCheck {
+ public:
+  void InitAwake() override;
+
+ protected:
+  void RemoveListeners() override;
+
+ private:
+  void OnLevelUp(TechnologyPointType technologyPointType, int carID, int grade);
+};

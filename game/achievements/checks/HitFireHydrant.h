@@ -1,0 +1,15 @@
+#pragma once
+// Fire hydrants knocked over.
+#include "achievements/AchievementCheck.h"
+#include "world/CrashEvents.h"
+
+class HitFireHydrant : public AchievementCheck {
+ public:
+  void InitAwake() override { CrashEvents::RegisterCrashListener(this, &HitFireHydrant::OnCrash); }
+
+ protected:
+  void RemoveListeners() override { CrashEvents::UnRegisterCrashListener(this, &HitFireHydrant::OnCrash); }
+
+ private:
+  void OnCrash(CrashType crashType, engine::vec3 position);
+};

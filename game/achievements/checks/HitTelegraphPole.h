@@ -1,0 +1,15 @@
+#pragma once
+// Street lights knocked over.
+#include "achievements/AchievementCheck.h"
+#include "world/CrashEvents.h"
+
+class HitTelegraphPole : public AchievementCheck {
+ public:
+  void InitAwake() override { CrashEvents::RegisterCrashListener(this, &HitTelegraphPole::OnCrash); }
+
+ protected:
+  void RemoveListeners() override { CrashEvents::UnRegisterCrashListener(this, &HitTelegraphPole::OnCrash); }
+
+ private:
+  void OnCrash(CrashType crashType, engine::vec3 position);
+};
