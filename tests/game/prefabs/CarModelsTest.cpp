@@ -34,14 +34,14 @@ class CarModelsTest : public vtest::EngineTest {};
 TEST_F(CarModelsTest, EachCarHasItsOwnShape) {
   const engine::Bounds lykan = ExteriorBounds(1), rolls = ExteriorBounds(2), hummer = ExteriorBounds(3),
                        lambo = ExteriorBounds(6), porsche = ExteriorBounds(8);
-  EXPECT_GT(hummer.size.y, lambo.size.y + 0.5f);  // the Hummer is tall and boxy, the Lamborghini low
-  EXPECT_GT(rolls.size.z, lykan.size.z + 1.f);    // the Rolls-Royce is long
+  EXPECT_GT(hummer.size().y, lambo.size().y + 0.5f);  // the Hummer is tall and boxy, the Lamborghini low
+  EXPECT_GT(rolls.size().z, lykan.size().z + 1.f);    // the Rolls-Royce is long
   EXPECT_LT(lambo.max().y, 1.3f);
   EXPECT_GT(hummer.max().y, 1.8f);
   for (int a = 1; a <= 9; ++a) {
     for (int b = a + 1; b <= 9; ++b) {
       const auto ea = ExteriorBounds(a), eb = ExteriorBounds(b);
-      EXPECT_GT(glm::length(ea.size - eb.size), 0.05f) << a << " and " << b << " look alike";
+      EXPECT_GT(glm::length(ea.size() - eb.size()), 0.05f) << a << " and " << b << " look alike";
     }
   }
 }
