@@ -5,6 +5,8 @@
 //   --car ID       car 1..8
 //   --garage ID    garage 1..6 (chosen as the player's current garage)
 //   --free         free driving (no traffic)
+//   --camera N     start in camera mode N (1 follow, 2 back, 3 inside, 4 side, 5 orbit)
+//   --autodrive    the car drives the City's loop by itself (screenshots, demos)
 //   --screenshot FILE --frames N   render N frames, write a PNG, exit
 // --bench-frames drives the City's benchmark loop for --frames N frames (default 600) at
 // 1280 x 720 without vsync and prints one JSON line of frame times and draw calls.
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "GameStart.h"
+#include "cameras/CarCamera.h"
 #include "car/CarControl.h"
 #include "data/GameEnums.h"
 #include "data/GarageData.h"
@@ -34,6 +37,7 @@ namespace {
 const engine::ValueOptionRegistration g_scene("scene", "NAME  (play) driving scene: City, Seaport or Mountain");
 const engine::ValueOptionRegistration g_car("car", "ID  (play) car 1..8");
 const engine::ValueOptionRegistration g_garage("garage", "ID  (play) garage 1..6");
+const engine::ValueOptionRegistration g_camera("camera", "N  (play) camera mode 1..5 at the start");
 
 bool IsDrivingScene(const std::string& name) { return name == "City" || name == "Seaport" || name == "Mountain"; }
 
@@ -76,12 +80,38 @@ bool ChooseDrive(const engine::CommandLine& args, std::string& scene) {
   return true;
 }
 
+// Once the car is in: the camera mode asked for and, with --autodrive, the route driver.
+class PlayStart : public engine::Behaviour {
+ public:
+  int cameraType = 0;
+  bool autodrive = false;
+  void Update() override {
+    GameControl* control = GameControl::Instance();
+    CarControl* car = control ? control->currentCarControl.get() : nullptr;
+    if (!car) return;
+    if (auto* cam = car->GetComponent<CarCamera>(); cam && cameraType >= 1 && cameraType <= 5) {
+      cam->setCameraType(static_cast<CarCameraType>(cameraType));
+    }
+    if (autodrive && SceneRoadNetwork::Current()) {
+      car->gameObject().AddComponent<RouteDriver>().points = RouteDriver::CityLoop(SceneRoadNetwork::Current()->graph());
+    }
+    SetEnabled(false);
+  }
+};
+
 int RunPlay(const engine::CommandLine& args) {
   vantor_app::StartGame();
   std::string scene;
   if (!ChooseDrive(args, scene)) return 2;
   engine::WindowLoopOptions options = engine::WindowLoopOptions::FromCommandLine(args);
-  return engine::WindowLoop::Run(options, [scene] { engine::SceneManager::LoadSceneNow(scene); });
+  const int camera = static_cast<int>(args.IntValue("camera").value_or(0));
+  const bool autodrive = args.Has("autodrive") && scene == "City";
+  return engine::WindowLoop::Run(options, [scene, camera, autodrive] {
+    engine::SceneManager::LoadSceneNow(scene);
+    auto& start = engine::GameObject::Create("PlayStart").AddComponent<PlayStart>();
+    start.cameraType = camera;
+    start.autodrive = autodrive;
+  });
 }
 
 // Starts the benchmark drive once the car is in: the route driver takes the wheel, and the

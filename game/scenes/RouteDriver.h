@@ -15,14 +15,16 @@ class RouteDriver : public engine::Behaviour {
   float cruiseSpeed = 13.f;          // m/s on the straights
   float cornerSpeed = 7.f;           // m/s within cornerDistance of a corner
   float cornerDistance = 22.f;       // metres
-  float reachDistance = 9.f;         // metres: a point counts as passed
+  float reachDistance = 4.f;         // metres: a point counts as passed
   int nextPoint = 0;
   int lapsDone = 0;
 
-  // The right-hand-lane loop round the nodes (in order, each joined to the next by a road).
+  // The loop round the nodes (in order, each joined to the next by a road) in the kerb-side
+  // lane: each road's start, middle and end.
   static std::vector<engine::vec3> LaneLoop(const RoadGraph& graph, const std::vector<int>& nodes);
   // The City's benchmark loop: round the blocks south-west of downtown, right turns only.
   static std::vector<engine::vec3> CityLoop(const RoadGraph& graph);
 
+  void Start() override;
   void Update() override;
 };

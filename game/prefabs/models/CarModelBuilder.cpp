@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "prefabs/cars/CarModelTuning.h"
@@ -136,18 +138,29 @@ std::shared_ptr<engine::Mesh> CarModelBuilder::ExteriorMesh(const CarModelTuning
   return b.Build(t.prefabName + "_Exterior");
 }
 
-// What the driver sees: the dashboard, the wheel, the screen pillars and the bonnet.
+// What the driver sees: the dashboard, the steering wheel, the screen pillars, the roof
+// lining and the bonnet. The driver sits on the left, eyes 60 % up the cabin.
 std::shared_ptr<engine::Mesh> CarModelBuilder::InteriorMesh(const CarModelTuning& t) {
   const Dims d = DimsOf(t);
-  const float z1 = d.zc + d.Lc * 0.5f, top = d.yh + d.Hc;
+  const float z1 = d.zc + d.Lc * 0.5f, top = d.yh + d.Hc, eye = d.yh + d.Hc * 0.6f;
   MeshBuilder b;
   b.SetSubmesh(kPaint).SetColor(vec4(1.f));
   b.AddBox(vec3(0.f, d.yh - 0.03f, (z1 + d.L * 0.5f) * 0.5f), vec3(d.W, 0.06f, d.L * 0.5f - z1));  // bonnet
   b.SetSubmesh(kTrim).SetColor(kDark);
-  b.AddBox(vec3(0.f, d.yh + 0.05f, z1 - 0.2f), vec3(d.Wc, 0.2f, 0.35f));  // dashboard
-  b.AddBox(vec3(0.f, top - 0.02f, d.zc), vec3(d.Wc, 0.04f, d.Lc * 0.5f));  // headliner
-  for (float side : {-1.f, 1.f}) b.AddBox(vec3(side * d.Wc * 0.48f, (d.yh + top) * 0.5f + 0.05f, z1 - 0.3f), vec3(0.07f, d.Hc, 0.07f));
-  b.SetColor(kBlack).AddCylinderX(vec3(-0.38f, d.yh + 0.12f, z1 - 0.55f), 0.19f, 0.04f, 12);  // steering wheel
+  b.AddBox(vec3(0.f, d.yh, z1 - 0.25f), vec3(d.Wc, 0.12f, 0.4f));  // dashboard
+  b.AddBox(vec3(0.f, top - 0.01f, d.zc), vec3(d.Wc, 0.02f, d.Lc * 0.6f));  // roof lining
+  for (float side : {-1.f, 1.f}) b.AddBox(vec3(side * d.Wc * 0.5f, (d.yh + top) * 0.5f, z1 - 0.12f), vec3(0.05f, d.Hc, 0.05f));
+  // The steering wheel: a rim of eight short bars round a hub, facing the driver.
+  const vec3 hub(-0.38f, eye - 0.3f, z1 - 0.55f);
+  b.SetColor(kBlack);
+  for (int i = 0; i < 8; ++i) {
+    const float a = engine::Mathf::PI * 2.f * (i + 0.5f) / 8.f;
+    b.SetTransform(glm::translate(glm::mat4(1.f), hub + vec3(std::cos(a), std::sin(a), 0.f) * 0.17f) *
+                   glm::mat4_cast(engine::Quaternion::AngleAxis(a * engine::Mathf::Rad2Deg + 90.f, engine::Vector3::forward)));
+    b.AddBox(vec3(0.f), vec3(0.14f, 0.025f, 0.025f));
+  }
+  b.ResetTransform();
+  b.AddBox(hub, vec3(0.07f, 0.07f, 0.04f));
   return b.Build(t.prefabName + "_Interior");
 }
 

@@ -30,7 +30,7 @@ class CameraModesTest : public vtest::EngineTest {
     CarCameraLookInput::Reset();
     GameDataSetting::ISGameDataSetting = false;
     GameDataSetting::RunOnce();
-    engine::App::AddSystem(std::make_shared<engine::InputSystem>());
+    if (!engine::App::GetSystem<engine::InputSystem>()) engine::App::AddSystem(std::make_shared<engine::InputSystem>());
     engine::App::AddSystem(engine::RenderSystem::CreateNull());
     GameData::playerCarID = 1;
     GarageManage::SetCurrentGarage(GarageData::GetGarageData(2));

@@ -63,7 +63,7 @@ TEST_F(CarModelsTest, WheelsSitOnThePhysicsWheelsAndSpinAndSteerWithThem) {
   ASSERT_TRUE(engine::SceneManager::LoadSceneNow(TestTrack::kSceneName));
   GameObject* car = TestTrack::SpawnCar(7, TestTrack::kSpawn, 0.f);
   ASSERT_NE(car, nullptr);
-  engine::App::AddSystem(std::make_shared<engine::InputSystem>());
+  if (!engine::App::GetSystem<engine::InputSystem>()) engine::App::AddSystem(std::make_shared<engine::InputSystem>());
   RunSeconds(0.5f);
   GameObject& wheelFL = car->transform().Find("Model/WheelFL")->gameObject();
   const vec3 physics = car->transform().Find("Wheels/WheelFL")->position();
@@ -86,7 +86,7 @@ TEST_F(CarModelsTest, TailLampsLightWhileBraking) {
   ASSERT_TRUE(engine::SceneManager::LoadSceneNow(TestTrack::kSceneName));
   GameObject* car = TestTrack::SpawnCar(2, TestTrack::kSpawn, 0.f);
   ASSERT_NE(car, nullptr);
-  engine::App::AddSystem(std::make_shared<engine::InputSystem>());
+  if (!engine::App::GetSystem<engine::InputSystem>()) engine::App::AddSystem(std::make_shared<engine::InputSystem>());
   RunSeconds(0.5f);
   auto* visual = car->GetComponentInChildren<CarLightsVisual>();
   ASSERT_NE(visual, nullptr);
