@@ -1,0 +1,10 @@
+#include "frame/GameControl.h"
+
+void GameControl::setPause() { OnPauseGame.Raise(); }
+
+void GameControl::setResume() { OnResumeGame.Raise(); }
+
+void GameControl::ResetListeners() {
+  OnPauseGame.Clear();
+  OnResumeGame.Clear();
+}

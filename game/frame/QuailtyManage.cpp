@@ -1,0 +1,25 @@
+#include "frame/QuailtyManage.h"
+
+#include "engine/app/DeviceInfo.h"
+
+Quality QuailtyManage::LevelOf(int megabytes, int worstBelow, int lowBelow, int mediumBelow) {
+  if (megabytes < worstBelow) return Quality::Worst;
+  if (megabytes < lowBelow) return Quality::Low;
+  if (megabytes < mediumBelow) return Quality::Medium;
+  return Quality::High;
+}
+
+Quality QuailtyManage::GetGMemoryQuality() {
+  if (GMemoryQuality == Quality::NULL_) GMemoryQuality = LevelOf(engine::DeviceInfo::graphicsMemorySize(), 240, 360, 600);
+  return GMemoryQuality;
+}
+
+Quality QuailtyManage::GetCMemoryQuality() {
+  if (CMemoryQuality == Quality::NULL_) CMemoryQuality = LevelOf(engine::DeviceInfo::systemMemorySize(), 500, 1000, 2000);
+  return CMemoryQuality;
+}
+
+void QuailtyManage::Reset() {
+  CMemoryQuality = Quality::NULL_;
+  GMemoryQuality = Quality::NULL_;
+}

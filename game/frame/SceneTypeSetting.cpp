@@ -1,0 +1,2 @@
+#include "frame/SceneTypeSetting.h"
+// SceneTypeSetting is header-only; this unit keeps the class-per-file layout.

@@ -1,0 +1,100 @@
+#pragma once
+// The two bases of the game's per-type controllers.
+//
+//   Singleton<T>             lives with its scene (GameControl, UIControl, ...)
+//   SingletonDontDestroy<T>  survives scene loads (sound, music, analytics, ...)
+//
+// Usage: class GameControl : public Singleton<GameControl> { void InitOnAwake() override; };
+//
+// Registration happens in Awake: the first live object of a type registers itself and
+// then runs its initialisation hook. A second one logs
+//   "one instance already created :" + registered name + " destroy this new one!"
+// and destroys its whole game object without running the hook. Instance() is never
+// created on demand: it is null when no object is registered or the registered one was
+// destroyed (the weak handle reads null once its target is gone).
+//
+// Awake and OnDestroy belong to the base. A subclass puts its creation-time set-up in the
+// initialisation hook and its clean-up in OnDestroyInstance(), which runs only for an
+// object whose initialisation hook ran (a rejected duplicate has nothing to undo).
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace singleton_detail {
+// Logs the duplicate warning and destroys the newcomer's game object.
+void RejectDuplicate(engine::Behaviour& newcomer, const std::string& registeredName);
+
+// Registers self in slot when the slot is empty (or its object is gone); true when self
+// is the registered one afterwards. A duplicate is rejected and destroyed.
+template <class T>
+bool TryRegister(engine::Ref<T>& slot, T* self) {
+  T* current = slot.get();
+  if (!current) {
+    slot = engine::Ref<T>(self);
+    return true;
+  }
+  if (current == self) return true;
+  RejectDuplicate(*self, current->name());
+  return false;
+}
+}  // namespace singleton_detail
+
+template <class T>
+class Singleton : public engine::Behaviour {
+ public:
+  static T* Instance() { return _instance.get(); }
+
+  void Awake() final {
+    if (!Register()) return;
+    initialised_ = true;
+    InitOnAwake();
+  }
+  void OnDestroy() final {
+    if (initialised_) OnDestroyInstance();
+    if (_instance.get() == static_cast<T*>(this)) _instance.reset();
+  }
+
+ protected:
+  // Creation-time set-up of the registered instance (listener registration and the like).
+  virtual void InitOnAwake() {}
+  // Clean-up when the registered instance is destroyed.
+  virtual void OnDestroyInstance() {}
+
+  // Registers this object; false when another live one is registered (this one goes).
+  bool Register() { return singleton_detail::TryRegister(_instance, static_cast<T*>(this)); }
+
+  static inline engine::Ref<T> _instance;
+
+ private:
+  bool initialised_ = false;
+};
+
+template <class T>
+class SingletonDontDestroy : public engine::Behaviour {
+ public:
+  static T* Instance() { return _instance.get(); }
+
+  void Awake() final {
+    if (!Register()) return;
+    engine::DontDestroyOnLoad(gameObject());
+    initialised_ = true;
+    InitAwake();
+  }
+  void OnDestroy() final {
+    if (initialised_) OnDestroyInstance();
+    if (_instance.get() == static_cast<T*>(this)) _instance.reset();
+  }
+
+ protected:
+  virtual void InitAwake() {}
+  virtual void OnDestroyInstance() {}
+
+  bool Register() { return singleton_detail::TryRegister(_instance, static_cast<T*>(this)); }
+
+  static inline engine::Ref<T> _instance;
+
+ private:
+  bool initialised_ = false;
+};
