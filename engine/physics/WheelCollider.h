@@ -1,0 +1,122 @@
+#pragma once
+// A ray-cast wheel on a Rigidbody (our own tyre model, not Bullet's vehicle).
+//
+// The wheel lives on an object below a Rigidbody. Its suspension runs from `center` (object
+// space, full compression) down the object's -y axis by suspensionDistance; the wheel centre
+// rests at the spring's target position. It spins with its own inertia (0.5 * mass * r^2)
+// from motor torque, brake torque (which stops the wheel but never reverses it), the tyre's
+// reaction and a small damping rate.
+//
+// Step (run by the PhysicsSystem for all wheels of a body together, each fixed step, after
+// every FixedUpdate and before the Bullet step, on velocities predicted to the end of the step
+// with gravity and the forces added so far):
+//   1. a ray along the suspension over suspensionDistance + radius finds the ground;
+//   2. suspension load F = max(0, sprungMass*g + spring*(x - target*distance) + damper*rate),
+//      so the car rests at the target whatever the spring; an impulse stops full compression;
+//   3. 4 substeps; in each, for each wheel in turn (Gauss-Seidel, re-reading the body): the
+//      spin and the tyre impulse are solved together so the slip vanishes within the substep,
+//      clamped by the curve's force limit, combined by a friction ellipse, applied at the wheel
+//      base raised by forceAppPointDistance;
+//   4. airborne: spin only, slips 0;
+//   5. at rest (no motor torque, contact speed under 0.05 m/s, wheel nearly still) the limit is
+//      the curves' peak friction, so a braked car holds on a slope; its body may then sleep and
+//      wakes when torque or steering input comes.
+//
+// Friction formula. With V the curve value at |slip| and N the suspension load:
+//   mu = stiffness * V(|slip|) / K,    force limit = mu * N,    K = 10.
+// Why K = 10: the car tuning hands extremum values of a few thousand curve units with
+// stiffness 0.001..0.004; the middle of that range (about 4000 * 0.0025 = 10) is a road tyre's
+// peak mu of 1.0, and the asymptote values (about 0.75 of the extremum) slide at mu 0.7..0.9.
+// Friction coefficients are capped at 3.
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/JointSpring.h"
+#include "engine/physics/WheelFrictionCurve.h"
+#include "engine/physics/WheelHit.h"
+
+namespace engine {
+
+class WheelCollider final : public Collider {
+ public:
+  static constexpr float kFrictionK = 10.f;
+  static constexpr int kSubsteps = 4;
+
+  WheelCollider();
+
+  // --- geometry ---
+  const vec3& center() const { return center_; }
+  void SetCenter(const vec3& center);            // object space, metres
+  float radius() const { return radius_; }
+  void SetRadius(float metres);                  // > 0, default 0.5
+  float suspensionDistance() const { return suspensionDistance_; }
+  void SetSuspensionDistance(float metres);      // >= 0, default 0.3
+  float forceAppPointDistance() const { return forceAppPointDistance_; }
+  void SetForceAppPointDistance(float metres);   // up from the wheel base, >= 0, default 0
+
+  // --- suspension and mass ---
+  const JointSpring& suspensionSpring() const { return spring_; }
+  void SetSuspensionSpring(const JointSpring& spring);
+  float mass() const { return mass_; }
+  void SetMass(float kg);                        // > 0, default 20
+  float wheelDampingRate() const { return dampingRate_; }
+  void SetWheelDampingRate(float nmPerRadPerSecond);  // >= 0, default 0.25
+  // Share of the body's mass this wheel carries (kg), from the wheel positions and the centre
+  // of mass; recomputed when wheels join or leave and when the centre of mass moves.
+  float sprungMass() const { return sprungMass_; }
+
+  // --- tyre ---
+  const WheelFrictionCurve& forwardFriction() const { return forward_; }
+  void SetForwardFriction(const WheelFrictionCurve& curve);    // cheap, keeps the wheel's state
+  const WheelFrictionCurve& sidewaysFriction() const { return sideways_; }
+  void SetSidewaysFriction(const WheelFrictionCurve& curve);
+
+  // --- inputs (kept until changed) ---
+  float motorTorque() const { return motorTorque_; }
+  void SetMotorTorque(float nm);                 // signed; positive drives forward
+  float brakeTorque() const { return brakeTorque_; }
+  void SetBrakeTorque(float nm);                 // >= 0 (negative values count as 0)
+  float steerAngle() const { return steerAngle_; }
+  void SetSteerAngle(float degrees);             // about the object's up axis; positive turns right
+
+  // --- outputs ---
+  float rpm() const;                             // revolutions per minute, signed
+  float angularVelocity() const { return omega_; }  // rad/s, positive rolling forward
+  bool isGrounded() const { return grounded_; }
+  // Fills the hit and returns true when grounded; otherwise zeroes it and returns false.
+  bool GetGroundHit(WheelHit& hit) const;
+  // World position and rotation of the wheel (suspension travel, steer and spin applied).
+  void GetWorldPose(vec3& position, quat& rotation) const;
+
+  Bounds bounds() const override;
+  std::unique_ptr<ColliderShape> CreateShape(const vec3& scale) const override;
+
+  // --- used by the physics system (the wheel solver) ---
+  void SetSprungMass(float kg) { sprungMass_ = kg; }
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class WheelSolver;
+  vec3 center_{0.f};
+  float radius_ = 0.5f;
+  float suspensionDistance_ = 0.3f;
+  float forceAppPointDistance_ = 0.f;
+  JointSpring spring_;
+  float mass_ = 20.f;
+  float dampingRate_ = 0.25f;
+  float sprungMass_ = 0.f;
+  WheelFrictionCurve forward_{1.f, 1.f, 2.f, 0.5f, 1.f};
+  WheelFrictionCurve sideways_{0.2f, 1.f, 0.5f, 0.75f, 1.f};
+  float motorTorque_ = 0.f;
+  float brakeTorque_ = 0.f;
+  float steerAngle_ = 0.f;
+  // Solver state, kept across steps.
+  float omega_ = 0.f;         // spin, rad/s
+  float rotation_ = 0.f;      // spin angle, radians (for the visual pose)
+  float compression_ = 0.f;   // metres, 0..suspensionDistance
+  bool grounded_ = false;
+  WheelHit hit_;
+  Ref<Collider> ground_;
+};
+
+}  // namespace engine
