@@ -1,15 +1,73 @@
-// vantor-drive: the game program. Modes (--headless runs, --dyno, benchmarks, ...) are
-// registered by the features that own them; see --help.
+// vantor-drive: the game program. What it does is chosen by flags; each feature registers
+// its own mode (ProgramModes). Without a mode flag it runs the windowed game ("play") when
+// that is built in, else the headless start-up summary.
 #include <cstdio>
+#include <string>
 
+#include "GameStart.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/ProgramModes.h"
+#include "engine/app/ScriptRunner.h"
+
+namespace {
+// Flags without a value that the program itself understands (modes add their own).
+const std::pair<const char*, const char*> kFlags[] = {
+    {"offline", "start without network: no server time, the stored clock correction is used"},
+    {"json", "machine-readable output (one JSON value on stdout)"},
+    {"version", "print the version and exit"},
+    {"help", "this text"},
+};
+
+void PrintHelp() {
+  std::puts("usage: vantor-drive [MODE] [OPTIONS]\n\nmodes:");
+  for (const auto& mode : engine::ProgramModes::All()) std::printf("  --%-18s %s\n", mode.flag.c_str(), mode.help.c_str());
+  std::puts("\noptions:");
+  for (const auto& [name, help] : engine::ProgramModes::ValueOptionHelp()) {
+    std::printf("  --%-18s %s\n", name.c_str(), help.c_str());
+  }
+  for (const auto& [name, help] : kFlags) std::printf("  --%-18s %s\n", name, help);
+  std::puts("\nscript commands (--script FILE):");
+  for (const auto& usage : engine::ScriptRunner::CommandUsages()) std::printf("  %s\n", usage.c_str());
+}
+
+const engine::ProgramMode* ChooseMode(const engine::CommandLine& args, const std::vector<engine::ProgramMode>& modes) {
+  for (const auto& mode : modes) {
+    if (args.Has(mode.flag)) return &mode;
+  }
+  for (const auto& mode : modes) {
+    if (mode.flag == "play") return &mode;
+  }
+  for (const auto& mode : modes) {
+    if (mode.flag == "headless") return &mode;
+  }
+  return nullptr;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   engine::CommandLine args(argc, argv, engine::ProgramModes::ValueOptions());
-  for (const auto& mode : engine::ProgramModes::All()) {
-    if (args.Has(mode.flag)) return mode.run(args);
+  if (args.Has("version")) {
+    std::printf("vantor-drive %s\n", VANTOR_VERSION);
+    return 0;
   }
-  std::puts("vantor-drive: no mode yet");
-  return 0;
+  if (args.Has("help")) {
+    PrintHelp();
+    return 0;
+  }
+  std::string error;
+  if (!args.Errors().empty() || !vantor_app::ApplyOptions(args, error)) {
+    for (const auto& e : args.Errors()) std::fprintf(stderr, "vantor-drive: %s\n", e.c_str());
+    if (!error.empty()) std::fprintf(stderr, "vantor-drive: %s\n", error.c_str());
+    std::fputs("vantor-drive: see --help\n", stderr);
+    return 2;
+  }
+  auto modes = engine::ProgramModes::All();
+  const engine::ProgramMode* mode = ChooseMode(args, modes);
+  if (!mode) {
+    std::fputs("vantor-drive: no mode is built in\n", stderr);
+    return 2;
+  }
+  int code = mode->run(args);
+  vantor_app::EndGame();
+  return code;
 }

@@ -35,6 +35,5 @@ void PlatformNativeDesktop::FlurryLogEventMap(const std::string& title, const st
   engine::EventLog::Append(now.count(), title, name, value);
 }
 
-void PlatformNativeDesktop::SetNotificationAlarm() {
-  if (IsNotificationOn()) engine::Debug::Log("Platform: come-back reminder would be scheduled (no desktop notifications)");
-}
+// The desktop has no notification service to schedule a reminder with.
+void PlatformNativeDesktop::SetNotificationAlarm() {}

@@ -1,0 +1,73 @@
+#include "GameStart.h"
+
+#include <chrono>
+#include <memory>
+
+#include "engine/app/App.h"
+#include "engine/app/DeviceInfo.h"
+#include "engine/app/ProgramModes.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SaveDatabase.h"
+#include "engine/resources/Resources.h"
+#include "frame/GameDataSetting.h"
+#include "frame/NameTables.h"
+#include "platform/Platform.h"
+#include "platform/PlatformNativeDesktop.h"
+
+namespace vantor_app {
+namespace {
+const engine::ValueOptionRegistration g_dataDir("data-dir", "DIR  folder of the save database (default: the player's data folder)");
+const engine::ValueOptionRegistration g_seed("seed", "N  seed of the random generator (default: from the clock)");
+const engine::ValueOptionRegistration g_memory("memory", "MB  system memory to assume (quality levels)");
+const engine::ValueOptionRegistration g_graphics("graphics-memory", "MB  graphics memory to assume (quality levels)");
+const engine::ValueOptionRegistration g_content("content-dir", "DIR  folder of the game's content (tables)");
+
+bool PositiveInt(const engine::CommandLine& args, const char* name, long long max, long long& out, std::string& error) {
+  auto v = args.IntValue(name);
+  if (!v || *v < 0 || *v > max) {
+    error = std::string("--") + name + " wants a whole number from 0 to " + std::to_string(max);
+    return false;
+  }
+  out = *v;
+  return true;
+}
+}  // namespace
+
+bool ApplyOptions(const engine::CommandLine& args, std::string& error) {
+  long long n = 0;
+  if (args.Has("seed")) {
+    if (!PositiveInt(args, "seed", 0xFFFFFFFFll, n, error)) return false;
+    engine::Random::InitState(static_cast<std::uint32_t>(n));
+  } else {
+    auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    engine::Random::InitState(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
+  }
+  if (args.Has("memory")) {
+    if (!PositiveInt(args, "memory", 1 << 24, n, error)) return false;
+    engine::DeviceInfo::OverrideSystemMemory(static_cast<int>(n));
+  }
+  if (args.Has("graphics-memory")) {
+    if (!PositiveInt(args, "graphics-memory", 1 << 24, n, error)) return false;
+    engine::DeviceInfo::OverrideGraphicsMemory(static_cast<int>(n));
+  }
+  if (auto dir = args.Value("content-dir")) engine::Resources::SetContentFolder(*dir);
+  auto folder = args.Value("data-dir") ? std::filesystem::path(*args.Value("data-dir")) : engine::SaveDatabase::DefaultFolder();
+  engine::SaveDatabase::Open(folder);
+  engine::PlayerPrefs::Reload();
+  Platform::UseNativeSide(std::make_unique<PlatformNativeDesktop>(args.Has("offline")));
+  return true;
+}
+
+void StartGame() {
+  LayerManage::DefineLayers();
+  Platform::Instance();
+  GameDataSetting::RunOnce();
+}
+
+void EndGame() {
+  engine::App::Shutdown();
+  engine::SaveDatabase::Close();
+}
+
+}  // namespace vantor_app

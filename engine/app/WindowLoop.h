@@ -1,0 +1,56 @@
+#pragma once
+// Runs the App in a window in real time: opens the window, adds the GL render system and
+// the SDL input, then frames until the window closes (or App::Quit, or a frame count).
+//   --fps N          frame rate cap (0 or absent: the display's rate with vsync)
+//   --no-vsync       do not wait for the display
+//   --fullscreen     start in desktop full screen (F11 toggles)
+//   --width, --height  window size in pixels (1280 x 720)
+//   --msaa N         anti-aliasing samples (else DeviceInfo::antiAliasing())
+//   --screenshot FILE --frames N   render N frames, write a PNG, exit
+//   --bench-frames N  render N frames, print the frame statistics summary, exit
+// F11 toggles full screen, F12 writes a numbered PNG screenshot in the working folder,
+// F3 toggles the statistics overlay.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/app/CommandLine.h"
+#include "engine/render/FrameStats.h"
+
+namespace engine {
+
+class Window;
+class RenderSystem;
+class SdlInputBackend;
+
+struct WindowLoopOptions {
+  std::string title = "Vantor Drive";
+  int width = 1280, height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  int fps = 0;          // 0 = no cap beyond vsync
+  int msaa = -1;        // -1 = DeviceInfo::antiAliasing()
+  int frames = 0;       // > 0: stop after that many frames
+  std::string screenshotPath;  // written after the last frame
+  bool printStats = false;     // print the frame statistics summary at the end
+  bool hidden = false;
+
+  // Reads the options above from the command line; errors are logged and skipped.
+  static WindowLoopOptions FromCommandLine(const CommandLine& args);
+};
+
+class WindowLoop {
+ public:
+  // Opens the window and runs. setup runs once after the window and renderer exist
+  // (load the first scene there). Returns the program's exit code (1 when no window).
+  static int Run(const WindowLoopOptions& options, const std::function<void()>& setup);
+
+  // While running: the loop's parts (nullptr otherwise).
+  static Window* window();
+  static RenderSystem* renderer();
+  // Summary of the frames run so far (or of the last run).
+  static FrameStatsSummary summary();
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Turns SDL events into engine Input state: keyboard keys, mouse position and buttons,
+// wheel, touches (pixels, origin bottom left), game controllers (left stick, triggers,
+// face buttons as joystick buttons, d-pad as arrow keys) and the accelerometer when the
+// device has one. The window loop feeds it every event it pumps.
+#include <map>
+
+#include "engine/input/Input.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace engine {
+
+class SdlInputBackend {
+ public:
+  SdlInputBackend();
+  ~SdlInputBackend();
+
+  // Window height in pixels, to flip y to the bottom-left origin.
+  void SetWindowSize(int width, int height) { width_ = width; height_ = height; }
+  // Returns true when the event was input.
+  bool HandleEvent(const SDL_Event& event);
+  // Per-frame work after the events: touch phases that did not move become Stationary,
+  // ended touches are dropped, the accelerometer is read.
+  void EndOfEvents();
+
+  // The engine key of an SDL key code (KeyCode::None for keys the game does not use).
+  static KeyCode KeyFromSdl(int sdlKeycode);
+
+ private:
+  void HandleTouch(const SDL_Event& event);
+  void HandleController(const SDL_Event& event);
+  void OpenController(int deviceIndex);
+
+  int width_ = 1280, height_ = 720;
+  std::map<long long, Touch> touches_;  // by SDL finger id
+  std::map<int, _SDL_GameController*> controllers_;  // by joystick instance id
+  int nextFingerId_ = 0;
+  bool touchesChanged_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Draws the mesh of the object's MeshFilter with one material per submesh.
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Mesh;
+class MeshFilter;
+
+class MeshRenderer final : public Renderer {
+ public:
+  MeshRenderer() = default;
+  explicit MeshRenderer(std::shared_ptr<Material> material) { materials.push_back(std::move(material)); }
+
+  // The mesh of the object's MeshFilter (nullptr when none).
+  Mesh* mesh() const;
+  // World bounds of the mesh (a point at the object when there is no mesh).
+  Bounds bounds() const override;
+
+ private:
+  mutable unsigned cachedVersion_ = ~0u;
+  mutable std::uint64_t cachedMeshVersion_ = 0;
+  mutable const Mesh* cachedMesh_ = nullptr;
+  mutable Bounds cachedBounds_;
+};
+
+}  // namespace engine

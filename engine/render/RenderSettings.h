@@ -1,0 +1,45 @@
+#pragma once
+// Scene-wide lighting: ambient light, fog, the sky, the sun. Reset when a scene loads
+// (RenderSettings::Reset) by whoever builds the scene.
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+class Material;
+class Light;
+
+enum class FogMode { Linear, Exponential, ExponentialSquared };
+
+class RenderSettings {
+ public:
+  static inline vec4 ambientLight{0.42f, 0.45f, 0.52f, 1.f};
+  static inline float ambientIntensity = 1.f;
+  static inline bool fog = false;
+  static inline vec4 fogColor{0.70f, 0.78f, 0.86f, 1.f};
+  static inline FogMode fogMode = FogMode::Linear;
+  static inline float fogStartDistance = 100.f;  // metres (linear)
+  static inline float fogEndDistance = 600.f;    // metres (linear)
+  static inline float fogDensity = 0.004f;       // per metre (exponential)
+  // Drawn behind everything by cameras that clear to the skybox (a "Sky" material);
+  // none: they clear to their background colour.
+  static inline std::shared_ptr<Material> skybox;
+  // The sun; when null the brightest enabled directional light is used.
+  static inline Ref<Light> sun;
+  // Shadow map covers this far from the camera (metres).
+  static inline float shadowDistance = 90.f;
+
+  // The sun used this frame (nullptr when there is none).
+  static Light* ActiveSun();
+  // Fog factor at a distance: 1 = no fog, 0 = all fog colour (what the shaders compute).
+  static float FogFactor(float distance);
+  static void Reset();
+};
+
+// A "Sky" material blending two cube maps from the registry by "_Blend" (0 = day).
+std::shared_ptr<Material> CreateSkyboxMaterial(std::string_view dayCubemap, std::string_view nightCubemap);
+
+}  // namespace engine

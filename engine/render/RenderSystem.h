@@ -1,0 +1,86 @@
+#pragma once
+// Draws every camera's view each frame, after all updates (an EngineSystem).
+//
+// Two backends share one front end (culling, visibility callbacks, sorting, batching,
+// statistics):
+//   null    no GL: cameras cull, visibility callbacks fire, draw calls and triangles are
+//           counted as the GL backend would issue them; nothing is drawn
+//   GL      OpenGL 3.3 core in a Window: lit shading with the sun's shadow map, fog,
+//           car paint, skybox, transparent and additive passes, MSAA from
+//           DeviceInfo::antiAliasing(), an overlay text layer, PNG screenshots
+// Per camera in depth order: clear (sky, colour, depth or nothing), opaque queues front to
+// back by material, the sky, transparent queues back to front, then the overlay text.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/EngineSystem.h"
+#include "engine/render/FrameStats.h"
+
+namespace engine {
+
+class Window;
+class RenderBackend;
+
+class RenderSystem final : public EngineSystem {
+ public:
+  // Headless: no window, no GL.
+  static std::shared_ptr<RenderSystem> CreateNull();
+  // GL 3.3 core in the window (its context must be current); nullptr and a log line when
+  // the context cannot run our shaders.
+  static std::shared_ptr<RenderSystem> CreateGL(Window& window);
+  ~RenderSystem() override;
+
+  // The render system added to the App (nullptr when none).
+  static RenderSystem* Instance();
+
+  void AfterUpdates() override;
+  void Render() override;
+  void EndFrame() override;
+
+  bool hasGL() const;
+  const FrameStats& lastFrame() const { return last_; }
+  // Every frame's stats go here while recording (benchmarks).
+  FrameStatsRecorder& recorder() { return recorder_; }
+  void SetRecording(bool on) { recording_ = on; }
+  // Waits for the GPU at the end of Render so renderMs is the real cost of the frame.
+  void SetSyncTiming(bool on) { syncTiming_ = on; }
+  // Frame time measured by the window loop for the frame just finished (ms).
+  void ReportFrameTime(double ms);
+
+  // Writes the last rendered frame as a PNG of the window's size. Called during a frame, it
+  // writes the frame being drawn once it is complete. False (and a log line) without GL or
+  // when the file cannot be written.
+  bool Screenshot(const std::string& path);
+  // The last rendered frame, RGBA rows from the top; false without GL.
+  bool ReadPixels(std::vector<unsigned char>& rgba, int& width, int& height);
+
+  // --- overlay text (top left, white on a dark band) ---
+  void SetOverlayVisible(bool visible) { overlayVisible_ = visible; }
+  bool overlayVisible() const { return overlayVisible_; }
+  void ToggleOverlay() { overlayVisible_ = !overlayVisible_; }
+  // Lines drawn under the frame statistics; providers are asked every frame.
+  void AddOverlayProvider(std::function<std::string()> provider);
+  // The overlay's text this frame (statistics first).
+  std::string OverlayText() const;
+
+  // Merge renderers flagged isStatic automatically on the first frame after they appear.
+  bool autoStaticBatching = true;
+
+ private:
+  explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
+  void DrawFrame();
+
+  std::unique_ptr<RenderBackend> backend_;
+  FrameStats last_;
+  FrameStatsRecorder recorder_;
+  bool recording_ = false;
+  bool syncTiming_ = false;
+  bool overlayVisible_ = false;
+  std::vector<std::function<std::string()>> overlayProviders_;
+  std::string pendingScreenshot_;
+  std::size_t lastRendererCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/ScriptRunner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+class ScriptRunnerTest : public vtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    App::AddSystem(std::make_shared<InputSystem>());
+    Input::Reset();
+  }
+};
+}  // namespace
+
+TEST_F(ScriptRunnerTest, RunsCommandsInOrderAndPrintsNamedValues) {
+  ScriptRunner::RegisterValue("time", [] { return Json(Time::time()); });
+  ScriptRunner::RegisterValue("w", [] { return Json(Input::GetKey(KeyCode::W)); });
+  ScriptRunner runner;
+  ASSERT_TRUE(runner.RunText("# drive a little\nwait 1\nprint time\npress W\nframes 1\nprint w\nrelease W\n"
+                             "set-pref GOLDNUM int 40\n"))
+      << runner.Error();
+  EXPECT_EQ(runner.PrintedText(), "time: 1\nw: true\n");
+  EXPECT_EQ(PlayerPrefs::GetInt("GOLDNUM"), 40);
+}
+
+TEST_F(ScriptRunnerTest, HoldPressesForTheGivenTimeThenReleases) {
+  struct KeyWatcher : Behaviour {
+    int framesDown = 0;
+    void Update() override { framesDown += Input::GetKey(KeyCode::W) ? 1 : 0; }
+  };
+  KeyWatcher& watcher = GameObject::Create("Watcher").AddComponent<KeyWatcher>();
+  ScriptRunner runner;
+  ASSERT_TRUE(runner.RunText("hold W 0.5\nwait 0.5"));
+  EXPECT_FALSE(Input::GetKey(KeyCode::W));
+  EXPECT_EQ(watcher.framesDown, 30);
+  EXPECT_NEAR(Time::time(), 1.f, 1e-3f);
+}
+
+TEST_F(ScriptRunnerTest, ReportsTheLineOfABadCommand) {
+  const char* cases[][2] = {{"wait 1\nfly 3\n", "line 2: unknown command \"fly\""},
+                            {"press Banana", "unknown key \"Banana\""},
+                            {"wait soon", "not a duration"},
+                            {"set-pref K int x", "not an int"},
+                            {"print nothing-here", "no value named"}};
+  for (auto& c : cases) {
+    ScriptRunner runner;
+    EXPECT_FALSE(runner.RunText(c[0])) << c[0];
+    EXPECT_NE(runner.Error().find(c[1]), std::string::npos) << runner.Error();
+  }
+}
