@@ -1,0 +1,23 @@
+// Traffic benchmark: 15 traffic cars on the traffic test grid, headless. Prints one table:
+// microseconds of wall time per traffic car per physics step, and the realtime factor.
+#include <cstdio>
+
+#include "engine/app/App.h"
+#include "engine/core/Debug.h"
+#include "scenes/TrafficBenchmark.h"
+#include "scenes/TrafficTestGrid.h"
+
+int main() {
+  engine::Debug::SetEchoToStderr(false);
+  std::printf("%-18s %6s %8s %12s %16s\n", "scene", "cars", "steps", "us/car/step", "realtime factor");
+  for (const char* scene : {TrafficTestGrid::kSceneName, "City"}) {
+    TrafficBenchmarkResult r = TrafficBenchmark::Run(scene, 15, 5.f, 60.f);
+    engine::App::Shutdown();
+    if (!r.error.empty() && r.cars == 0) {
+      std::printf("%-18s %s\n", scene, r.error.c_str());
+      continue;
+    }
+    std::printf("%-18s %6d %8ld %12.3f %16.1f\n", scene, r.cars, r.steps, r.usPerCarStep, r.realtimeFactor);
+  }
+  return 0;
+}

@@ -1,0 +1,62 @@
+#include "scenes/TrafficBenchmark.h"
+
+#include <chrono>
+
+#include "engine/app/App.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "frame/GlobalData.h"
+#include "traffic/AICarManager.h"
+#include "tutorial/TutorialManage.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kFrame = 1.f / 60.f;
+
+bool FillRoad(AICarManager& manager, int cars) {
+  manager.AllowScenesAICarCount = cars;
+  manager.refreshIntervalTime = 0.f;  // a car every frame until the road is full
+  for (int frame = 0; frame < 600 && static_cast<int>(manager.using_CarAIs.size()) < cars; ++frame) {
+    App::RunFrame(kFrame);
+  }
+  return static_cast<int>(manager.using_CarAIs.size()) >= cars;
+}
+}  // namespace
+
+TrafficBenchmarkResult TrafficBenchmark::Run(const std::string& scene, int cars, float warmupSeconds, float seconds) {
+  TrafficBenchmarkResult result;
+  if (!PhysicsSystem::Active()) App::AddSystem(std::make_shared<PhysicsSystem>());
+  GlobalData::SetCurrentSceneAIType(SceneAIType::TrafficMode);
+  GlobalData::SetGameLevelType(GameLevelType::Normal);
+  TutorialManage::tutorialOperationState = 1;  // the driving tutorial is done
+  if (!SceneManager::LoadSceneNow(scene)) {
+    result.error = "no scene " + scene;
+    return result;
+  }
+  AICarManager* manager = AICarManager::Instance();
+  if (!manager) {
+    result.error = "scene " + scene + " has no traffic manager";
+    return result;
+  }
+  if (!FillRoad(*manager, cars)) {
+    result.error = "only " + std::to_string(manager->using_CarAIs.size()) + " of " + std::to_string(cars) +
+                   " cars found a birth point";
+  }
+  App::RunSeconds(warmupSeconds, kFrame);
+  long stepsBefore = PhysicsSystem::Active() ? PhysicsSystem::Active()->stepCount() : 0;
+  double simBefore = Time::timeAsDouble();
+  auto started = std::chrono::steady_clock::now();
+  App::RunSeconds(seconds, kFrame);
+  result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  result.simulatedSeconds = Time::timeAsDouble() - simBefore;
+  result.steps = (PhysicsSystem::Active() ? PhysicsSystem::Active()->stepCount() : 0) - stepsBefore;
+  result.cars = static_cast<int>(manager->using_CarAIs.size());
+  if (result.steps > 0 && result.cars > 0) {
+    result.usPerCarStep = result.wallSeconds * 1e6 / (static_cast<double>(result.steps) * result.cars);
+  }
+  if (result.wallSeconds > 0) result.realtimeFactor = result.simulatedSeconds / result.wallSeconds;
+  return result;
+}
