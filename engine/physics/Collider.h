@@ -55,6 +55,8 @@ class Collider : public Behaviour {
 
  protected:
   Collider() = default;
+  // World AABB of a box given in the object's local space.
+  Bounds LocalBoxToWorld(const vec3& localCenter, const vec3& localHalfSize) const;
 
  private:
   bool isTrigger_ = false;

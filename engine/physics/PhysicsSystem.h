@@ -41,6 +41,10 @@ class PhysicsSystem final : public EngineSystem {
   void RebuildCollider(Collider& collider);
   void AddBody(Rigidbody& body);
   void RemoveBody(Rigidbody& body);
+  // Rebuilds a body's compound, centre of mass and flags (colliders or settings changed).
+  void RebuildBody(Rigidbody& body);
+  // Moves the Bullet body to its Transform now (velocities kept).
+  void TeleportBody(Rigidbody& body);
   void AddWheel(WheelCollider& wheel);
   void RemoveWheel(WheelCollider& wheel);
 

@@ -13,6 +13,7 @@
 #include "engine/math/Mathf.h"
 
 class btRigidBody;
+class btCompoundShape;
 
 namespace engine {
 
@@ -105,13 +106,21 @@ class Rigidbody final : public Behaviour {
 
   // --- used by the physics system ---
   btRigidBody* body() const { return body_.get(); }
+  btCompoundShape* compound() const { return compound_.get(); }
+  bool registered() const { return registered_; }
+  // Rebuilds mass, inertia and the centre of mass after the compound changed.
+  void ApplyMassProperties();
+  void ApplyFlags();
+  unsigned syncedVersion() const { return syncedVersion_; }
+  void SetSyncedVersion(unsigned v) { syncedVersion_ = v; }
+  void SetRegistered(bool r) { registered_ = r; }
+  // The pending kinematic target, consumed by the system each step.
+  bool TakeMoveTarget(vec3& position, quat& rotation);
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  friend class PhysicsSystem;
-  void ApplyMassProperties();
-  void ApplyFlags();
+  friend class PhysicsWorld;  // sets the computed centre of mass
   float mass_ = 1.f;
   float drag_ = 0.f;
   float angularDrag_ = 0.05f;
@@ -128,6 +137,7 @@ class Rigidbody final : public Behaviour {
   vec3 movePosition_{0.f};
   quat moveRotation_{1.f, 0.f, 0.f, 0.f};
   unsigned syncedVersion_ = ~0u;  // Transform version the body last matched
+  std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btRigidBody> body_;
 };
 

@@ -36,6 +36,8 @@
 
 namespace engine {
 
+class Rigidbody;
+
 class WheelCollider final : public Collider {
  public:
   static constexpr float kFrictionK = 10.f;
@@ -80,8 +82,8 @@ class WheelCollider final : public Collider {
 
   // --- outputs ---
   float rpm() const;                             // revolutions per minute, signed
-  float angularVelocity() const { return omega_; }  // rad/s, positive rolling forward
-  bool isGrounded() const { return grounded_; }
+  float angularVelocity() const { return state_.omega; }  // rad/s, positive rolling forward
+  bool isGrounded() const { return state_.grounded; }
   // Fills the hit and returns true when grounded; otherwise zeroes it and returns false.
   bool GetGroundHit(WheelHit& hit) const;
   // World position and rotation of the wheel (suspension travel, steer and spin applied).
@@ -91,12 +93,25 @@ class WheelCollider final : public Collider {
   std::unique_ptr<ColliderShape> CreateShape(const vec3& scale) const override;
 
   // --- used by the physics system (the wheel solver) ---
+  // Spin, travel and contact the solver keeps across steps.
+  struct SolverState {
+    float omega = 0.f;        // spin, rad/s
+    float rotation = 0.f;     // spin angle, radians (for the visual pose)
+    float compression = 0.f;  // metres, 0..suspensionDistance
+    bool grounded = false;
+    WheelHit hit;
+    Ref<Collider> ground;
+    // Inputs of the last solved step: a change wakes a sleeping body.
+    float lastMotor = 0.f, lastBrake = 0.f, lastSteer = 0.f;
+  };
+  SolverState& solverState() { return state_; }
   void SetSprungMass(float kg) { sprungMass_ = kg; }
+  void SetAttachedBody(Rigidbody* body);
+  Rigidbody* solverBody() const;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  friend class WheelSolver;
   vec3 center_{0.f};
   float radius_ = 0.5f;
   float suspensionDistance_ = 0.3f;
@@ -110,13 +125,8 @@ class WheelCollider final : public Collider {
   float motorTorque_ = 0.f;
   float brakeTorque_ = 0.f;
   float steerAngle_ = 0.f;
-  // Solver state, kept across steps.
-  float omega_ = 0.f;         // spin, rad/s
-  float rotation_ = 0.f;      // spin angle, radians (for the visual pose)
-  float compression_ = 0.f;   // metres, 0..suspensionDistance
-  bool grounded_ = false;
-  WheelHit hit_;
-  Ref<Collider> ground_;
+  Ref<Rigidbody> body_;
+  SolverState state_;
 };
 
 }  // namespace engine

@@ -1,0 +1,278 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+struct Settings {
+  vec3 gravity{0.f, -9.81f, 0.f};
+  bool queriesHitTriggers = true;
+  std::array<std::uint32_t, 32> collides;  // row per layer: bit set = collides
+  unsigned version = 1;
+  Settings() { collides.fill(~0u); }
+};
+
+Settings& S() {
+  static Settings s;
+  return s;
+}
+
+bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+
+PhysicsWorld* QueryWorld() {
+  PhysicsSystem* system = PhysicsSystem::Active();
+  if (!system) return nullptr;
+  system->world().SyncForQueries();
+  return &system->world();
+}
+
+// Layer mask and trigger option applied to every query object.
+bool Accepts(const btCollisionObject* o, int layerMask, bool triggers) {
+  const ObjectTag* tag = TagOf(o);
+  if (!tag || !LayerMask::Contains(layerMask, tag->layer)) return false;
+  return triggers || tag->kind != ObjectTag::Kind::Trigger;
+}
+
+void FillHit(RaycastHit& hit, const btCollisionObject* o, int child, const btVector3& point, const btVector3& normal,
+             float distance) {
+  const ObjectTag* tag = TagOf(o);
+  hit.point = ToGlm(point);
+  hit.normal = Vector3::Normalize(ToGlm(normal));
+  hit.distance = distance;
+  hit.collider = tag ? tag->Resolve(child) : nullptr;
+  hit.rigidbody = tag ? tag->body.get() : nullptr;
+  hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : hit.collider ? &hit.collider->transform() : nullptr;
+  hit.triangleIndex = tag && tag->kind != ObjectTag::Kind::Body ? child : -1;
+}
+
+class AllRays final : public btCollisionWorld::RayResultCallback {
+ public:
+  AllRays(int mask, bool triggers) : mask_(mask), triggers_(triggers) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Accepts(static_cast<btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+    btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    hits.push_back({r.m_collisionObject, child, r.m_hitFraction, n});
+    return m_closestHitFraction;  // keep looking
+  }
+  struct Hit {
+    const btCollisionObject* object;
+    int child;
+    float fraction;
+    btVector3 normal;
+  };
+  std::vector<Hit> hits;
+
+ private:
+  int mask_;
+  bool triggers_;
+};
+
+class ClosestRay final : public btCollisionWorld::ClosestRayResultCallback {
+ public:
+  ClosestRay(const btVector3& from, const btVector3& to, int mask, bool triggers)
+      : ClosestRayResultCallback(from, to), mask_(mask), triggers_(triggers) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Accepts(static_cast<btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+    child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+  }
+  int child = -1;
+
+ private:
+  int mask_;
+  bool triggers_;
+};
+
+class ClosestSweep final : public btCollisionWorld::ClosestConvexResultCallback {
+ public:
+  ClosestSweep(const btVector3& from, const btVector3& to, int mask, bool triggers)
+      : ClosestConvexResultCallback(from, to), mask_(mask), triggers_(triggers) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Accepts(static_cast<btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+    if (r.m_hitFraction <= 1e-6f) return m_closestHitFraction;  // overlapping at the start
+    child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+  }
+  int child = -1;
+
+ private:
+  int mask_;
+  bool triggers_;
+};
+
+class Overlaps final : public btCollisionWorld::ContactResultCallback {
+ public:
+  Overlaps(int mask, bool triggers) : mask_(mask), triggers_(triggers) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    btCollisionObject* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    return TagOf(o) == nullptr || Accepts(o, mask_, triggers_);
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    if (cp.getDistance() > 0.f) return 0;
+    const ObjectTag* t0 = TagOf(w0->getCollisionObject());
+    const ObjectTag* t1 = TagOf(w1->getCollisionObject());
+    Collider* c = t0 ? t0->Resolve(index0) : t1 ? t1->Resolve(index1) : nullptr;
+    if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    return 0;
+  }
+  std::vector<Collider*> found;
+
+ private:
+  int mask_;
+  bool triggers_;
+};
+
+bool CleanDirection(const vec3& direction, vec3& unit) {
+  float length = glm::length(direction);
+  if (!(length > 1e-9f) || !std::isfinite(length)) return false;
+  unit = direction / length;
+  return true;
+}
+
+// Rays longer than this are cut, so Bullet's fractions keep their precision.
+constexpr float kLongestQuery = 1e5f;
+
+}  // namespace
+
+vec3 Physics::gravity() { return S().gravity; }
+void Physics::SetGravity(const vec3& g) {
+  if (!std::isfinite(g.x) || !std::isfinite(g.y) || !std::isfinite(g.z)) {
+    Debug::LogWarning("Physics: gravity is not finite; keeping the current one");
+    return;
+  }
+  S().gravity = g;
+}
+bool Physics::queriesHitTriggers() { return S().queriesHitTriggers; }
+void Physics::SetQueriesHitTriggers(bool hit) { S().queriesHitTriggers = hit; }
+
+bool Physics::HitsTriggers(QueryTriggerInteraction triggers) {
+  if (triggers == QueryTriggerInteraction::UseGlobal) return S().queriesHitTriggers;
+  return triggers == QueryTriggerInteraction::Collide;
+}
+
+bool Physics::Raycast(const vec3& origin, const vec3& direction, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+  hit = RaycastHit{};
+  vec3 dir;
+  PhysicsWorld* world = QueryWorld();
+  if (!world || !CleanDirection(direction, dir) || !(maxDistance > 0.f)) return false;
+  float length = std::min(maxDistance, kLongestQuery);
+  btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  ClosestRay ray(from, to, layerMask, HitsTriggers(triggers));
+  world->dynamics().rayTest(from, to, ray);
+  if (!ray.hasHit()) return false;
+  FillHit(hit, ray.m_collisionObject, ray.child, ray.m_hitPointWorld, ray.m_hitNormalWorld,
+          ray.m_closestHitFraction * length);
+  return hit.collider != nullptr;
+}
+
+bool Physics::Raycast(const vec3& origin, const vec3& direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+  RaycastHit hit;
+  return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const vec3& origin, const vec3& direction, float maxDistance,
+                                            int layerMask, QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit> out;
+  vec3 dir;
+  PhysicsWorld* world = QueryWorld();
+  if (!world || !CleanDirection(direction, dir) || !(maxDistance > 0.f)) return out;
+  float length = std::min(maxDistance, kLongestQuery);
+  btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  AllRays rays(layerMask, HitsTriggers(triggers));
+  world->dynamics().rayTest(from, to, rays);
+  std::sort(rays.hits.begin(), rays.hits.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+  for (const auto& h : rays.hits) {
+    RaycastHit hit;
+    FillHit(hit, h.object, h.child, from.lerp(to, h.fraction), h.normal, h.fraction * length);
+    if (hit.collider) out.push_back(hit);
+  }
+  return out;
+}
+
+bool Physics::SphereCast(const vec3& origin, float radius, const vec3& direction, RaycastHit& hit, float maxDistance,
+                         int layerMask, QueryTriggerInteraction triggers) {
+  hit = RaycastHit{};
+  vec3 dir;
+  PhysicsWorld* world = QueryWorld();
+  if (!world || !CleanDirection(direction, dir) || !(maxDistance > 0.f) || !(radius > 0.f)) return false;
+  float length = std::min(maxDistance, kLongestQuery);
+  btSphereShape sphere(radius);
+  btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  ClosestSweep sweep(from, to, layerMask, HitsTriggers(triggers));
+  world->dynamics().convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), sweep);
+  if (!sweep.hasHit()) return false;
+  FillHit(hit, sweep.m_hitCollisionObject, sweep.child, sweep.m_hitPointWorld, sweep.m_hitNormalWorld,
+          sweep.m_closestHitFraction * length);
+  return hit.collider != nullptr;
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const vec3& center, float radius, int layerMask,
+                                              QueryTriggerInteraction triggers) {
+  PhysicsWorld* world = QueryWorld();
+  if (!world || !(radius >= 0.f)) return {};
+  btSphereShape sphere(std::max(radius, 1e-4f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+  Overlaps overlaps(layerMask, HitsTriggers(triggers));
+  world->dynamics().contactTest(&probe, overlaps);
+  return overlaps.found;
+}
+
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (!ValidLayer(a) || !ValidLayer(b)) {
+    Debug::LogWarning("Physics: IgnoreLayerCollision layers " + std::to_string(a) + ", " + std::to_string(b) +
+                      " must be 0..31; nothing changed");
+    return;
+  }
+  auto& rows = S().collides;
+  if (ignore) {
+    rows[a] &= ~(1u << b);
+    rows[b] &= ~(1u << a);
+  } else {
+    rows[a] |= 1u << b;
+    rows[b] |= 1u << a;
+  }
+  ++S().version;
+}
+
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+  if (!ValidLayer(a) || !ValidLayer(b)) return false;
+  return (S().collides[a] & (1u << b)) == 0;
+}
+
+void Physics::ResetSettings() {
+  S().gravity = vec3(0.f, -9.81f, 0.f);
+  S().queriesHitTriggers = true;
+  S().collides.fill(~0u);
+  ++S().version;
+}
+
+int LayerGroup(int layer) { return ValidLayer(layer) ? static_cast<int>(1u << layer) : 1; }
+int LayerMaskFor(int layer) { return ValidLayer(layer) ? static_cast<int>(S().collides[layer]) : -1; }
+unsigned LayerMatrixVersion() { return S().version; }
+
+}  // namespace engine
