@@ -312,6 +312,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   if (!b) return;
   btRigidBody* body = rb.body();
   if (b->inWorld) dynamics_->removeRigidBody(body);
+  b->inWorld = false;
   btCompoundShape* compound = rb.compound();
   while (compound->getNumChildShapes() > 0) compound->removeChildShapeByIndex(compound->getNumChildShapes() - 1);
   b->children.clear();

@@ -43,10 +43,10 @@ void TrafficTestGrid::Build() {
   GameObject& player = GameObject::Create(kPlayerName);
   player.SetLayer(LayerManage::PlayerCar());
   player.transform().SetPosition(vec3(18.f, 0.f, 18.f));  // in the block north-east of the centre
+  player.AddComponent<BoxCollider>().SetSize(vec3(1.9f, 1.4f, 4.5f));
   auto& body = player.AddComponent<Rigidbody>();
   body.SetIsKinematic(true);
   body.SetUseGravity(false);
-  player.AddComponent<BoxCollider>().SetSize(vec3(1.9f, 1.4f, 4.5f));
 
   GameObject& traffic = GameObject::Create("AICarManager");
   auto& manager = traffic.AddComponent<AICarManager>();

@@ -49,13 +49,14 @@ void AddSensor(GameObject& root, const TrafficCarModel& m) {
 
 void BuildTrafficCar(GameObject& root, const TrafficCarModel& m) {
   root.SetLayer(LayerManage::AICar());
+  // The collider before the body: the body then takes its shape in one go.
+  auto& box = root.AddComponent<BoxCollider>();
+  box.SetSize(m.size);
+  box.SetCenter(vec3(0.f, m.size.y * 0.5f, 0.f));
   auto& body = root.AddComponent<Rigidbody>();
   body.SetMass(1000.f + 600.f * m.size.x * m.size.y);
   body.SetIsKinematic(true);
   body.SetUseGravity(false);
-  auto& box = root.AddComponent<BoxCollider>();
-  box.SetSize(m.size);
-  box.SetCenter(vec3(0.f, m.size.y * 0.5f, 0.f));
   auto& agent = root.AddComponent<NavMeshAgent>();
   agent.baseOffset = 0.f;
   auto& car = root.AddComponent<CarAIController>();

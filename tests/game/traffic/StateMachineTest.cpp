@@ -8,6 +8,7 @@
 #include "traffic/AIPathPoints.h"
 #include "traffic/CarAIController.h"
 #include "traffic/FSMState.h"
+#include "traffic/StateParking.h"
 #include "traffic/StateRunning.h"
 
 using namespace engine;
