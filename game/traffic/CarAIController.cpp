@@ -18,6 +18,8 @@
 #include "traffic/AICrossing.h"
 #include "traffic/AICrossingDetectAIEnter.h"
 #include "traffic/AIPathPoints.h"
+#include "traffic/CarAITriggerForwardPark.h"
+#include "traffic/TrafficLight.h"
 
 using namespace engine;
 
@@ -33,6 +35,7 @@ void CarAIController::Awake() {
   m_rigidbody = GetComponent<Rigidbody>();
   navMeshAgent = GetComponent<NavMeshAgent>();
   navMeshPath = NavMeshPath{};
+  forwardSensor_ = GetComponentInChildren<CarAITriggerForwardPark>(true);
   if (NavMeshAgent* agent = navMeshAgent.get()) {
     agent->speed = speed;
     agent->angularSpeed = angularSpeed;
@@ -280,6 +283,12 @@ bool CarAIController::DetectMeetForwardAICar() const {
   return Vector3::Angle(other->transform().forward(), transform().forward()) > 90.f;
 }
 
+bool CarAIController::WaitingAtClosedLight() const {
+  const CarAITriggerForwardPark* sensor = forwardSensor_.get();
+  const TrafficLight* light = sensor ? sensor->trafficLight.get() : nullptr;
+  return light && light->roadCurrentState == RoadCurrentState::OFF;
+}
+
 bool CarAIController::DetectOncomingAICarAhead() {
   if (!DetectForwardHaveAICar() || !hitInfo.collider) return false;
   CarAIController* seen = hitInfo.collider->GetComponentInParent<CarAIController>();
@@ -315,7 +324,13 @@ void CarAIController::RunningWaitForRescue() { pastTime += Time::deltaTime(); }
 
 bool CarAIController::DetectOverTakingCondition() {
   CarAIController* other = overTaking_AICtrl.get();
-  if (!other || other->aiPathPoints.get() != aiPathPoints.get()) return false;
+  if (!other) return false;
+  if (other->aiPathPoints.get() != aiPathPoints.get()) {
+    // Not on this lane path (crossing or turning in front): no overtake, wait behind it
+    // until it has left the sensor rather than re-entering the overtake every step.
+    if (nextTransition == Transition::FrontAICarNormal) SetNextTransition(Transition::FrontAICarNoNormal);
+    return false;
+  }
   if (NormalLevel()) {
     if (speed > other->speed && other->pathPointOffset > 0.f) return true;
     SetNextTransition(Transition::FrontAICarNoNormal);
@@ -335,6 +350,9 @@ void CarAIController::RunningOverTaking() {
   if (!other || other->aiPathPoints.get() != aiPathPoints.get() ||
       other->nextTransition != Transition::EveryNormal) {
     SetOverTakingStages(true);
+    // The car ahead stopped while it is still in the sensor: queue behind it instead of
+    // starting the same overtake again in every step.
+    if (nextTransition == Transition::FrontAICarNormal) SetNextTransition(Transition::FrontAICarNoNormal);
     return;
   }
   const Transform& o = other->transform();

@@ -25,6 +25,7 @@ struct Collision;
 
 class AIPathPoints;
 class AICarManager;
+class CarAITriggerForwardPark;
 
 class CarAIController : public AdvancedFSM {
  public:
@@ -90,6 +91,8 @@ class CarAIController : public AdvancedFSM {
   bool DetectOverTakingCondition();
   bool DetectForwardHaveAICar();
   bool DetectMeetForwardAICar() const;
+  // True while the forward sensor waits at a light that is still closed.
+  bool WaitingAtClosedLight() const;
   // Casts the forward ray now and tells whether it sees a traffic car coming the other way.
   bool DetectOncomingAICarAhead();
   void FindCurrentPathPoint(bool isSetPosition);
@@ -138,6 +141,7 @@ class CarAIController : public AdvancedFSM {
   void TrackMotion(float dt);
   float LaneMagnitude() const { return std::abs(pathPointOffset); }
 
+  engine::Ref<CarAITriggerForwardPark> forwardSensor_;
   std::array<int, 6> stateEnterCounts_{};
   float standingTime_ = 0.f;
   engine::vec3 lastPosition_{0.f};

@@ -11,6 +11,14 @@ using namespace engine;
 
 namespace {
 const char* const kTrafficLightTag = "TrafficLight";
+
+// A stop-line volume faces the traffic it stops. A car turning through a junction may sweep
+// its sensor across the stop line of another approach; that light is not its own.
+bool FacesThisCar(const Collider& light, const Transform& car) {
+  vec3 a = light.transform().forward(), b = car.forward();
+  a.y = b.y = 0.f;
+  return Vector3::Dot(Vector3::Normalize(a), Vector3::Normalize(b)) > 0.5f;
+}
 }
 
 void CarAITriggerForwardPark::WaitAt(TrafficLight* light) {
@@ -24,7 +32,8 @@ void CarAITriggerForwardPark::OnTriggerEnter(Collider& other) {
   if (!car) return;
   int layer = other.gameObject().layer();
   if (layer == LayerManage::PlayerCar()) car->SetNextTransition(Transition::FrontPlayerCar);
-  if (GlobalData::GetGameLevelType() == GameLevelType::Normal && other.CompareTag(kTrafficLightTag)) {
+  if (GlobalData::GetGameLevelType() == GameLevelType::Normal && other.CompareTag(kTrafficLightTag) &&
+      FacesThisCar(other, car->transform())) {
     WaitAt(other.GetComponent<TrafficLight>());
     car->SetNextTransition(Transition::FrontTrafficLights);
   }
