@@ -9,7 +9,8 @@
 
 int main() {
   engine::Debug::SetEchoToStderr(false);
-  std::printf("%-18s %6s %8s %12s %16s\n", "scene", "cars", "steps", "us/car/step", "realtime factor");
+  std::printf("%-18s %6s %8s %12s %16s %16s\n", "scene", "cars", "steps", "us/car/step", "realtime factor",
+              "wall rt factor");
   for (const char* scene : {TrafficTestGrid::kSceneName, "City"}) {
     TrafficBenchmarkResult r = TrafficBenchmark::Run(scene, 15, 5.f, 60.f);
     engine::App::Shutdown();
@@ -17,7 +18,8 @@ int main() {
       std::printf("%-18s %s\n", scene, r.error.c_str());
       continue;
     }
-    std::printf("%-18s %6d %8ld %12.3f %16.1f\n", scene, r.cars, r.steps, r.usPerCarStep, r.realtimeFactor);
+    std::printf("%-18s %6d %8ld %12.3f %16.1f %16.1f\n", scene, r.cars, r.steps, r.usPerCarStep, r.realtimeFactor,
+                r.wallRealtimeFactor);
   }
   return 0;
 }

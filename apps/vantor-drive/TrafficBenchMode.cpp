@@ -23,11 +23,14 @@ int RunTrafficBench(const engine::CommandLine& args) {
     j["cars"] = r.cars;
     j["us_per_car_step"] = r.usPerCarStep;
     j["realtime_factor"] = r.realtimeFactor;
+    j["wall_realtime_factor"] = r.wallRealtimeFactor;
     if (!r.error.empty()) j["error"] = r.error;
     std::puts(j.dump().c_str());
   } else {
-    std::printf("scene %s\ncars %d\nsteps %ld\nsimulated %.1f s\nwall %.3f s\nus per car step %.3f\nrealtime factor %.1f\n",
-                scene.c_str(), r.cars, r.steps, r.simulatedSeconds, r.wallSeconds, r.usPerCarStep, r.realtimeFactor);
+    std::printf("scene %s\ncars %d\nsteps %ld\nsimulated %.1f s\nprocessor %.3f s\nwall %.3f s\n"
+                "us per car step %.3f\nrealtime factor %.1f (wall clock %.1f)\n",
+                scene.c_str(), r.cars, r.steps, r.simulatedSeconds, r.cpuSeconds, r.wallSeconds, r.usPerCarStep,
+                r.realtimeFactor, r.wallRealtimeFactor);
     if (!r.error.empty()) std::printf("error: %s\n", r.error.c_str());
   }
   return r.error.empty() ? 0 : 1;

@@ -271,9 +271,14 @@ bool NavMeshData::CalculatePath(const vec3& from, const vec3& to, int areaMask, 
   dtQueryFilter filter = MakeFilter(areaMask);
   dtPolyRef startRef = 0, endRef = 0;
   float start[3], end[3];
-  query_->findNearestPoly(&from.x, &queryExtents.x, &filter, &startRef, start);
-  query_->findNearestPoly(&to.x, &queryExtents.x, &filter, &endRef, end);
-  if (!startRef || !endRef) return false;
+  bool hinted = path.hintMesh == this;
+  if (!Snap(from, hinted ? path.startPolyHint : 0, &filter, startRef, start) ||
+      !Snap(to, hinted ? path.endPolyHint : 0, &filter, endRef, end)) {
+    return false;
+  }
+  path.hintMesh = this;
+  path.startPolyHint = startRef;
+  path.endPolyHint = endRef;
   dtPolyRef polys[kMaxPathPolys];
   int polyCount = 0;
   dtStatus status = query_->findPath(startRef, endRef, start, end, &filter, polys, &polyCount, kMaxPathPolys);
@@ -289,6 +294,25 @@ bool NavMeshData::CalculatePath(const vec3& from, const vec3& to, int areaMask, 
   for (int i = 0; i < cornerCount; ++i) path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
   path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
   return true;
+}
+
+bool NavMeshData::Snap(const vec3& pos, std::uint32_t hint, const void* filterPtr, std::uint32_t& ref,
+                       float* onMesh) const {
+  const auto* filter = static_cast<const dtQueryFilter*>(filterPtr);
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  if (hint && dtStatusSucceed(mesh_->getTileAndPolyByRef(hint, &tile, &poly)) &&
+      (poly->flags & filter->getIncludeFlags()) != 0 && (poly->flags & filter->getExcludeFlags()) == 0) {
+    bool over = false;
+    if (dtStatusSucceed(query_->closestPointOnPoly(hint, &pos.x, onMesh, &over)) && over &&
+        std::abs(onMesh[1] - pos.y) <= queryExtents.y) {
+      ref = hint;
+      return true;
+    }
+  }
+  ref = 0;
+  query_->findNearestPoly(&pos.x, &queryExtents.x, filter, &ref, onMesh);
+  return ref != 0;
 }
 
 bool NavMeshData::SamplePosition(const vec3& position, NavMeshHit& hit, float maxDistance, int areaMask) const {

@@ -66,6 +66,8 @@ class NavMeshData {
 
  private:
   bool Attach(unsigned char* tileData, int tileSize);
+  // The polygon under pos (hint first, then a search); false when none is near enough.
+  bool Snap(const vec3& pos, std::uint32_t hint, const void* filter, std::uint32_t& ref, float* onMesh) const;
   void Release();
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // A route over the navigation mesh: the corner points from start to end (world positions,
 // on the mesh surface) and whether it reaches the end.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -24,6 +25,13 @@ class NavMeshPath {
   }
   // Length along the corners in metres.
   float Length() const;
+
+  // The polygons the last query on this object started and ended in. A query that reuses
+  // the object tries them first, which is far cheaper than searching the mesh when the
+  // ends moved little (an agent re-planning every step). Kept by ClearCorners.
+  const void* hintMesh = nullptr;
+  std::uint32_t startPolyHint = 0;
+  std::uint32_t endPolyHint = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "scenes/TrafficBenchmark.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/app/App.h"
 #include "engine/core/Debug.h"
@@ -15,6 +16,12 @@ using namespace engine;
 
 namespace {
 constexpr float kFrame = 1.f / 60.f;
+
+double ThreadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 bool FillRoad(AICarManager& manager, int cars) {
   manager.AllowScenesAICarCount = cars;
@@ -49,14 +56,17 @@ TrafficBenchmarkResult TrafficBenchmark::Run(const std::string& scene, int cars,
   long stepsBefore = PhysicsSystem::Active() ? PhysicsSystem::Active()->stepCount() : 0;
   double simBefore = Time::timeAsDouble();
   auto started = std::chrono::steady_clock::now();
+  double cpuStarted = ThreadCpuSeconds();
   App::RunSeconds(seconds, kFrame);
+  result.cpuSeconds = ThreadCpuSeconds() - cpuStarted;
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   result.simulatedSeconds = Time::timeAsDouble() - simBefore;
   result.steps = (PhysicsSystem::Active() ? PhysicsSystem::Active()->stepCount() : 0) - stepsBefore;
   result.cars = static_cast<int>(manager->using_CarAIs.size());
   if (result.steps > 0 && result.cars > 0) {
-    result.usPerCarStep = result.wallSeconds * 1e6 / (static_cast<double>(result.steps) * result.cars);
+    result.usPerCarStep = result.cpuSeconds * 1e6 / (static_cast<double>(result.steps) * result.cars);
   }
-  if (result.wallSeconds > 0) result.realtimeFactor = result.simulatedSeconds / result.wallSeconds;
+  if (result.cpuSeconds > 0) result.realtimeFactor = result.simulatedSeconds / result.cpuSeconds;
+  if (result.wallSeconds > 0) result.wallRealtimeFactor = result.simulatedSeconds / result.wallSeconds;
   return result;
 }

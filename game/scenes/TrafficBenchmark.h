@@ -9,8 +9,11 @@ struct TrafficBenchmarkResult {
   long steps = 0;               // physics steps measured
   double simulatedSeconds = 0;
   double wallSeconds = 0;
-  double usPerCarStep = 0;      // wall µs / (cars x steps)
-  double realtimeFactor = 0;    // simulated / wall
+  double cpuSeconds = 0;        // processor time of the simulating thread
+  // Both from processor time, so that other programs on a shared machine do not skew them.
+  double usPerCarStep = 0;      // µs / (cars x steps)
+  double realtimeFactor = 0;    // simulated / processor seconds
+  double wallRealtimeFactor = 0;  // simulated / wall-clock seconds
   std::string error;            // set when the run could not be made
 };
 

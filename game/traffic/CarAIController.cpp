@@ -290,6 +290,8 @@ bool CarAIController::WaitingAtClosedLight() const {
 }
 
 bool CarAIController::DetectOncomingAICarAhead() {
+  if (--oncomingCheckCountdown_ > 0) return false;
+  oncomingCheckCountdown_ = kOncomingCheckSteps;
   if (!DetectForwardHaveAICar() || !hitInfo.collider) return false;
   CarAIController* seen = hitInfo.collider->GetComponentInParent<CarAIController>();
   return seen && seen != this && seen == forward_AICtrl.get() && DetectMeetForwardAICar();

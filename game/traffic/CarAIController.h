@@ -93,8 +93,10 @@ class CarAIController : public AdvancedFSM {
   bool DetectMeetForwardAICar() const;
   // True while the forward sensor waits at a light that is still closed.
   bool WaitingAtClosedLight() const;
-  // Casts the forward ray now and tells whether it sees a traffic car coming the other way.
+  // Casts the forward ray and tells whether it sees a traffic car coming the other way. A
+  // parked car looks every kOncomingCheckSteps physics steps (the ray costs a scene query).
   bool DetectOncomingAICarAhead();
+  static constexpr int kOncomingCheckSteps = 5;
   void FindCurrentPathPoint(bool isSetPosition);
   void EndTravel();
   void SetOverTakingStages(bool done) { stageOne = stageTwo = stageThree = done; }
@@ -142,6 +144,7 @@ class CarAIController : public AdvancedFSM {
   float LaneMagnitude() const { return std::abs(pathPointOffset); }
 
   engine::Ref<CarAITriggerForwardPark> forwardSensor_;
+  int oncomingCheckCountdown_ = 0;
   std::array<int, 6> stateEnterCounts_{};
   float standingTime_ = 0.f;
   engine::vec3 lastPosition_{0.f};

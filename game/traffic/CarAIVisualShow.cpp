@@ -31,12 +31,14 @@ void CarAIVisualShow::Update() {
   lastPosition_ = transform().position();
   float radius = std::max(m_wheelRadius[0], 0.05f);
   spin_ = std::fmod(spin_ + speed / radius * dt * Mathf::Rad2Deg, 360.f);
-  quat spin = Quaternion::Euler(spin_, 0.f, 0.f);
+  // Nobody sees the wheels of a car no camera sees; its spin angle still runs on.
+  if (m_carAIController && !m_carAIController->isVisible) return;
+  quat spin = glm::angleAxis(spin_ * Mathf::Deg2Rad, Vector3::right);
   for (const auto* wheel : {&mesh_wheelFL, &mesh_wheelFR, &mesh_wheelBL, &mesh_wheelBR}) {
     if (Transform* t = wheel->get()) t->SetLocalRotation(spin);
   }
   float steer = m_carAIController ? m_carAIController->steerAngle : 0.f;
-  quat yaw = Quaternion::Euler(0.f, steer, 0.f);
+  quat yaw = glm::angleAxis(steer * Mathf::Deg2Rad, Vector3::up);
   if (Transform* head = carHead.get()) {
     head->SetLocalRotation(yaw);
     return;
