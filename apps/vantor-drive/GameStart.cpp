@@ -52,7 +52,12 @@ bool ApplyOptions(const engine::CommandLine& args, std::string& error) {
     engine::DeviceInfo::OverrideGraphicsMemory(static_cast<int>(n));
   }
   if (auto dir = args.Value("content-dir")) engine::Resources::SetContentFolder(*dir);
-  auto folder = args.Value("data-dir") ? std::filesystem::path(*args.Value("data-dir")) : engine::SaveDatabase::DefaultFolder();
+  auto dataDir = args.Value("data-dir");
+  if (dataDir && dataDir->empty()) {
+    error = "--data-dir wants a folder";
+    return false;
+  }
+  auto folder = dataDir ? std::filesystem::path(*dataDir) : engine::SaveDatabase::DefaultFolder();
   engine::SaveDatabase::Open(folder);
   engine::PlayerPrefs::Reload();
   Platform::UseNativeSide(std::make_unique<PlatformNativeDesktop>(args.Has("offline")));

@@ -7,7 +7,7 @@
 //   --width, --height  window size in pixels (1280 x 720)
 //   --msaa N         anti-aliasing samples (else DeviceInfo::antiAliasing())
 //   --screenshot FILE --frames N   render N frames, write a PNG, exit
-//   --bench-frames N  render N frames, print the frame statistics summary, exit
+//   --frame-stats    print the frame statistics summary at the end
 // F11 toggles full screen, F12 writes a numbered PNG screenshot in the working folder,
 // F3 toggles the statistics overlay.
 #include <functional>

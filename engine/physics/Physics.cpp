@@ -4,12 +4,15 @@
 #include <array>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayBox.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -58,9 +61,20 @@ void FillHit(RaycastHit& hit, const btCollisionObject* o, int child, const btVec
 
 class AllRays final : public btCollisionWorld::RayResultCallback {
  public:
-  AllRays(int mask, bool triggers) : mask_(mask), triggers_(triggers) {}
+  AllRays(const btVector3& from, const btVector3& to, int mask, bool triggers)
+      : from_(from), to_(to), mask_(mask), triggers_(triggers) {
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(static_cast<btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
+    const auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!Accepts(object, mask_, triggers_)) return false;
+    if (!IsBoxObject(*object)) return true;
+    btScalar fraction;
+    btVector3 normal;
+    if (RayBox(*object, from_, to_, fraction, normal)) {
+      const_cast<AllRays*>(this)->hits.push_back({object, -1, static_cast<float>(fraction), normal});
+    }
+    return false;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     btVector3 n = normalInWorld ? r.m_hitNormalLocal
@@ -78,6 +92,7 @@ class AllRays final : public btCollisionWorld::RayResultCallback {
   std::vector<Hit> hits;
 
  private:
+  btVector3 from_, to_;
   int mask_;
   bool triggers_;
 };
@@ -85,9 +100,24 @@ class AllRays final : public btCollisionWorld::RayResultCallback {
 class ClosestRay final : public btCollisionWorld::ClosestRayResultCallback {
  public:
   ClosestRay(const btVector3& from, const btVector3& to, int mask, bool triggers)
-      : ClosestRayResultCallback(from, to), mask_(mask), triggers_(triggers) {}
+      : ClosestRayResultCallback(from, to), mask_(mask), triggers_(triggers) {
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(static_cast<btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
+    const auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!Accepts(object, mask_, triggers_)) return false;
+    if (!IsBoxObject(*object)) return true;
+    btScalar fraction;
+    btVector3 normal;
+    if (RayBox(*object, m_rayFromWorld, m_rayToWorld, fraction, normal) && fraction < m_closestHitFraction) {
+      auto* self = const_cast<ClosestRay*>(this);
+      self->m_closestHitFraction = fraction;
+      self->m_collisionObject = object;
+      self->m_hitNormalWorld = normal;
+      self->m_hitPointWorld = m_rayFromWorld.lerp(m_rayToWorld, fraction);
+      self->child = -1;
+    }
+    return false;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -200,7 +230,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const vec3& origin, const vec3& dire
   if (!world || !CleanDirection(direction, dir) || !(maxDistance > 0.f)) return out;
   float length = std::min(maxDistance, kLongestQuery);
   btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-  AllRays rays(layerMask, HitsTriggers(triggers));
+  AllRays rays(from, to, layerMask, HitsTriggers(triggers));
   world->dynamics().rayTest(from, to, rays);
   std::sort(rays.hits.begin(), rays.hits.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
   for (const auto& h : rays.hits) {

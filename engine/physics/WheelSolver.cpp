@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayBox.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -23,6 +25,10 @@ struct Contact {
   bool hold = false;
   btVector3 up, point, normal, fwd, side;
   btVector3 relContact, relApply;  // from the body's centre of mass
+  // Where the tyre measures slip and pushes: the contact (at the raised application point),
+  // or, while holding at rest, the contact moved up to the centre of mass's height, so the
+  // holding impulses of the wheels do not rock the body against each other.
+  btVector3 relTyre, relTyreApply;
   btRigidBody* ground = nullptr;   // a moving body under the wheel (gets the reactions)
   bool groundDynamic = false;
   Collider* groundCollider = nullptr;
@@ -35,12 +41,27 @@ struct Contact {
 class WheelRay final : public btCollisionWorld::ClosestRayResultCallback {
  public:
   WheelRay(const btVector3& from, const btVector3& to, std::uint32_t ownBody, int mask)
-      : ClosestRayResultCallback(from, to), ownBody_(ownBody), mask_(mask) {}
+      : ClosestRayResultCallback(from, to), ownBody_(ownBody), mask_(mask) {
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!(proxy->m_collisionFilterGroup & mask_)) return false;
-    const ObjectTag* tag = TagOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    const auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    const ObjectTag* tag = TagOf(object);
     if (!tag || tag->kind == ObjectTag::Kind::Trigger) return false;
-    return tag->bodyKey == 0 || tag->bodyKey != ownBody_;
+    if (tag->bodyKey != 0 && tag->bodyKey == ownBody_) return false;
+    if (!IsBoxObject(*object)) return true;
+    btScalar fraction;
+    btVector3 normal;
+    if (RayBox(*object, m_rayFromWorld, m_rayToWorld, fraction, normal) && fraction < m_closestHitFraction) {
+      auto* self = const_cast<WheelRay*>(this);
+      self->m_closestHitFraction = fraction;
+      self->m_collisionObject = object;
+      self->m_hitNormalWorld = normal;
+      self->m_hitPointWorld = m_rayFromWorld.lerp(m_rayToWorld, fraction);
+      self->child = -1;
+    }
+    return false;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -114,8 +135,6 @@ bool Probe(btDiscreteDynamicsWorld& world, btRigidBody& b, WheelCollider& w, std
   btVector3 com = b.getCenterOfMassPosition();
   c.relContact = c.point - com;
   c.relApply = c.point + c.up * w.forceAppPointDistance() - com;
-  c.invMassForward = InverseMass(b, c.relApply, c.relContact, c.fwd);
-  c.invMassSide = InverseMass(b, c.relApply, c.relContact, c.side);
   c.invMassUp = InverseMass(b, c.relContact, c.relContact, c.up);
   if (btRigidBody* other = const_cast<btRigidBody*>(btRigidBody::upcast(ray.m_collisionObject));
       other && !other->isStaticObject()) {
@@ -126,6 +145,10 @@ bool Probe(btDiscreteDynamicsWorld& world, btRigidBody& b, WheelCollider& w, std
   v -= c.normal * v.dot(c.normal);
   c.hold = std::fabs(w.motorTorque()) < 1e-4f && v.length() < WheelSolver::kHoldSpeed &&
            std::fabs(w.angularVelocity() * w.radius()) < WheelSolver::kHoldSpeed;
+  c.relTyre = c.hold ? c.relContact - c.up * c.relContact.dot(c.up) : c.relContact;
+  c.relTyreApply = c.hold ? c.relTyre : c.relApply;
+  c.invMassForward = InverseMass(b, c.relTyreApply, c.relTyre, c.fwd);
+  c.invMassSide = InverseMass(b, c.relTyreApply, c.relTyre, c.side);
   return true;
 }
 
@@ -153,10 +176,10 @@ float Suspend(btRigidBody& b, Contact& c, float h, float g) {
 
 // Forward impulse that leaves no slip, with the wheel's spin and brake solved together:
 // a brake able to hold the wheel locks it; otherwise it slips at its full torque.
-float ForwardImpulse(const Contact& c, float omega, float vf, float h) {
+float ForwardImpulse(const Contact& c, float omega, float vf, float brakeTorque, float h) {
   const WheelCollider& w = *c.wheel;
   float r = w.radius(), inertia = Inertia(w);
-  float brake = w.brakeTorque() * h;
+  float brake = brakeTorque * h;
   float combined = c.invMassForward + r * r / inertia;
   if (brake > 0.f) {
     float lockImpulse = -vf / c.invMassForward;
@@ -179,11 +202,14 @@ void Tyre(btRigidBody& b, Contact& c, float& omega, float h) {
   float r = w.radius(), inertia = Inertia(w);
   float spun = omega + h * w.motorTorque() / inertia;
   spun *= std::max(0.f, 1.f - w.wheelDampingRate() * h / inertia);
-  btVector3 v = ContactVelocity(b, c);
+  btVector3 v = b.getVelocityInLocalPoint(c.relTyre) - GroundVelocity(c);
   float vf = v.dot(c.fwd), vs = v.dot(c.side);
   c.forwardSlip = vf - spun * r;
   c.sidewaysSlip = vs;
-  float pf = ForwardImpulse(c, spun, vf, h);
+  // At rest a tyre's rolling resistance holds the wheel against small pushes (a parked car
+  // does not rock on its springs); a real slope still overcomes it.
+  float brakeTorque = w.brakeTorque() + (c.hold ? WheelSolver::kRestingRollingResistance * c.load * r : 0.f);
+  float pf = ForwardImpulse(c, spun, vf, brakeTorque, h);
   float ps = -vs / c.invMassSide;
   float limitF = Friction(w.forwardFriction(), c.forwardSlip, c.hold) * c.load * h;
   float limitS = Friction(w.sidewaysFriction(), vs, c.hold) * c.load * h;
@@ -197,9 +223,9 @@ void Tyre(btRigidBody& b, Contact& c, float& omega, float h) {
     pf *= scale;
     ps *= scale;
   }
-  ApplyAtContact(b, c, c.fwd * pf + c.side * ps, c.relApply);
+  ApplyAtContact(b, c, c.fwd * pf + c.side * ps, c.relTyreApply);
   float after = spun - pf * r / inertia;
-  float brake = w.brakeTorque() * h / inertia;
+  float brake = brakeTorque * h / inertia;
   omega = std::fabs(after) <= brake ? 0.f : after - std::copysign(brake, after);
 }
 

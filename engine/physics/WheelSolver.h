@@ -18,6 +18,9 @@ class WheelSolver {
   // Speeds below which a wheel with no motor torque holds with its peak friction (m/s).
   static constexpr float kHoldSpeed = 0.05f;
   static constexpr float kMaxFriction = 3.f;
+  // Rolling-resistance coefficient that holds a resting, unbraked wheel (a 10 % slope, 0.1,
+  // still rolls the car away).
+  static constexpr float kRestingRollingResistance = 0.015f;
 
   // Masses the wheels carry so that they sum to the body's mass and balance about the centre
   // of mass in the body's x-z plane (the least-uneven such split). Positions in body space.

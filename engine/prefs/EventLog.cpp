@@ -28,6 +28,16 @@ bool Matches(const EventRecord& e, std::string_view title, std::optional<std::st
   return e.title == title && (!name || e.name == *name) && (!value || e.value == *value);
 }
 
+// Drops the events older than the newest kMaxRows, every kPruneEvery inserts.
+void PruneAfter(sqlite3* db, std::int64_t insertedId) {
+  if (insertedId % EventLog::kPruneEvery != 0) return;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "DELETE FROM event_log WHERE id <= ?1", -1, &stmt, nullptr) != SQLITE_OK) return;
+  sqlite3_bind_int64(stmt, 1, insertedId - EventLog::kMaxRows);
+  if (sqlite3_step(stmt) != SQLITE_DONE) Debug::LogWarning(std::string("EventLog: could not drop old events: ") + sqlite3_errmsg(db));
+  sqlite3_finalize(stmt);
+}
+
 int CountInMemory(std::string_view title, std::optional<std::string_view> name, std::optional<std::string_view> value) {
   return static_cast<int>(std::count_if(Memory().begin(), Memory().end(),
                                         [&](const EventRecord& e) { return Matches(e, title, name, value); }));
@@ -47,7 +57,10 @@ bool EventLog::Append(std::int64_t time, std::string_view title, std::string_vie
     ok = sqlite3_step(stmt) == SQLITE_DONE;
   }
   sqlite3_finalize(stmt);
-  if (ok) return true;
+  if (ok) {
+    PruneAfter(db, sqlite3_last_insert_rowid(db));
+    return true;
+  }
   if (db) Debug::LogError(std::string("EventLog: could not save the event \"") + std::string(title) + "\": " +
                           sqlite3_errmsg(db) + "; kept in memory for this run");
   Memory().push_back({time, std::string(title), std::string(name), std::string(value)});

@@ -3,6 +3,9 @@
 // time (seconds since 1970 UTC), title, name and value. Every statement binds its values,
 // so any text (quotes, semicolons, ...) is stored as it is. Without an open database the
 // events are kept in memory for the rest of the run.
+//
+// The table keeps the newest kMaxRows events (older ones are dropped in batches), so a
+// save played for years does not grow without bound; counts cover the kept events.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +23,9 @@ struct EventRecord {
 
 class EventLog {
  public:
+  static constexpr std::int64_t kMaxRows = 50000;
+  static constexpr std::int64_t kPruneEvery = 1000;  // inserts between two prunes
+
   // Appends one event; false (logged) when the database refused it (it is then kept in memory).
   static bool Append(std::int64_t time, std::string_view title, std::string_view name, std::string_view value);
   // Number of events with this title (and name, and value, when given).

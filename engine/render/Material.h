@@ -11,6 +11,8 @@
 //   "Additive"     like Unlit, added to what is behind (particles, lights, glows)
 //   "Sky"          two cube maps "_CubemapDay", "_CubemapNight" blended by "_Blend"
 //                  (0 day .. 1 night), tinted by "_Tint"
+// Every shader reads "_Cull": 0 draws both sides, 1 hides front faces, 2 (default) hides
+// back faces (the engine's front faces wind clockwise on screen).
 // Unknown property names are kept (a game may set what no shader reads). A material is
 // shared by every renderer that holds it; Clone() makes a per-object copy.
 #include <map>
@@ -47,6 +49,9 @@ class Material {
 
   const std::string& shader() const { return shader_; }
   void SetShader(std::string shader);  // the render queue follows the shader's default
+  // Position of the shader among the known ones (-1 for an unknown shader): a cheap key
+  // for grouping draws.
+  int shaderIndex() const { return shaderIndex_; }
   // True for a shader the renderer knows.
   static bool IsKnownShader(std::string_view shader);
 
@@ -91,6 +96,7 @@ class Material {
 
  private:
   std::string shader_;
+  int shaderIndex_ = -1;
   int renderQueue_ = RenderQueue::Geometry;
   std::map<std::string, vec4, std::less<>> colors_;
   std::map<std::string, vec4, std::less<>> vectors_;

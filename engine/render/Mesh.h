@@ -69,6 +69,8 @@ class Mesh {
   std::uint64_t version() const { return version_; }
   // Checks streams and indices; logs (with the mesh's name) and returns false when broken.
   bool Validate() const;
+  // Validate, remembered until the mesh changes (the renderer asks every frame).
+  bool ValidateCached() const;
 
   // Backend data (vertex buffers); owned by the renderer backend.
   mutable std::unique_ptr<GpuResource> gpu;
@@ -81,6 +83,8 @@ class Mesh {
   std::vector<std::vector<std::uint32_t>> submeshes_{1};
   mutable Bounds bounds_;
   mutable bool boundsStale_ = false;
+  mutable std::uint64_t validatedVersion_ = 0;
+  mutable bool valid_ = false;
   bool dynamic_ = false;
   std::uint64_t version_ = 1;
 };

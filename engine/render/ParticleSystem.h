@@ -7,6 +7,7 @@
 // direction inside the emission cone, then moves with gravity and drag, and changes from
 // its start to its end colour and size over its life.
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -67,23 +68,25 @@ class ParticleSystem final : public Renderer {
 
   Bounds bounds() const override;
   // Camera-facing quads for the live particles, rebuilt for each camera that draws them.
-  const Mesh& BuildBillboards(const vec3& cameraRight, const vec3& cameraUp);
+  void BuildBillboards(Mesh& out, const vec3& cameraRight, const vec3& cameraUp) const;
 
   void Awake() override;
   void Update() override;
 
  private:
   void Spawn(const vec3& emitterVelocity);
-  vec3 RandomDirection() const;
+  vec3 RandomDirection();
+  float RandomRange(const vec2& range);
 
   std::vector<Particle> particles_;
-  Mesh mesh_{"Particles"};
   bool playing_ = false;
   bool paused_ = false;
   float playTime_ = 0.f;
   float emitDebt_ = 0.f;   // fractional particles carried between steps
   vec3 lastPosition_{0.f};
   bool hasLastPosition_ = false;
+  // Own generator, so effects never change the game's random sequence.
+  std::minstd_rand rng_;
 };
 
 }  // namespace engine

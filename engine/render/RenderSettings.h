@@ -31,6 +31,9 @@ class RenderSettings {
   static inline Ref<Light> sun;
   // Shadow map covers this far from the camera (metres).
   static inline float shadowDistance = 90.f;
+  // Edge of the sun's shadow map in texels (256..4096). 1024 keeps the software renderer
+  // fast; 2048 gives sharper shadows on a real GPU.
+  static inline int shadowResolution = 1024;
 
   // The sun used this frame (nullptr when there is none).
   static Light* ActiveSun();

@@ -35,6 +35,7 @@ class RenderSystem final : public EngineSystem {
   // The render system added to the App (nullptr when none).
   static RenderSystem* Instance();
 
+  void BeginFrame() override;
   void AfterUpdates() override;
   void Render() override;
   void EndFrame() override;
@@ -71,6 +72,7 @@ class RenderSystem final : public EngineSystem {
  private:
   explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
   void DrawFrame();
+  void WritePendingScreenshot();
 
   std::unique_ptr<RenderBackend> backend_;
   FrameStats last_;
@@ -81,6 +83,7 @@ class RenderSystem final : public EngineSystem {
   std::vector<std::function<std::string()>> overlayProviders_;
   std::string pendingScreenshot_;
   std::size_t lastRendererCount_ = 0;
+  bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -28,6 +28,8 @@ class Renderer : public Behaviour {
   int sortingOrder = 0;
   // Unmoving: StaticBatching merges it with its neighbours of the same material.
   bool isStatic = false;
+  // Draws a static batch (made by StaticBatching; never merged again).
+  bool isBatch = false;
 
   // The first material, shared with whoever else holds it (nullptr when none).
   Material* sharedMaterial() const { return materials.empty() ? nullptr : materials[0].get(); }

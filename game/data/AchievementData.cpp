@@ -19,12 +19,13 @@ void AchievementData::LoadData(const std::optional<std::string>& text) {
   if (!text) return;
   const std::string_view separator = text->find("\r\n") != std::string::npos ? "\r\n" : "\n";
   std::vector<std::string_view> lines;
-  for (std::string_view line : DataReader::Split(*text, separator))
+  for (std::string_view line : DataReader::Split(DataReader::StripBom(*text), separator))
     if (!line.empty()) lines.push_back(line);
   const int available = static_cast<int>(lines.size()) - 1;
   if (available < AchievementCount)
-    engine::Debug::LogWarning("AchievementData: " + std::string(filePath) + " has " + std::to_string(std::max(available, 0)) +
-                              " achievement lines instead of " + std::to_string(AchievementCount));
+    engine::Debug::LogWarning("AchievementData: " + std::string(filePath) + " has " +
+                              std::to_string(std::max(available, 0)) + " achievement lines instead of " +
+                              std::to_string(AchievementCount));
   for (int i = 1; i <= AchievementCount && i < static_cast<int>(lines.size()); ++i)
     Data_Achievements.push_back(ParseLine(lines[i], i));
 }

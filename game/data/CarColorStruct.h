@@ -10,9 +10,9 @@ namespace VantorData {
 struct CarColorStruct {
   float changeColorR = 0, changeColorG = 0, changeColorB = 0;        // base paint colour, 0..255
   float specularColorR = 0, specularColorG = 0, specularColorB = 0;  // specular colour, 0..255
-  std::string cubemapName;       // scene reflection map to use
-  float specular_Intensity = 0;  // specular strength, about 0..2
-  float glossiness = 0;          // 0..1
+  std::string cubemapName;                                           // scene reflection map to use
+  float specular_Intensity = 0;                                      // specular strength, about 0..2
+  float glossiness = 0;                                              // 0..1
   float reflection_Intensity = 0;
   float fresnel = 0;  // fresnel power
   float fresnel_Intensity = 0;

@@ -15,9 +15,15 @@ std::optional<std::vector<std::string>> DataReader::LoadDataLines(std::string_vi
   return SplitDataLines(asset->text);
 }
 
+std::string_view DataReader::StripBom(std::string_view text) {
+  constexpr std::string_view bom = "\xEF\xBB\xBF";
+  if (text.starts_with(bom)) text.remove_prefix(bom.size());
+  return text;
+}
+
 std::vector<std::string> DataReader::SplitDataLines(std::string_view text) {
   std::vector<std::string> lines;
-  auto all = Split(text, "\n");
+  auto all = Split(StripBom(text), "\n");
   if (all.size() <= 1) return lines;
   // Line 0 is the header; a line under two characters is the empty tail or a lone CR.
   for (size_t i = 1; i < all.size(); ++i)

@@ -45,6 +45,8 @@ class DataReader {
   static std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
 
   static std::string_view Trim(std::string_view text);
+  // The text without a leading UTF-8 byte-order mark (some editors write one).
+  static std::string_view StripBom(std::string_view text);
   static bool ParseInt(std::string_view cell, int& value);
   static bool ParseFloat(std::string_view cell, float& value);
   template <typename E>
@@ -108,7 +110,8 @@ std::optional<std::vector<T>> DataReader::LoadTable(std::string_view fileName) {
     auto cells = SplitCells(line);
     if (cells.size() < columns.size()) LogShortLine(fileName, lineNumber, cells.size(), columns.size());
     for (size_t j = 0; j < columns.size() && j < cells.size(); ++j) {
-      if (!columns[j].parse(record, cells[j])) LogCellWarning(fileName, lineNumber, columns[j].name, cells[j], columns[j].isEnum);
+      if (!columns[j].parse(record, cells[j]))
+        LogCellWarning(fileName, lineNumber, columns[j].name, cells[j], columns[j].isEnum);
     }
     table.push_back(std::move(record));
   }

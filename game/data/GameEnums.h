@@ -67,11 +67,11 @@ inline constexpr int kStatisticsTypeCount = 16;
 template <typename E>
 struct EnumInfo;
 
-#define VANTOR_ENUM_INFO(E, ...)                                            \
-  template <>                                                              \
-  struct EnumInfo<E> {                                                     \
-    using M = std::pair<std::string_view, E>;                              \
-    static constexpr auto members = std::to_array<M>({__VA_ARGS__});       \
+#define VANTOR_ENUM_INFO(E, ...)                                     \
+  template <>                                                        \
+  struct EnumInfo<E> {                                               \
+    using M = std::pair<std::string_view, E>;                        \
+    static constexpr auto members = std::to_array<M>({__VA_ARGS__}); \
   };
 
 VANTOR_ENUM_INFO(VantorData::CarType, {"Normal", VantorData::CarType::Normal},
@@ -79,8 +79,8 @@ VANTOR_ENUM_INFO(VantorData::CarType, {"Normal", VantorData::CarType::Normal},
 VANTOR_ENUM_INFO(MoneyType, {"Gold", MoneyType::Gold}, {"Diamond", MoneyType::Diamond})
 VANTOR_ENUM_INFO(GiftType, {"Money", GiftType::Money}, {"CarPoint", GiftType::CarPoint},
                  {"TechnologyPoint", GiftType::TechnologyPoint})
-VANTOR_ENUM_INFO(TechnologyPointType, {"Power", TechnologyPointType::Power},
-                 {"Control", TechnologyPointType::Control}, {"Brake", TechnologyPointType::Brake})
+VANTOR_ENUM_INFO(TechnologyPointType, {"Power", TechnologyPointType::Power}, {"Control", TechnologyPointType::Control},
+                 {"Brake", TechnologyPointType::Brake})
 VANTOR_ENUM_INFO(TreasureBoxGrade, {"None", TreasureBoxGrade::None}, {"Green", TreasureBoxGrade::Green},
                  {"Yellow", TreasureBoxGrade::Yellow}, {"Red", TreasureBoxGrade::Red})
 VANTOR_ENUM_INFO(SceneType, {"City", SceneType::City}, {"Seaport", SceneType::Seaport},
@@ -90,8 +90,7 @@ VANTOR_ENUM_INFO(GameLevelType, {"Normal", GameLevelType::Normal}, {"Destruction
                  {"Trial", GameLevelType::Trial}, {"SafeDriving", GameLevelType::SafeDriving})
 VANTOR_ENUM_INFO(SmallGameType, {"Destruction", SmallGameType::Destruction}, {"Trial", SmallGameType::Trial},
                  {"SafeDriving", SmallGameType::SafeDriving})
-VANTOR_ENUM_INFO(AchievementType, {"Detect", AchievementType::Detect},
-                 {"Statistics", AchievementType::Statistics})
+VANTOR_ENUM_INFO(AchievementType, {"Detect", AchievementType::Detect}, {"Statistics", AchievementType::Statistics})
 VANTOR_ENUM_INFO(CarSteerInputType, {"UISteerButton", CarSteerInputType::UISteerButton},
                  {"UISteerWheel", CarSteerInputType::UISteerWheel}, {"Acceleration", CarSteerInputType::Acceleration})
 VANTOR_ENUM_INFO(AchievementDetectType, {"None", AchievementDetectType::None},

@@ -21,7 +21,7 @@ void GarageData::Reset() {
 void GarageData::LoadData(const std::optional<std::string>& text) {
   Reset();
   if (!text || text->empty()) return;
-  auto lines = DataReader::Split(*text, "\n");
+  auto lines = DataReader::Split(DataReader::StripBom(*text), "\n");
   for (int k = 0; k < GarageCount; ++k) {
     if (k >= static_cast<int>(lines.size()) || DataReader::Trim(lines[k]).empty()) {
       engine::Debug::LogWarning("GarageData: no line for garage " + std::to_string(k + 1) + ", the garage is absent");

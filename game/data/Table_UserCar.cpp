@@ -8,8 +8,8 @@ namespace VantorData {
 namespace {
 using Field = int UserCarStruct::*;
 constexpr std::array<Field, Table_UserCar::MAX_COLUMN_COUNT> kFields = {
-    &UserCarStruct::systemGrade,   &UserCarStruct::powerGrade,      &UserCarStruct::controlGrade,
-    &UserCarStruct::brakeGrade,    &UserCarStruct::carPaintColorID, &UserCarStruct::purchaseState};
+    &UserCarStruct::systemGrade, &UserCarStruct::powerGrade,      &UserCarStruct::controlGrade,
+    &UserCarStruct::brakeGrade,  &UserCarStruct::carPaintColorID, &UserCarStruct::purchaseState};
 // Valid values per column: grades 1..10, paint colours 1..25 (up to 'z'), ownership 0..1.
 constexpr std::array<int, Table_UserCar::MAX_COLUMN_COUNT> kMin = {1, 1, 1, 1, 1, 0};
 constexpr std::array<int, Table_UserCar::MAX_COLUMN_COUNT> kMax = {10, 10, 10, 10, 25, 1};
@@ -40,7 +40,8 @@ void Table_UserCar::LoadData() {
     const std::string text = stored ? engine::PlayerPrefs::GetString(columnKey[i]) : fallback;
     if (stored && static_cast<int>(text.size()) != MAX_CAR_COUNT)
       engine::Debug::LogWarning("Table_UserCar " + columnKey[i] + ": stored \"" + text + "\" has " +
-                                std::to_string(text.size()) + " characters instead of 8; missing cars take the default");
+                                std::to_string(text.size()) +
+                                " characters instead of 8; missing cars take the default");
     for (int k = 0; k < MAX_CAR_COUNT; ++k) {
       char ch = k < static_cast<int>(text.size()) ? text[k] : fallback[k];
       if (!InColumnRange(i, CharToInt(ch))) {
@@ -129,9 +130,15 @@ void Table_UserCar::RecordTechnologyGrade(TechnologyPointType technologyPointTyp
     return;
   }
   switch (technologyPointType) {
-    case TechnologyPointType::Power: row->powerGrade = grade; break;
-    case TechnologyPointType::Control: row->controlGrade = grade; break;
-    case TechnologyPointType::Brake: row->brakeGrade = grade; break;
+    case TechnologyPointType::Power:
+      row->powerGrade = grade;
+      break;
+    case TechnologyPointType::Control:
+      row->controlGrade = grade;
+      break;
+    case TechnologyPointType::Brake:
+      row->brakeGrade = grade;
+      break;
   }
   SaveData();
 }

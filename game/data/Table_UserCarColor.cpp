@@ -11,8 +11,8 @@ namespace VantorData {
 bool Table_UserCarColor::KnownCar(std::string_view carName, const char* operation) {
   const auto& names = PlayerCarManage::CAR_NAME;
   if (std::find(names.begin(), names.end(), carName) != names.end()) return true;
-  engine::Debug::LogWarning(std::string("Table_UserCarColor ") + operation + ": no car named \"" + std::string(carName) +
-                            "\"");
+  engine::Debug::LogWarning(std::string("Table_UserCarColor ") + operation + ": no car named \"" +
+                            std::string(carName) + "\"");
   return false;
 }
 

@@ -49,7 +49,8 @@ void TreasureBoxPointsData::LoadDataSingle(std::vector<TreasureBoxPointStruct>& 
   points.clear();
   count = 0;
   if (!text) return;
-  auto lines = DataReader::Split(*text, "\n");
+  auto lines = DataReader::Split(DataReader::StripBom(*text), "\n");
+  while (lines.size() > 1 && DataReader::Trim(lines.back()).empty()) lines.pop_back();  // the file's last line feed
   int declared = 0;
   if (!DataReader::ParseInt(lines[0], declared) || declared < 0) {
     engine::Debug::LogError("TreasureBoxPointsData: " + std::string(fileName) + " starts with \"" +

@@ -33,7 +33,9 @@ class TreasureBoxPointsData {
   static int GetTreasureBoxPoints_City_Number() { return treasureBoxPoints_City_Number; }
   static int GetTreasureBoxPoints_Seaport_Number() { return treasureBoxPoints_Seaport_Number; }
   static int GetTreasureBoxPoints_Mountain_Number() { return treasureBoxPoints_Mountain_Number; }
-  static const std::vector<TreasureBoxPointStruct>& GetTreasureBoxPoints_CityData() { return Data_TreasureBoxPoints_City; }
+  static const std::vector<TreasureBoxPointStruct>& GetTreasureBoxPoints_CityData() {
+    return Data_TreasureBoxPoints_City;
+  }
   static const std::vector<TreasureBoxPointStruct>& GetTreasureBoxPoints_SeaportData() {
     return Data_TreasureBoxPoints_Seaport;
   }

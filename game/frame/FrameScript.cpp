@@ -1,6 +1,7 @@
 #include "frame/FrameScript.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "engine/app/ScriptRunner.h"

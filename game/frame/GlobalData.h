@@ -1,9 +1,7 @@
 #pragma once
 // Process-wide state of what is being played: the game level type (free driving or a
 // mini-game), the loaded scene type and whether the driving scene runs traffic.
-enum class SceneType { City = 1, Seaport = 2, Mountain = 3, Main = 4 };
-enum class SceneAIType { TrafficMode = 1, FreeMode = 2 };
-enum class GameLevelType { Normal = 0, Destruction = 1, Trial = 2, SafeDriving = 3 };
+#include "data/GameEnums.h"
 
 class GlobalData {
  public:

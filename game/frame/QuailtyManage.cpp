@@ -10,16 +10,16 @@ Quality QuailtyManage::LevelOf(int megabytes, int worstBelow, int lowBelow, int 
 }
 
 Quality QuailtyManage::GetGMemoryQuality() {
-  if (GMemoryQuality == Quality::NULL_) GMemoryQuality = LevelOf(engine::DeviceInfo::graphicsMemorySize(), 240, 360, 600);
+  if (GMemoryQuality == Quality::None) GMemoryQuality = LevelOf(engine::DeviceInfo::graphicsMemorySize(), 240, 360, 600);
   return GMemoryQuality;
 }
 
 Quality QuailtyManage::GetCMemoryQuality() {
-  if (CMemoryQuality == Quality::NULL_) CMemoryQuality = LevelOf(engine::DeviceInfo::systemMemorySize(), 500, 1000, 2000);
+  if (CMemoryQuality == Quality::None) CMemoryQuality = LevelOf(engine::DeviceInfo::systemMemorySize(), 500, 1000, 2000);
   return CMemoryQuality;
 }
 
 void QuailtyManage::Reset() {
-  CMemoryQuality = Quality::NULL_;
-  GMemoryQuality = Quality::NULL_;
+  CMemoryQuality = Quality::None;
+  GMemoryQuality = Quality::None;
 }

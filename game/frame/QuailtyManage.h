@@ -2,12 +2,12 @@
 // Device quality levels from the memory sizes, measured once and kept for the run.
 //   graphics memory (MB): < 240 Worst, < 360 Low, < 600 Medium, else High
 //   system memory (MB):   < 500 Worst, < 1000 Low, < 2000 Medium, else High
-enum class Quality { NULL_ = 0, Worst = 1, Low = 2, Medium = 3, High = 4 };
+enum class Quality { None = 0, Worst = 1, Low = 2, Medium = 3, High = 4 };
 
 class QuailtyManage {
  public:
-  static inline Quality CMemoryQuality = Quality::NULL_;  // NULL_ = not yet measured
-  static inline Quality GMemoryQuality = Quality::NULL_;
+  static inline Quality CMemoryQuality = Quality::None;  // None = not yet measured
+  static inline Quality GMemoryQuality = Quality::None;
 
   static Quality GetGMemoryQuality();
   static Quality GetCMemoryQuality();

@@ -39,17 +39,19 @@ bool TryRegister(engine::Ref<T>& slot, T* self) {
   RejectDuplicate(*self, current->name());
   return false;
 }
-}  // namespace singleton_detail
 
-template <class T>
-class Singleton : public engine::Behaviour {
+// The registration shared by both bases; survivesLoads marks the object to outlive
+// scene loads before the hook runs.
+template <class T, bool survivesLoads>
+class SingletonBase : public engine::Behaviour {
  public:
   static T* Instance() { return _instance.get(); }
 
   void Awake() final {
-    if (!Register()) return;
+    if (!TryRegister(_instance, static_cast<T*>(this))) return;
+    if constexpr (survivesLoads) engine::DontDestroyOnLoad(gameObject());
     initialised_ = true;
-    InitOnAwake();
+    RunInitHook();
   }
   void OnDestroy() final {
     if (initialised_) OnDestroyInstance();
@@ -57,44 +59,32 @@ class Singleton : public engine::Behaviour {
   }
 
  protected:
-  // Creation-time set-up of the registered instance (listener registration and the like).
-  virtual void InitOnAwake() {}
   // Clean-up when the registered instance is destroyed.
   virtual void OnDestroyInstance() {}
-
-  // Registers this object; false when another live one is registered (this one goes).
-  bool Register() { return singleton_detail::TryRegister(_instance, static_cast<T*>(this)); }
+  virtual void RunInitHook() = 0;
 
   static inline engine::Ref<T> _instance;
 
  private:
   bool initialised_ = false;
 };
+}  // namespace singleton_detail
 
 template <class T>
-class SingletonDontDestroy : public engine::Behaviour {
- public:
-  static T* Instance() { return _instance.get(); }
-
-  void Awake() final {
-    if (!Register()) return;
-    engine::DontDestroyOnLoad(gameObject());
-    initialised_ = true;
-    InitAwake();
-  }
-  void OnDestroy() final {
-    if (initialised_) OnDestroyInstance();
-    if (_instance.get() == static_cast<T*>(this)) _instance.reset();
-  }
-
+class Singleton : public singleton_detail::SingletonBase<T, false> {
  protected:
-  virtual void InitAwake() {}
-  virtual void OnDestroyInstance() {}
-
-  bool Register() { return singleton_detail::TryRegister(_instance, static_cast<T*>(this)); }
-
-  static inline engine::Ref<T> _instance;
+  // Creation-time set-up of the registered instance (listener registration and the like).
+  virtual void InitOnAwake() {}
 
  private:
-  bool initialised_ = false;
+  void RunInitHook() final { InitOnAwake(); }
+};
+
+template <class T>
+class SingletonDontDestroy : public singleton_detail::SingletonBase<T, true> {
+ protected:
+  virtual void InitAwake() {}
+
+ private:
+  void RunInitHook() final { InitAwake(); }
 };

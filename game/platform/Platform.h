@@ -89,6 +89,14 @@ class Platform : public engine::Behaviour {
   void UnRegisterFullScreenExitClosedListener(T* object, void (T::*method)()) {
     onFullScreenExitClosed_.UnRegister(object, method);
   }
+  template <class T>
+  void RegisterAdmobFullScreenExitClosedListener(T* object, void (T::*method)()) {
+    onAdmobFullScreenExitClosed_.Register(object, method);
+  }
+  template <class T>
+  void UnRegisterAdmobFullScreenExitClosedListener(T* object, void (T::*method)()) {
+    onAdmobFullScreenExitClosed_.UnRegister(object, method);
+  }
 
   // --- daily bonus counter (saved under "BonusCount" and "BonusTime") ---
   static inline int bonusCount = -1;           // bonuses claimed so far minus one; -1 = never

@@ -1,6 +1,8 @@
 #include "progress/GarageManage.h"
 
+#include "data/DataReader.h"
 #include "data/GarageData.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "frame/GameStartup.h"
@@ -8,11 +10,39 @@
 namespace {
 GameStartupRegistration registration(GameStartupStep::GarageManage, &GarageManage::Init);
 constexpr const char* kCurrentGarageKey = "CURRENTGARAGEID";
+
+engine::Json GarageJson() {
+  engine::Json garage = engine::Json::object();
+  garage["currentGarageID"] = GarageManage::currentGarageID;
+  const GarageStruct* current = GarageManage::CurrentGarage();
+  garage["scene"] = current ? engine::Json(current->senceName) : engine::Json(nullptr);
+  engine::Json unlocked = engine::Json::array();
+  for (int flag : GarageManage::gargeManageLuckState) unlocked.push_back(flag);
+  garage["unlocked"] = std::move(unlocked);
+  return garage;
+}
+
+// "pick-garage N" chooses garage N as the map-choice screen does; "print garage" shows it.
+bool RegisterGarageScript() {
+  engine::ScriptRunner::RegisterValue("garage", &GarageJson);
+  engine::ScriptRunner::RegisterCommand("pick-garage", "pick-garage N",
+                                        [](const engine::ScriptRunner::Args& a, engine::ScriptRunner&, std::string& e) {
+                                          int id = 0;
+                                          if (a.size() != 1 || !DataReader::ParseInt(a[0], id))
+                                            return e = "usage: pick-garage N", false;
+                                          const GarageStruct* garage = GarageData::GetGarageData(id);
+                                          if (!garage) return e = "no garage " + a[0], false;
+                                          GarageManage::SetCurrentGarage(garage);
+                                          return true;
+                                        });
+  return true;
+}
+const bool garageScript = RegisterGarageScript();
 }  // namespace
 
 std::array<int, GarageManage::GarageCount> GarageManage::gargeManageLuckState{};
 int GarageManage::currentGarageID = 1;
-const GarageStruct* GarageManage::currentGarage = nullptr;
+bool GarageManage::hasCurrentGarage = false;
 
 void GarageManage::Init() {
   for (int id = 1; id <= GarageCount; ++id)
@@ -23,8 +53,8 @@ void GarageManage::Init() {
                               std::to_string(currentGarageID) + " is no garage, using garage 1");
     currentGarageID = 1;
   }
-  currentGarage = GarageData::GetGarageData(currentGarageID);
-  if (!currentGarage)
+  hasCurrentGarage = true;
+  if (!CurrentGarage())
     engine::Debug::LogError("GarageManage: garage " + std::to_string(currentGarageID) +
                             " is not in the garage table, no current garage");
 }
@@ -32,7 +62,11 @@ void GarageManage::Init() {
 void GarageManage::Reset() {
   gargeManageLuckState.fill(0);
   currentGarageID = 1;
-  currentGarage = nullptr;
+  hasCurrentGarage = false;
+}
+
+const GarageStruct* GarageManage::CurrentGarage() {
+  return hasCurrentGarage ? GarageData::GetGarageData(currentGarageID) : nullptr;
 }
 
 void GarageManage::SetCurrentGarage(const GarageStruct* garage) {
@@ -41,21 +75,30 @@ void GarageManage::SetCurrentGarage(const GarageStruct* garage) {
                               std::to_string(currentGarageID));
     return;
   }
-  currentGarage = garage;
+  if (garage->garageID < 1 || garage->garageID > GarageCount) {
+    engine::Debug::LogWarning("GarageManage SetCurrentGarage: garage id " + std::to_string(garage->garageID) +
+                              " is no garage, the current garage stays " + std::to_string(currentGarageID));
+    return;
+  }
+  hasCurrentGarage = true;
   currentGarageID = garage->garageID;
   engine::PlayerPrefs::SetInt(kCurrentGarageKey, currentGarageID);
 }
 
-SceneType GarageManage::GetCurrentSceneType() { return currentGarage ? currentGarage->sceneType : SceneType::City; }
+SceneType GarageManage::GetCurrentSceneType() {
+  const GarageStruct* garage = CurrentGarage();
+  return garage ? garage->sceneType : SceneType::City;
+}
 
 std::optional<std::string> GarageManage::GetCurrentSceneName() {
-  if (!currentGarage) return std::nullopt;
-  return currentGarage->senceName;
+  const GarageStruct* garage = CurrentGarage();
+  if (!garage) return std::nullopt;
+  return garage->senceName;
 }
 
 bool GarageManage::GetGarageLockState(int garageID) {
   if (garageID < 1 || garageID > GarageCount) {
-    engine::Debug::LogError("Garage Data Error");
+    engine::Debug::LogError("GarageManage: Garage Data Error, no garage " + std::to_string(garageID));
     return false;
   }
   return gargeManageLuckState[garageID - 1] != 0;
@@ -63,7 +106,7 @@ bool GarageManage::GetGarageLockState(int garageID) {
 
 void GarageManage::SetGarageLockState(int garageID, bool state) {
   if (garageID < 1 || garageID > GarageCount) {
-    engine::Debug::LogError("Garage Data Error");
+    engine::Debug::LogError("GarageManage: Garage Data Error, no garage " + std::to_string(garageID));
     return;
   }
   gargeManageLuckState[garageID - 1] = 1;

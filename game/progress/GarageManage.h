@@ -16,8 +16,9 @@ class GarageManage {
   static void Init();
   static void Reset();
 
-  // The current garage's record, or null when the garage table has none.
-  static const GarageStruct* CurrentGarage() { return currentGarage; }
+  // The current garage's record in the garage table, or null before Init or when the
+  // table has none. Looked up on every call, so a reloaded table never leaves it dangling.
+  static const GarageStruct* CurrentGarage();
   // Makes garage the current one and saves its id; a null garage is refused (logged).
   static void SetCurrentGarage(const GarageStruct* garage);
 
@@ -33,5 +34,5 @@ class GarageManage {
   static std::string LockStateKey(int garageID) { return "GARGEMANAGELUCKSTATE_" + std::to_string(garageID); }
 
  private:
-  static const GarageStruct* currentGarage;
+  static bool hasCurrentGarage;
 };

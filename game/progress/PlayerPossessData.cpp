@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "data/DataReader.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "frame/GameStartup.h"
@@ -15,6 +17,72 @@ constexpr const char* kDiamondKey = "DIAMONDNUM";
 constexpr const char* kPowerKey = "POWERPOINTS";
 constexpr const char* kControlKey = "CONTROLPOINTS";
 constexpr const char* kBrakeKey = "BRAKEPOINTS";
+
+engine::Json WalletJson() {
+  engine::Json wallet = engine::Json::object();
+  wallet["gold"] = PlayerPossessData::goldNum;
+  wallet["diamonds"] = PlayerPossessData::diamondNum;
+  wallet["powerPoints"] = PlayerPossessData::powerPoints;
+  wallet["controlPoints"] = PlayerPossessData::controlPoints;
+  wallet["brakePoints"] = PlayerPossessData::brakePoints;
+  engine::Json carPoints = engine::Json::array();
+  for (int points : PlayerPossessData::carTypePoints) carPoints.push_back(points);
+  wallet["carTypePoints"] = std::move(carPoints);
+  return wallet;
+}
+
+using Args = engine::ScriptRunner::Args;
+
+// "add-money gold|diamond N", "add-technology-points power|control|brake N",
+// "add-car-points CAR N", "exchange-car-points CAR" (prints whether it exchanged).
+bool RegisterWalletScript() {
+  engine::ScriptRunner::RegisterValue("wallet", &WalletJson);
+  engine::ScriptRunner::RegisterCommand(
+      "add-money", "add-money gold|diamond N", [](const Args& a, engine::ScriptRunner&, std::string& e) {
+        MoneyType type{};
+        int amount = 0;
+        if (a.size() != 2 || !(a[0] == "gold" || a[0] == "diamond") || !DataReader::ParseInt(a[1], amount))
+          return e = "usage: add-money gold|diamond N", false;
+        type = a[0] == "gold" ? MoneyType::Gold : MoneyType::Diamond;
+        if (amount >= 0)
+          PlayerPossessData::AddMoneyNum(type, amount);
+        else
+          PlayerPossessData::ReduceMoneyNum(type, -amount);
+        return true;
+      });
+  engine::ScriptRunner::RegisterCommand("add-technology-points", "add-technology-points power|control|brake N",
+                                        [](const Args& a, engine::ScriptRunner&, std::string& e) {
+                                          int amount = 0;
+                                          const std::string names[3] = {"power", "control", "brake"};
+                                          int type = a.empty() ? 0 : int(std::find(names, names + 3, a[0]) - names) + 1;
+                                          if (a.size() != 2 || type > 3 || !DataReader::ParseInt(a[1], amount))
+                                            return e = "usage: add-technology-points power|control|brake N", false;
+                                          PlayerPossessData::AddTechnologyPoints(static_cast<TechnologyPointType>(type),
+                                                                                 amount);
+                                          return true;
+                                        });
+  engine::ScriptRunner::RegisterCommand(
+      "add-car-points", "add-car-points CAR N", [](const Args& a, engine::ScriptRunner&, std::string& e) {
+        int car = 0, amount = 0;
+        if (a.size() != 2 || !DataReader::ParseInt(a[0], car) || !DataReader::ParseInt(a[1], amount) || car < 1 ||
+            car > PlayerPossessData::CarTypeCount)
+          return e = "usage: add-car-points CAR(1..8) N", false;
+        if (amount >= 0)
+          PlayerPossessData::AddCarTypePoints(car, amount);
+        else
+          PlayerPossessData::ReduceCarTypePoints(car, -amount);
+        return true;
+      });
+  engine::ScriptRunner::RegisterCommand(
+      "exchange-car-points", "exchange-car-points CAR", [](const Args& a, engine::ScriptRunner& r, std::string& e) {
+        int car = 0;
+        if (a.size() != 1 || !DataReader::ParseInt(a[0], car)) return e = "usage: exchange-car-points CAR", false;
+        r.Print("exchange-car-points", PlayerPossessData::CarPointExchangeDiamond(car));
+        return true;
+      });
+  return true;
+}
+const bool walletScript = RegisterWalletScript();
 
 // Adds without overflowing: balances stop at the int maximum.
 int SaturatingAdd(int balance, int amount) { return amount > INT_MAX - balance ? INT_MAX : balance + amount; }
@@ -62,8 +130,10 @@ void PlayerPossessData::Reset() {
 
 int PlayerPossessData::GetMoneyNum(MoneyType moneyType) {
   switch (moneyType) {
-    case MoneyType::Gold: return goldNum;
-    case MoneyType::Diamond: return diamondNum;
+    case MoneyType::Gold:
+      return goldNum;
+    case MoneyType::Diamond:
+      return diamondNum;
   }
   return 0;
 }
@@ -94,9 +164,15 @@ void PlayerPossessData::ReduceMoneyNum(MoneyType moneyType, int reduceMoneyNum) 
 
 int* PlayerPossessData::TechnologyBalance(TechnologyPointType type, const char** key) {
   switch (type) {
-    case TechnologyPointType::Power: *key = kPowerKey; return &powerPoints;
-    case TechnologyPointType::Control: *key = kControlKey; return &controlPoints;
-    case TechnologyPointType::Brake: *key = kBrakeKey; return &brakePoints;
+    case TechnologyPointType::Power:
+      *key = kPowerKey;
+      return &powerPoints;
+    case TechnologyPointType::Control:
+      *key = kControlKey;
+      return &controlPoints;
+    case TechnologyPointType::Brake:
+      *key = kBrakeKey;
+      return &brakePoints;
   }
   return nullptr;
 }
@@ -162,7 +238,8 @@ void PlayerPossessData::ReduceCarTypePoints(int carType, int reduceCarTypePoints
 
 void PlayerPossessData::SaveCarTypePoints() {
   engine::PlayerPrefs::Transaction transaction;
-  for (int car = 1; car <= CarTypeCount; ++car) engine::PlayerPrefs::SetInt(CarTypePointsKey(car), carTypePoints[car - 1]);
+  for (int car = 1; car <= CarTypeCount; ++car)
+    engine::PlayerPrefs::SetInt(CarTypePointsKey(car), carTypePoints[car - 1]);
 }
 
 int PlayerPossessData::GetCarPointExchangePrice(int carType) {

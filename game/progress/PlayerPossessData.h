@@ -54,9 +54,13 @@ class PlayerPossessData {
   static CarSteerInputType GetCarSteerInputType() { return carSteerInputType; }
 
   template <class... A>
-  static void RegisterOnMoneyChangeListener(A&&... listener) { OnMoneyChange.Register(std::forward<A>(listener)...); }
+  static void RegisterOnMoneyChangeListener(A&&... listener) {
+    OnMoneyChange.Register(std::forward<A>(listener)...);
+  }
   template <class... A>
-  static void UnRegisterOnMoneyChangeListener(A&&... listener) { OnMoneyChange.UnRegister(std::forward<A>(listener)...); }
+  static void UnRegisterOnMoneyChangeListener(A&&... listener) {
+    OnMoneyChange.UnRegister(std::forward<A>(listener)...);
+  }
   template <class... A>
   static void RegisterOnCarPointChangeListener(A&&... listener) {
     OnCarPointChange.Register(std::forward<A>(listener)...);

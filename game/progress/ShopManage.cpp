@@ -3,11 +3,29 @@
 #include <algorithm>
 #include <string>
 
+#include "data/DataReader.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "progress/PlayerPossessData.h"
 
 MoneyPurchaseDelegate ShopManage::OnMoneyPurchaseListener;
+
+namespace {
+// "buy-gold-pack N": buys gold pack N with diamonds and prints whether it was bought.
+bool RegisterShopScript() {
+  engine::ScriptRunner::RegisterCommand(
+      "buy-gold-pack", "buy-gold-pack N",
+      [](const engine::ScriptRunner::Args& a, engine::ScriptRunner& r, std::string& e) {
+        int index = 0;
+        if (a.size() != 1 || !DataReader::ParseInt(a[0], index)) return e = "usage: buy-gold-pack N", false;
+        r.Print("buy-gold-pack", ShopManage::PurchaseMoney(MoneyType::Gold, index));
+        return true;
+      });
+  return true;
+}
+const bool shopScript = RegisterShopScript();
+}  // namespace
 
 bool ShopManage::PurchaseMoney(MoneyType moneyType, int moneyIndex) {
   if (moneyType != MoneyType::Gold) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/prefs/EventLog.h"
 #include "engine/prefs/SaveDatabase.h"
 #include "support/EngineTest.h"
@@ -48,4 +50,19 @@ TEST_F(EventLogTest, WithoutADatabaseEventsAreKeptInMemory) {
   EXPECT_EQ(EventLog::Count("Ads", "Movie"), 1);
   ASSERT_EQ(EventLog::Latest(1).size(), 1u);
   EXPECT_EQ(EventLog::Latest(1)[0].value, "1");
+}
+
+TEST_F(EventLogTest, OnlyTheNewestEventsAreKept) {
+  {
+    // Jump the row ids close to a prune point instead of inserting tens of thousands.
+    ASSERT_TRUE(engine::SaveDatabase::Exec("INSERT INTO event_log(id, time, title, name, value) VALUES(1, 0, 'Old', 'a', 'b')"));
+    std::string sql = "INSERT INTO event_log(id, time, title, name, value) VALUES(" +
+                      std::to_string(EventLog::kMaxRows + EventLog::kPruneEvery - 1) + ", 0, 'Recent', 'a', 'b')";
+    ASSERT_TRUE(engine::SaveDatabase::Exec(sql.c_str()));
+  }
+  EXPECT_EQ(EventLog::Count("Old"), 1);
+  EventLog::Append(9, "New", "a", "b");  // lands on a prune point
+  EXPECT_EQ(EventLog::Count("Old"), 0);
+  EXPECT_EQ(EventLog::Count("Recent"), 1);
+  EXPECT_EQ(EventLog::Count("New"), 1);
 }

@@ -1,0 +1,544 @@
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/app/DeviceInfo.h"
+#include "engine/core/Debug.h"
+#include "engine/render/Cubemap.h"
+#include "engine/render/GlResources.h"
+#include "engine/render/GlText.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+// Shader sources live in engine/render/shaders; each file is one raw string literal.
+const char* kCommon =
+#include "engine/render/shaders/Common.glsl"
+    ;
+const char* kLitVert =
+#include "engine/render/shaders/Lit.vert"
+    ;
+const char* kLitFrag =
+#include "engine/render/shaders/Lit.frag"
+    ;
+const char* kCarPaintFrag =
+#include "engine/render/shaders/CarPaint.frag"
+    ;
+const char* kUnlitFrag =
+#include "engine/render/shaders/Unlit.frag"
+    ;
+const char* kSkyVert =
+#include "engine/render/shaders/Sky.vert"
+    ;
+const char* kSkyFrag =
+#include "engine/render/shaders/Sky.frag"
+    ;
+const char* kShadowVert =
+#include "engine/render/shaders/Shadow.vert"
+    ;
+const char* kShadowFrag =
+#include "engine/render/shaders/Shadow.frag"
+    ;
+
+constexpr const char* kVersion = "#version 330 core\n";
+
+enum class Prog { Lit, CarPaint, Unlit, Sky, Shadow, Count };
+
+struct Targets {
+  int width = 0, height = 0, samples = 0;
+  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;  // drawn into (MSAA renderbuffers when samples > 0)
+  GLuint resolveFbo = 0, resolveColor = 0;              // single-sample copy (when samples > 0)
+  GLuint finalFbo() const { return samples > 0 ? resolveFbo : sceneFbo; }
+};
+
+class GlBackend final : public RenderBackend {
+ public:
+  explicit GlBackend(Window& window) : window_(window) {}
+  ~GlBackend() override;
+  bool Init();
+  bool hasGL() const override { return true; }
+  void Execute(const FrameData& frame, int& uploads) override;
+  void Finish() override { glFinish(); }
+  bool ReadPixels(std::vector<unsigned char>& rgba, int& width, int& height) override;
+  void Present() override;
+
+ private:
+  bool BuildPrograms();
+  void MakeTargets(int width, int height, int samples);
+  void FreeTargets();
+  void MakeShadowMap(int size);
+  void MakeSkyCube();
+  void DrawShadowPass(const FrameData& frame, int& uploads);
+  void DrawCamera(const FrameData& frame, const CameraPass& pass, std::uint64_t stamp, int& uploads);
+  void DrawItems(const FrameData& frame, const CameraPass& pass, const std::vector<DrawItem>& items,
+                 std::uint64_t stamp, bool blended, int& uploads);
+  void DrawSky(const CameraPass& pass, const Material& sky, int& uploads);
+  gl::Program& ProgramFor(const Material& m);
+  void SetPassUniforms(gl::Program& p, const FrameData& frame, const CameraPass& pass);
+  void SetMaterialUniforms(gl::Program& p, const Material& m, int& uploads);
+  void BindTexture(GLenum unit, const Texture2D* tex, int& uploads);
+  void BindCubemap(GLenum unit, const Cubemap* cube, int& uploads);
+  void DrawMesh(const DrawItem& item, int& uploads);
+
+  Window& window_;
+  Targets targets_;
+  gl::Program programs_[static_cast<int>(Prog::Count)];
+  GLuint shadowFbo_ = 0, shadowTex_ = 0;
+  int shadowSize_ = 0;
+  GLuint skyVao_ = 0, skyVbo_ = 0;
+  GLuint streamVao_ = 0, streamVbo_ = 0, streamEbo_ = 0;
+  std::unique_ptr<GlText> text_;
+  std::uint64_t stamp_ = 0;
+  bool haveFrame_ = false;
+};
+
+GlBackend::~GlBackend() {
+  FreeTargets();
+  gl::BumpContextGeneration();
+}
+
+bool GlBackend::Init() {
+  gl::BumpContextGeneration();
+  if (epoxy_gl_version() < 33) {
+    Debug::LogError("GlBackend: the context has GL " + std::to_string(epoxy_gl_version()) + ", 3.3 is needed");
+    return false;
+  }
+  if (!BuildPrograms()) return false;
+  MakeShadowMap(1024);
+  MakeSkyCube();
+  glGenVertexArrays(1, &streamVao_);
+  glGenBuffers(1, &streamVbo_);
+  glGenBuffers(1, &streamEbo_);
+  glBindVertexArray(streamVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamEbo_);
+  gl::SetupVertexLayout();
+  glBindVertexArray(0);
+  text_ = std::make_unique<GlText>();
+  if (!text_->Init()) text_.reset();
+  glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
+  glFrontFace(GL_CW);  // the engine's front faces wind clockwise on screen
+  GLint memKb = 0;
+  if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) glGetIntegerv(0x9048, &memKb);
+  if (memKb > 0) DeviceInfo::ReportDriverGraphicsMemory(memKb / 1024);
+  Debug::Log(std::string("GlBackend: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", GL " +
+             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  return glGetError() == GL_NO_ERROR || true;
+}
+
+bool GlBackend::BuildPrograms() {
+  std::string common = std::string(kVersion) + kCommon;
+  std::string litVert = std::string(kVersion) + kLitVert;
+  struct Def { Prog p; const char* name; std::string vs, fs; };
+  Def defs[] = {
+      {Prog::Lit, "Lit", litVert, common + kLitFrag},
+      {Prog::CarPaint, "CarPaint", litVert, common + kCarPaintFrag},
+      {Prog::Unlit, "Unlit", litVert, common + kUnlitFrag},
+      {Prog::Sky, "Sky", std::string(kVersion) + kSkyVert, std::string(kVersion) + kSkyFrag},
+      {Prog::Shadow, "Shadow", std::string(kVersion) + kShadowVert, std::string(kVersion) + kShadowFrag},
+  };
+  for (auto& d : defs) {
+    if (!programs_[static_cast<int>(d.p)].Build(d.name, d.vs, d.fs)) return false;
+  }
+  // Fixed texture units: 0 main texture, 1 shadow map, 2 and 3 cube maps.
+  for (auto p : {Prog::Lit, Prog::CarPaint, Prog::Unlit}) {
+    auto& prog = programs_[static_cast<int>(p)];
+    prog.Use();
+    glUniform1i(prog.Loc("u_MainTex"), 0);
+    glUniform1i(prog.Loc("u_ShadowMap"), 1);
+    glUniform1i(prog.Loc("u_CubemapD"), 2);
+  }
+  auto& sky = programs_[static_cast<int>(Prog::Sky)];
+  sky.Use();
+  glUniform1i(sky.Loc("u_CubeDay"), 2);
+  glUniform1i(sky.Loc("u_CubeNight"), 3);
+  glUseProgram(0);
+  return true;
+}
+
+void GlBackend::MakeShadowMap(int size) {
+  if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+  shadowSize_ = size;
+  glGenTextures(1, &shadowTex_);
+  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+  glDrawBuffers(0, nullptr);
+  glReadBuffer(GL_NONE);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    Debug::LogError("GlBackend: shadow map framebuffer incomplete; shadows off");
+    glDeleteFramebuffers(1, &shadowFbo_);
+    shadowFbo_ = 0;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlBackend::MakeSkyCube() {
+  const float v[] = {-1, -1, -1, 1, -1, -1, 1, 1, -1, -1, 1, -1, -1, -1, 1, 1, -1, 1, 1, 1, 1, -1, 1, 1};
+  const std::uint16_t idx[] = {0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6, 0, 4, 5, 0, 5, 1,
+                               3, 2, 6, 3, 6, 7, 0, 3, 7, 0, 7, 4, 1, 5, 6, 1, 6, 2};
+  glGenVertexArrays(1, &skyVao_);
+  glBindVertexArray(skyVao_);
+  glGenBuffers(1, &skyVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STATIC_DRAW);
+  GLuint ebo;
+  glGenBuffers(1, &ebo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof idx, idx, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 12, nullptr);
+  glBindVertexArray(0);
+}
+
+void GlBackend::FreeTargets() {
+  if (targets_.sceneFbo) glDeleteFramebuffers(1, &targets_.sceneFbo);
+  if (targets_.resolveFbo) glDeleteFramebuffers(1, &targets_.resolveFbo);
+  if (targets_.samples > 0 && targets_.sceneColor) glDeleteRenderbuffers(1, &targets_.sceneColor);
+  if (targets_.samples == 0 && targets_.sceneColor) glDeleteTextures(1, &targets_.sceneColor);
+  if (targets_.sceneDepth) glDeleteRenderbuffers(1, &targets_.sceneDepth);
+  if (targets_.resolveColor) glDeleteTextures(1, &targets_.resolveColor);
+  targets_ = Targets{};
+}
+
+void GlBackend::MakeTargets(int width, int height, int samples) {
+  FreeTargets();
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  samples = std::min(samples, static_cast<int>(maxSamples));
+  if (samples == 1) samples = 0;
+  targets_.width = width;
+  targets_.height = height;
+  targets_.samples = samples;
+  glGenFramebuffers(1, &targets_.sceneFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo);
+  glGenRenderbuffers(1, &targets_.sceneDepth);
+  glBindRenderbuffer(GL_RENDERBUFFER, targets_.sceneDepth);
+  if (samples > 0) {
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    glGenRenderbuffers(1, &targets_.sceneColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, targets_.sceneColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targets_.sceneColor);
+  } else {
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glGenTextures(1, &targets_.sceneColor);
+    glBindTexture(GL_TEXTURE_2D, targets_.sceneColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targets_.sceneColor, 0);
+  }
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targets_.sceneDepth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    Debug::LogError("GlBackend: scene framebuffer " + std::to_string(width) + "x" + std::to_string(height) +
+                    " incomplete");
+  }
+  if (samples > 0) {
+    glGenFramebuffers(1, &targets_.resolveFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.resolveFbo);
+    glGenTextures(1, &targets_.resolveColor);
+    glBindTexture(GL_TEXTURE_2D, targets_.resolveColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targets_.resolveColor, 0);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  haveFrame_ = false;
+}
+
+void GlBackend::Execute(const FrameData& frame, int& uploads) {
+  int w = std::max(frame.width, 1), h = std::max(frame.height, 1);
+  if (w != targets_.width || h != targets_.height || frame.msaa != targets_.samples) MakeTargets(w, h, frame.msaa);
+  glBindVertexArray(0);
+  if (frame.shadow.enabled && shadowFbo_) DrawShadowPass(frame, uploads);
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, w, h);
+  if (frame.cameras.empty()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const auto& pass : frame.cameras) DrawCamera(frame, pass, ++stamp_, uploads);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, w, h);
+  if (text_ && !frame.overlayText.empty()) text_->Draw(frame.overlayText, w, h);
+  if (targets_.samples > 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.sceneFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets_.resolveFbo);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindVertexArray(0);
+  haveFrame_ = true;
+}
+
+void GlBackend::Present() {
+  if (!haveFrame_) return;
+  int ww = window_.width(), wh = window_.height();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.finalFbo());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, targets_.width, targets_.height, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  window_.SwapBuffers();
+}
+
+bool GlBackend::ReadPixels(std::vector<unsigned char>& rgba, int& width, int& height) {
+  if (!haveFrame_) return false;
+  width = targets_.width;
+  height = targets_.height;
+  std::vector<unsigned char> raw(static_cast<size_t>(width) * height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.finalFbo());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  // GL rows start at the bottom; images start at the top.
+  rgba.resize(raw.size());
+  size_t row = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(&raw[static_cast<size_t>(height - 1 - y) * row], row, &rgba[static_cast<size_t>(y) * row]);
+  }
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // a screenshot is opaque
+  return true;
+}
+
+void GlBackend::DrawShadowPass(const FrameData& frame, int& uploads) {
+  if (frame.shadow.resolution != shadowSize_) MakeShadowMap(frame.shadow.resolution);
+  if (!shadowFbo_) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, shadowSize_, shadowSize_);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);  // open meshes (planes, signs) cast from both sides
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.f, 4.f);
+  auto& p = programs_[static_cast<int>(Prog::Shadow)];
+  p.Use();
+  glUniformMatrix4fv(p.Loc("u_LightViewProj"), 1, GL_FALSE, glm::value_ptr(frame.shadow.lightViewProjection));
+  GLint model = p.Loc("u_Model");
+  for (const auto& item : frame.shadow.casters) {
+    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
+    DrawMesh(item, uploads);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlBackend::DrawCamera(const FrameData& frame, const CameraPass& pass, std::uint64_t stamp, int& uploads) {
+  auto x = static_cast<GLint>(pass.pixelRect.x), y = static_cast<GLint>(pass.pixelRect.y);
+  auto w = static_cast<GLsizei>(pass.pixelRect.width + 0.5f), h = static_cast<GLsizei>(pass.pixelRect.height + 0.5f);
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glDepthMask(GL_TRUE);
+  GLbitfield clear = 0;
+  if (pass.clearFlags == CameraClearFlags::Skybox || pass.clearFlags == CameraClearFlags::SolidColor) {
+    vec4 c = pass.background;
+    glClearColor(c.x, c.y, c.z, 1.f);
+    clear |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+  } else if (pass.clearFlags == CameraClearFlags::Depth) {
+    clear |= GL_DEPTH_BUFFER_BIT;
+  }
+  if (clear) glClear(clear);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  DrawItems(frame, pass, pass.opaque, stamp, false, uploads);
+  if (pass.sky) DrawSky(pass, *pass.sky, uploads);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  DrawItems(frame, pass, pass.transparent, stamp, true, uploads);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+// "_Cull": 0 draws both sides, 1 hides front faces, 2 (the default) hides back faces.
+void ApplyCull(const Material& m) {
+  int mode = m.HasProperty("_Cull") ? m.GetInt("_Cull") : 2;
+  if (mode == 0) {
+    glDisable(GL_CULL_FACE);
+    return;
+  }
+  glEnable(GL_CULL_FACE);
+  glCullFace(mode == 1 ? GL_FRONT : GL_BACK);
+}
+
+void GlBackend::DrawItems(const FrameData& frame, const CameraPass& pass, const std::vector<DrawItem>& items,
+                          std::uint64_t stamp, bool blended, int& uploads) {
+  gl::Program* current = nullptr;
+  for (const auto& item : items) {
+    gl::Program& p = ProgramFor(*item.material);
+    if (&p != current) {
+      current = &p;
+      p.Use();
+      if (p.frameStamp != stamp) {
+        SetPassUniforms(p, frame, pass);
+        p.frameStamp = stamp;
+      }
+      p.lastMaterial = 0;  // another program may have bound other textures meanwhile
+    }
+    if (p.lastMaterial != item.material->id() || p.lastMaterialVersion != item.material->version()) {
+      SetMaterialUniforms(p, *item.material, uploads);
+      p.lastMaterial = item.material->id();
+      p.lastMaterialVersion = item.material->version();
+    }
+    if (blended) {
+      bool additive = item.material->shader() == "Additive";
+      glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    }
+    ApplyCull(*item.material);
+    glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix4fv(p.Loc("u_Model"), 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(p.Loc("u_NormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
+    glUniform1f(p.Loc("u_ReceiveShadows"), item.receiveShadows ? 1.f : 0.f);
+    DrawMesh(item, uploads);
+  }
+}
+
+void GlBackend::DrawMesh(const DrawItem& item, int& uploads) {
+  const Mesh& mesh = *item.mesh;
+  if (item.transient) {
+    std::vector<gl::Vertex> verts;
+    gl::FillVertices(mesh, verts);
+    const auto& idx = mesh.GetTriangles(item.submesh);
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(gl::Vertex)), verts.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(idx.size()), GL_UNSIGNED_INT, nullptr);
+    return;
+  }
+  gl::GlMesh* gm = gl::Prepare(mesh, uploads);
+  if (item.submesh >= static_cast<int>(gm->submeshes.size())) return;
+  auto [first, count] = gm->submeshes[static_cast<size_t>(item.submesh)];
+  glBindVertexArray(gm->vao);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(static_cast<uintptr_t>(first) * 4));
+}
+
+gl::Program& GlBackend::ProgramFor(const Material& m) {
+  const std::string& s = m.shader();
+  if (s == "CarPaint") return programs_[static_cast<int>(Prog::CarPaint)];
+  if (s == "Unlit" || s == "Transparent" || s == "Additive") return programs_[static_cast<int>(Prog::Unlit)];
+  return programs_[static_cast<int>(Prog::Lit)];
+}
+
+void GlBackend::SetPassUniforms(gl::Program& p, const FrameData& f, const CameraPass& pass) {
+  glm::mat4 vp = pass.projection * pass.view;
+  glUniformMatrix4fv(p.Loc("u_ViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
+  glUniformMatrix4fv(p.Loc("u_LightViewProj"), 1, GL_FALSE, glm::value_ptr(f.shadow.lightViewProjection));
+  glUniform3fv(p.Loc("u_Eye"), 1, glm::value_ptr(pass.eye));
+  glUniform3fv(p.Loc("u_SunDir"), 1, glm::value_ptr(f.sunDirection));
+  glUniform3fv(p.Loc("u_SunColor"), 1, glm::value_ptr(f.sunColor));
+  glUniform3fv(p.Loc("u_Ambient"), 1, glm::value_ptr(f.ambient));
+  glUniform1i(p.Loc("u_FogMode"), f.fog ? f.fogMode : -1);
+  glUniform4fv(p.Loc("u_FogColor"), 1, glm::value_ptr(f.fogColor));
+  glUniform3f(p.Loc("u_FogParams"), f.fogStart, f.fogEnd, f.fogDensity);
+  bool shadows = f.shadow.enabled && shadowFbo_;
+  glUniform3f(p.Loc("u_ShadowParams"), shadows ? 1.f : 0.f, f.shadow.strength, f.shadow.soft ? 1.f : 0.f);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void GlBackend::BindTexture(GLenum unit, const Texture2D* tex, int& uploads) {
+  const Texture2D& t = tex ? *tex : *Texture2D::white();
+  GLuint id = gl::Prepare(t, uploads);
+  glActiveTexture(unit);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void GlBackend::BindCubemap(GLenum unit, const Cubemap* cube, int& uploads) {
+  GLuint id = cube ? gl::Prepare(*cube, uploads) : 0;
+  glActiveTexture(unit);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, id);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uploads) {
+  auto tex = m.GetTexture("_MainTex");
+  BindTexture(GL_TEXTURE0, tex.get(), uploads);
+  vec2 scale = m.GetTextureScale("_MainTex"), offset = m.GetTextureOffset("_MainTex");
+  glUniform4f(p.Loc("u_MainTex_ST"), scale.x, scale.y, offset.x, offset.y);
+  glUniform4fv(p.Loc("u_Color"), 1, glm::value_ptr(m.GetColor("_Color")));
+  glUniform1f(p.Loc("u_Cutoff"), m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.f);
+  glUniform1f(p.Loc("u_UseFog"), m.GetFloat("_Fog"));
+  vec4 spec = m.HasProperty("_Specular_Color") ? m.GetColor("_Specular_Color") : m.GetColor("_SpecColor");
+  glUniform4fv(p.Loc("u_SpecColor"), 1, glm::value_ptr(spec));
+  float intensity = m.HasProperty("_Specular_Intensity") ? m.GetFloat("_Specular_Intensity") : 1.f;
+  glUniform1f(p.Loc("u_SpecIntensity"), intensity);
+  glUniform1f(p.Loc("u_Glossiness"), m.GetFloat("_Glossiness"));
+  vec4 emission = m.HasProperty("_Emission") ? m.GetColor("_Emission") : vec4(0.f);
+  glUniform4fv(p.Loc("u_Emission"), 1, glm::value_ptr(emission));
+  if (&p == &programs_[static_cast<int>(Prog::CarPaint)]) {
+    glUniform4fv(p.Loc("u_ChangeColor"), 1, glm::value_ptr(m.GetColor("_ChangeColor")));
+    glUniform1f(p.Loc("u_Reflection"), m.GetFloat("_Reflection_intensity"));
+    glUniform1f(p.Loc("u_Fresnel"), m.GetFloat("_Fresnel"));
+    glUniform1f(p.Loc("u_FresnelIntensity"), m.GetFloat("_Fresnel_intensity"));
+    auto cube = m.GetCubemap("_CubemapD");
+    glUniform1f(p.Loc("u_HasCubemap"), cube ? 1.f : 0.f);
+    BindCubemap(GL_TEXTURE2, cube.get(), uploads);
+  }
+}
+
+void GlBackend::DrawSky(const CameraPass& pass, const Material& sky, int& uploads) {
+  auto& p = programs_[static_cast<int>(Prog::Sky)];
+  p.Use();
+  glm::mat4 rot = pass.view;
+  rot[3] = vec4(0, 0, 0, 1);
+  glm::mat4 m = pass.projection * rot;
+  glUniformMatrix4fv(p.Loc("u_ViewRotProj"), 1, GL_FALSE, glm::value_ptr(m));
+  auto day = sky.GetCubemap("_CubemapDay");
+  auto night = sky.GetCubemap("_CubemapNight");
+  if (!night) night = day;
+  if (!day) day = night;
+  BindCubemap(GL_TEXTURE2, day.get(), uploads);
+  BindCubemap(GL_TEXTURE3, night.get(), uploads);
+  glUniform1f(p.Loc("u_Blend"), sky.GetFloat("_Blend"));
+  glUniform4fv(p.Loc("u_Tint"), 1, glm::value_ptr(sky.GetColor("_Tint")));
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(skyVao_);
+  glDrawElements(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  // The next opaque program must set its pass uniforms again after this program ran.
+}
+
+}  // namespace
+
+std::shared_ptr<RenderSystem> RenderSystem::CreateGL(Window& window) {
+  auto backend = std::make_unique<GlBackend>(window);
+  if (!backend->Init()) {
+    Debug::LogError("RenderSystem: no GL renderer for this window");
+    return nullptr;
+  }
+  return std::shared_ptr<RenderSystem>(new RenderSystem(std::move(backend)));
+}
+
+}  // namespace engine

@@ -1,0 +1,362 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/app/App.h"
+#include "engine/app/DeviceInfo.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/StaticBatching.h"
+
+namespace engine {
+namespace {
+
+// A camera's culling data, computed once per frame.
+struct CullContext {
+  Camera* camera;
+  Frustum frustum;
+  vec3 eye, forward;
+  float far;
+  int mask;
+  bool spherical;
+  std::array<float, 32> limits;
+
+  bool Sees(const Bounds& box, int layer) const {
+    if (!LayerMask::Contains(mask, layer)) return false;
+    float limit = limits[static_cast<size_t>(layer)];
+    if (spherical) {
+      if (box.SqrDistance(eye) > limit * limit) return false;
+    } else {
+      float nearest = glm::dot(box.center - eye, forward) - glm::dot(glm::abs(forward), box.extents());
+      if (nearest > limit) return false;
+    }
+    return frustum.Intersects(box);
+  }
+};
+
+CullContext MakeContext(Camera& c) {
+  CullContext ctx{&c, c.frustum(), c.transform().position(), c.transform().forward(), c.farClipPlane, c.cullingMask,
+                  c.layerCullSpherical, {}};
+  for (int i = 0; i < 32; ++i) {
+    float d = c.layerCullDistances[static_cast<size_t>(i)];
+    ctx.limits[static_cast<size_t>(i)] = d > 0.f ? std::min(d, ctx.far) : ctx.far;
+  }
+  return ctx;
+}
+
+const Material* MaterialFor(const Renderer& r, int submesh) {
+  if (r.materials.empty()) return nullptr;
+  size_t i = std::min(static_cast<size_t>(submesh), r.materials.size() - 1);
+  return r.materials[i].get();
+}
+
+bool IsBlended(const Material& m) { return m.renderQueue() >= RenderQueue::Transparent; }
+
+// Draw items of a mesh renderer: one per non-empty submesh with a material.
+void AddMeshItems(MeshRenderer& r, const vec3& eye, const vec3& forward, std::vector<DrawItem>& out) {
+  const Mesh* mesh = r.mesh();
+  if (!mesh || mesh->vertexCount() == 0 || !mesh->ValidateCached()) return;
+  const glm::mat4& model = r.transform().localToWorldMatrix();
+  float distance = glm::dot(r.bounds().center - eye, forward);
+  for (int s = 0; s < mesh->subMeshCount(); ++s) {
+    const Material* m = MaterialFor(r, s);
+    if (!m || mesh->GetTriangles(s).empty()) continue;
+    DrawItem item;
+    item.mesh = mesh;
+    item.submesh = s;
+    item.material = m;
+    item.model = model;
+    item.distance = distance;
+    item.queue = m->renderQueue();
+    item.shaderKey = m->shaderIndex();
+    item.sortingOrder = r.sortingOrder;
+    item.receiveShadows = r.receiveShadows;
+    out.push_back(std::move(item));
+  }
+}
+
+void AddParticleItems(ParticleSystem& p, Camera& cam, std::vector<DrawItem>& out) {
+  const Material* m = MaterialFor(p, 0);
+  if (!m || p.particleCount() == 0) return;
+  auto mesh = std::make_shared<Mesh>("Particles");
+  p.BuildBillboards(*mesh, cam.transform().right(), cam.transform().up());
+  DrawItem item;
+  item.mesh = mesh.get();
+  item.material = m;
+  item.distance = glm::dot(p.bounds().center - cam.transform().position(), cam.transform().forward());
+  item.queue = m->renderQueue();
+  item.sortingOrder = p.sortingOrder;
+  item.receiveShadows = false;
+  item.transient = true;
+  item.keepAlive = std::move(mesh);
+  out.push_back(std::move(item));
+}
+
+void SortPass(CameraPass& pass) {
+  std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    if (a.shaderKey != b.shaderKey) return a.shaderKey < b.shaderKey;
+    if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
+    return a.distance < b.distance;
+  });
+  std::stable_sort(pass.transparent.begin(), pass.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    return a.distance > b.distance;
+  });
+}
+
+// An orthographic box along the sun that covers the first shadowDistance metres of the
+// view, snapped to shadow-map texels so the shadows do not crawl as the camera moves.
+glm::mat4 ShadowMatrix(const Camera& view, const vec3& lightDir, int resolution, float& radius) {
+  float distance = std::min(RenderSettings::shadowDistance, view.farClipPlane);
+  radius = distance * 0.6f;
+  vec3 centre = view.transform().position() + view.transform().forward() * (distance * 0.45f);
+  quat rot = Quaternion::LookRotation(lightDir, std::fabs(lightDir.y) > 0.99f ? Vector3::forward : Vector3::up);
+  glm::mat4 lightRot = glm::mat4_cast(glm::inverse(rot));
+  vec3 ls = vec3(lightRot * vec4(centre, 1.f));
+  float texel = 2.f * radius / static_cast<float>(resolution);
+  ls.x = std::floor(ls.x / texel) * texel;
+  ls.y = std::floor(ls.y / texel) * texel;
+  const float back = 250.f;  // room for tall casters between the sun and the view
+  glm::mat4 lightView = glm::translate(glm::mat4(1.f), -ls) * lightRot;
+  glm::mat4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, -back, radius + 50.f);
+  return proj * lightView;
+}
+}  // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+RenderSystem::~RenderSystem() = default;
+
+std::shared_ptr<RenderSystem> RenderSystem::CreateNull() {
+  return std::shared_ptr<RenderSystem>(new RenderSystem(MakeNullBackend()));
+}
+
+RenderSystem* RenderSystem::Instance() { return App::GetSystem<RenderSystem>(); }
+
+bool RenderSystem::hasGL() const { return backend_->hasGL(); }
+
+void RenderSystem::BeginFrame() { inFrame_ = true; }
+
+void RenderSystem::AfterUpdates() {
+  if (!autoStaticBatching) return;
+  size_t count = Renderer::All().size();
+  if (count == lastRendererCount_) return;
+  lastRendererCount_ = count;
+  bool pending = std::any_of(Renderer::All().begin(), Renderer::All().end(),
+                             [](const Renderer* r) { return r->isStatic && !r->batched() && !r->isBatch; });
+  if (pending) {
+    StaticBatching::CombineFlagged();
+    lastRendererCount_ = Renderer::All().size();
+  }
+}
+
+void RenderSystem::Render() {
+  DrawFrame();
+  inFrame_ = false;
+  WritePendingScreenshot();
+  backend_->Present();
+}
+
+void RenderSystem::EndFrame() { inFrame_ = false; }
+
+void RenderSystem::DrawFrame() {
+  auto start = std::chrono::steady_clock::now();
+  FrameData frame;
+  frame.width = DeviceInfo::screenWidth();
+  frame.height = DeviceInfo::screenHeight();
+  frame.msaa = DeviceInfo::antiAliasing();
+  FrameStats stats;
+
+  std::vector<CullContext> contexts;
+  for (Camera* c : Camera::allCameras()) {
+    if (c->pixelWidth() <= 0 || c->pixelHeight() <= 0) continue;
+    contexts.push_back(MakeContext(*c));
+    CameraPass pass;
+    pass.camera = c;
+    pass.view = c->worldToCameraMatrix();
+    pass.projection = c->projectionMatrix();
+    pass.eye = c->transform().position();
+    pass.pixelRect = c->pixelRect();
+    pass.clearFlags = c->clearFlags;
+    pass.background = c->backgroundColor;
+    if (c->clearFlags == CameraClearFlags::Skybox && RenderSettings::skybox) pass.sky = RenderSettings::skybox.get();
+    frame.cameras.push_back(std::move(pass));
+  }
+  stats.cameras = static_cast<int>(frame.cameras.size());
+
+  std::vector<Renderer*> renderers = Renderer::All();
+  for (Renderer* r : renderers) {
+    if (!r->isActiveAndEnabled() || r->materials.empty()) continue;
+    Bounds box = r->bounds();
+    int layer = r->gameObject().layer();
+    bool seen = false;
+    for (size_t i = 0; i < contexts.size(); ++i) {
+      if (!contexts[i].Sees(box, layer)) continue;
+      seen = true;
+      if (r->batched()) continue;
+      CameraPass& pass = frame.cameras[i];
+      std::vector<DrawItem> items;
+      if (auto* mr = dynamic_cast<MeshRenderer*>(r)) AddMeshItems(*mr, contexts[i].eye, contexts[i].forward, items);
+      else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) AddParticleItems(*ps, *pass.camera, items);
+      for (auto& item : items) (IsBlended(*item.material) ? pass.transparent : pass.opaque).push_back(std::move(item));
+    }
+    if (seen) {
+      r->SetVisibleThisFrame();
+      ++stats.visibleRenderers;
+    } else {
+      ++stats.culledRenderers;
+    }
+  }
+  for (auto& pass : frame.cameras) SortPass(pass);
+
+  // The sun and its shadow casters.
+  frame.ambient = vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity;
+  if (Light* sun = RenderSettings::ActiveSun()) {
+    frame.sunDirection = Vector3::Normalize(sun->direction());
+    frame.sunColor = vec3(sun->color) * sun->intensity;
+    Camera* viewer = Camera::main();
+    if (!viewer && !frame.cameras.empty()) viewer = frame.cameras.front().camera;
+    if (sun->shadows != LightShadows::None && viewer && !viewer->orthographic) {
+      float radius = 0.f;
+      frame.shadow.enabled = true;
+      frame.shadow.resolution = std::clamp(RenderSettings::shadowResolution, 256, 4096);
+      frame.shadow.lightViewProjection = ShadowMatrix(*viewer, frame.sunDirection, frame.shadow.resolution, radius);
+      frame.shadow.lightDirection = frame.sunDirection;
+      frame.shadow.strength = Mathf::Clamp01(sun->shadowStrength);
+      frame.shadow.soft = sun->shadows == LightShadows::Soft;
+      Frustum lightBox;
+      glm::mat4 m = glm::transpose(frame.shadow.lightViewProjection);
+      lightBox.planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+      for (vec4& p : lightBox.planes) p /= std::max(glm::length(vec3(p)), 1e-12f);
+      for (Renderer* r : renderers) {
+        if (!r->castShadows || r->batched() || !r->isActiveAndEnabled()) continue;
+        auto* mr = dynamic_cast<MeshRenderer*>(r);
+        if (!mr || !lightBox.Intersects(mr->bounds())) continue;
+        std::vector<DrawItem> items;
+        AddMeshItems(*mr, vec3(0.f), Vector3::forward, items);
+        for (auto& item : items) {
+          if (!IsBlended(*item.material) && item.material->shader() != "Sky") frame.shadow.casters.push_back(std::move(item));
+        }
+      }
+      std::stable_sort(frame.shadow.casters.begin(), frame.shadow.casters.end(),
+                       [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
+    }
+  }
+  frame.fog = RenderSettings::fog;
+  frame.fogMode = static_cast<int>(RenderSettings::fogMode);
+  frame.fogColor = RenderSettings::fogColor;
+  frame.fogStart = RenderSettings::fogStartDistance;
+  frame.fogEnd = RenderSettings::fogEndDistance;
+  frame.fogDensity = RenderSettings::fogDensity;
+
+  // What the frame costs, counted the same way for both backends.
+  auto count = [&](const DrawItem& item) {
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(item.mesh->GetTriangles(item.submesh).size() / 3);
+    stats.vertices += item.mesh->vertexCount();
+    if (item.mesh->name.starts_with("StaticBatch")) ++stats.batches;
+  };
+  for (const auto& item : frame.shadow.casters) {
+    count(item);
+    ++stats.shadowDrawCalls;
+  }
+  for (const auto& pass : frame.cameras) {
+    for (const auto& item : pass.opaque) count(item);
+    for (const auto& item : pass.transparent) count(item);
+    if (pass.sky) {
+      ++stats.drawCalls;
+      stats.triangles += 12;
+    }
+  }
+  last_ = stats;  // the overlay shows this frame's counts
+  if (overlayVisible_) {
+    frame.overlayText = OverlayText();
+    ++stats.drawCalls;
+  }
+
+  int uploads = 0;
+  backend_->Execute(frame, uploads);
+  if (syncTiming_) backend_->Finish();
+  stats.uploads = uploads;
+  stats.renderMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  stats.frameMs = last_.frameMs;
+  last_ = stats;
+  if (recording_) recorder_.Add(stats);
+
+  for (Renderer* r : Renderer::All()) r->ResolveVisibility();
+}
+
+void RenderSystem::ReportFrameTime(double ms) {
+  last_.frameMs = ms;
+  if (recording_ && recorder_.size() > 0) {
+    const_cast<FrameStats&>(recorder_.frames().back()).frameMs = ms;
+  }
+}
+
+bool RenderSystem::Screenshot(const std::string& path) {
+  if (!backend_->hasGL()) {
+    Debug::LogWarning("RenderSystem: no screenshot " + path + " without a window; nothing written");
+    return false;
+  }
+  if (inFrame_) {
+    pendingScreenshot_ = path;
+    return true;
+  }
+  pendingScreenshot_ = path;
+  WritePendingScreenshot();
+  return true;
+}
+
+void RenderSystem::WritePendingScreenshot() {
+  if (pendingScreenshot_.empty()) return;
+  std::string path = std::move(pendingScreenshot_);
+  pendingScreenshot_.clear();
+  std::vector<unsigned char> rgba;
+  int w = 0, h = 0;
+  if (!backend_->ReadPixels(rgba, w, h)) {
+    Debug::LogError("RenderSystem: no frame to save as " + path);
+    return;
+  }
+  if (WritePng(path, rgba, w, h)) Debug::Log("RenderSystem: screenshot " + path);
+}
+
+bool RenderSystem::ReadPixels(std::vector<unsigned char>& rgba, int& width, int& height) {
+  return backend_->ReadPixels(rgba, width, height);
+}
+
+void RenderSystem::AddOverlayProvider(std::function<std::string()> provider) {
+  overlayProviders_.push_back(std::move(provider));
+}
+
+std::string RenderSystem::OverlayText() const {
+  char buf[256];
+  double ms = last_.frameMs > 0 ? last_.frameMs : last_.renderMs;
+  std::snprintf(buf, sizeof buf, "%.0f fps  frame %.1f ms  render %.1f ms\ndraw calls %d (shadow %d)  triangles %.1fk\n"
+                "renderers %d seen, %d culled  cameras %d",
+                ms > 0 ? 1000.0 / ms : 0.0, last_.frameMs, last_.renderMs, last_.drawCalls, last_.shadowDrawCalls,
+                last_.triangles / 1000.0, last_.visibleRenderers, last_.culledRenderers, last_.cameras);
+  std::string text = buf;
+  for (const auto& p : overlayProviders_) {
+    std::string line = p();
+    if (!line.empty()) text += "\n" + line;
+  }
+  return text;
+}
+
+}  // namespace engine

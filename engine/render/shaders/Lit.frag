@@ -1,0 +1,39 @@
+R"GLSL(
+// Diffuse colour x texture x vertex colour under the sun and the ambient light, with an
+// optional highlight, emission and alpha cut-out.
+in vec3 v_WorldPos;
+in vec3 v_Normal;
+in vec2 v_UV;
+in vec4 v_Color;
+in vec4 v_ShadowPos;
+
+uniform sampler2D u_MainTex;
+uniform vec4 u_Color;
+uniform vec4 u_SpecColor;    // "_Specular_Color" (or "_SpecColor")
+uniform float u_Glossiness;  // 0..1; 0 = no highlight
+uniform float u_SpecIntensity;
+uniform vec4 u_Emission;
+uniform float u_Cutoff;      // alpha below this is discarded (0 = off)
+
+out vec4 o_Color;
+
+void main() {
+  vec4 tex = texture(u_MainTex, v_UV);
+  vec4 albedo = u_Color * tex * v_Color;
+  if (albedo.a < u_Cutoff) discard;
+  vec3 n = normalize(v_Normal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 l = -u_SunDir;
+  float ndl = max(dot(n, l), 0.0);
+  float sun = SunVisibility(v_ShadowPos);
+  vec3 color = albedo.rgb * (u_Ambient + u_SunColor * ndl * sun);
+  if (u_Glossiness > 0.0) {
+    vec3 v = normalize(u_Eye - v_WorldPos);
+    vec3 h = normalize(l + v);
+    float s = pow(max(dot(n, h), 0.0), SpecularPower(u_Glossiness)) * step(0.0, ndl);
+    color += u_SpecColor.rgb * u_SpecIntensity * s * sun * u_SunColor;
+  }
+  color += u_Emission.rgb;
+  o_Color = vec4(ApplyFog(color, v_WorldPos), albedo.a);
+}
+)GLSL"

@@ -1,0 +1,4 @@
+R"GLSL(
+out vec4 o_Color;
+void main() { o_Color = vec4(1.0); }
+)GLSL"

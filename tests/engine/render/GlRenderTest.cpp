@@ -1,0 +1,274 @@
+// Frames drawn by the GL backend in a real (hidden) window: needs a display, which
+// scripts/test provides through xvfb-run with Mesa's software renderer. Without one the
+// tests skip with a message.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#define STBI_ONLY_PNG
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "RenderTestScene.h"
+#include "engine/app/DeviceInfo.h"
+#include "engine/render/Cubemap.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Window.h"
+
+using namespace engine;
+using vtest::Colour;
+using vtest::MakeBox;
+using vtest::MakeCamera;
+
+namespace {
+constexpr int kW = 320, kH = 240;
+
+struct Rgb {
+  int r, g, b;
+};
+
+class GlRenderTest : public vtest::EngineTest {
+ protected:
+  static void SetUpTestSuite() {
+    if (!Window::DisplayAvailable()) return;
+    WindowSettings s;
+    s.width = kW;
+    s.height = kH;
+    s.hidden = true;
+    s.vsync = false;
+    window_ = Window::Open(s).release();
+    if (window_) renderer_ = new std::shared_ptr<RenderSystem>(RenderSystem::CreateGL(*window_));
+  }
+  static void TearDownTestSuite() {
+    delete renderer_;
+    renderer_ = nullptr;
+    delete window_;
+    window_ = nullptr;
+  }
+  void SetUp() override {
+    EngineTest::SetUp();
+    if (!window_ || !renderer_ || !*renderer_) GTEST_SKIP() << "no display or no GL 3.3: window tests skipped";
+    DeviceInfo::SetScreenSize(kW, kH);
+    RenderSettings::Reset();
+    App::AddSystem(*renderer_);
+    (*renderer_)->SetOverlayVisible(false);
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    RenderSettings::Reset();
+  }
+  RenderSystem& R() { return **renderer_; }
+  // Renders a frame and reads it back.
+  void Draw() {
+    RunFrames(1);
+    ASSERT_TRUE(R().ReadPixels(pixels_, w_, h_));
+  }
+  // x from the left, y from the top.
+  Rgb At(int x, int y) const {
+    const unsigned char* p = &pixels_[(static_cast<size_t>(y) * w_ + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+  static void ExpectNear(Rgb got, Rgb want, int tolerance, const char* what) {
+    EXPECT_NEAR(got.r, want.r, tolerance) << what;
+    EXPECT_NEAR(got.g, want.g, tolerance) << what;
+    EXPECT_NEAR(got.b, want.b, tolerance) << what;
+  }
+  static int Brightness(Rgb c) { return c.r + c.g + c.b; }
+
+  static inline Window* window_ = nullptr;
+  static inline std::shared_ptr<RenderSystem>* renderer_ = nullptr;
+  std::vector<unsigned char> pixels_;
+  int w_ = 0, h_ = 0;
+};
+
+TEST_F(GlRenderTest, ColouredBoxInFrontShowsItsColourInTheMiddleAndTheClearColourAtTheTop) {
+  Camera& cam = MakeCamera();
+  cam.clearFlags = CameraClearFlags::SolidColor;
+  cam.backgroundColor = vec4(0.f, 0.f, 1.f, 1.f);
+  MakeBox(vec3(0, 0, 5), Colour(vec4(1, 0, 0, 1)));
+  Draw();
+  EXPECT_EQ(w_, kW);
+  EXPECT_EQ(h_, kH);
+  ExpectNear(At(kW / 2, kH / 2), {255, 0, 0}, 2, "box");
+  ExpectNear(At(kW / 2, 3), {0, 0, 255}, 2, "clear colour");
+  // +x is on the right: a green box at +x shows in the right half.
+  MakeBox(vec3(1.6f, 0, 5), Colour(vec4(0, 1, 0, 1)), 0.5f);
+  Draw();
+  ExpectNear(At(kW / 2 + kW / 4, kH / 2), {0, 255, 0}, 2, "box on the right");
+  ExpectNear(At(kW / 4, kH / 2), {0, 0, 255}, 2, "nothing on the left");
+}
+
+TEST_F(GlRenderTest, SunLightsTheFacesTurnedToItAndTheShadowOfABoxDarkensTheGround) {
+  Camera& cam = MakeCamera(vec3(0, 6, -6));
+  cam.transform().LookAt(vec3(0, 0, 2));
+  cam.clearFlags = CameraClearFlags::SolidColor;
+  GameObject& sun = GameObject::Create("Sun");
+  auto& light = sun.AddComponent<Light>();
+  light.color = vec4(1.f);
+  light.shadowStrength = 1.f;
+  sun.transform().SetEulerAngles(vec3(90, 0, 0));  // straight down
+  RenderSettings::ambientLight = vec4(0.2f, 0.2f, 0.2f, 1.f);
+  auto ground = vtest::Colour(vec4(0.8f, 0.8f, 0.8f, 1.f), "Lit");
+  GameObject& floor = GameObject::Create("Floor");
+  floor.AddComponent<MeshFilter>(MeshBuilder().AddPlane(vec3(0.f), 40.f, 40.f).Build());
+  floor.AddComponent<MeshRenderer>(ground);
+  MakeBox(vec3(0, 3, 2), Colour(vec4(0.8f, 0.8f, 0.8f, 1), "Lit"), 1.5f);  // floating: its shadow is in view
+  Draw();
+  vec3 shadowSpot = cam.WorldToScreenPoint(vec3(0.3f, 0, 2));  // on the ground right under the box
+  vec3 litSpot = cam.WorldToScreenPoint(vec3(3, 0, 3.2f));
+  Rgb shaded = At(static_cast<int>(shadowSpot.x), kH - 1 - static_cast<int>(shadowSpot.y));
+  Rgb lit = At(static_cast<int>(litSpot.x), kH - 1 - static_cast<int>(litSpot.y));
+  // Lit ground: 0.8 x (0.2 + 1) = 0.96; in shadow only the ambient 0.8 x 0.2 = 0.16.
+  EXPECT_GT(Brightness(lit), 3 * 225);
+  EXPECT_LT(Brightness(shaded), 3 * 70);
+  light.shadows = LightShadows::None;
+  Draw();
+
+  shaded = At(static_cast<int>(shadowSpot.x), kH - 1 - static_cast<int>(shadowSpot.y));
+  EXPECT_GT(Brightness(shaded), 3 * 225);
+}
+
+TEST_F(GlRenderTest, FogTurnsAFarObjectIntoTheFogColour) {
+  Camera& cam = MakeCamera();
+  cam.clearFlags = CameraClearFlags::SolidColor;
+  cam.backgroundColor = vec4(0.f, 0.f, 0.f, 1.f);
+  MakeBox(vec3(0, 0, 300), Colour(vec4(1, 0, 0, 1), "Lit"), 200.f);
+  RenderSettings::fog = true;
+  RenderSettings::fogColor = vec4(0.f, 1.f, 0.f, 1.f);
+  RenderSettings::fogStartDistance = 10.f;
+  RenderSettings::fogEndDistance = 100.f;
+  Draw();
+  ExpectNear(At(kW / 2, kH / 2), {0, 255, 0}, 3, "fogged box");
+  RenderSettings::fog = false;
+  Draw();
+  EXPECT_GT(At(kW / 2, kH / 2).r, 60);
+  EXPECT_LT(At(kW / 2, kH / 2).g, 10);
+}
+
+TEST_F(GlRenderTest, CarPaintShowsItsColourAndAFullReflectionShowsTheCubeMap) {
+  Camera& cam = MakeCamera();
+  cam.clearFlags = CameraClearFlags::SolidColor;
+  RenderSettings::ambientLight = vec4(1.f);
+  auto paint = Material::Create("CarPaint", "Paint");
+  paint->SetColor("_ChangeColor", vec4(0.f, 0.8f, 0.f, 1.f));
+  paint->SetFloat("_Glossiness", 0.5f);
+  paint->SetCubemap("_CubemapD", "Night");
+  GameObject& body = MakeBox(vec3(0, 0, 4), paint, 2.f);
+  Draw();
+  Rgb green = At(kW / 2, kH / 2);
+  EXPECT_GT(green.g, 180);
+  EXPECT_LT(green.r, 30);
+  body.GetComponent<MeshRenderer>()->material()->SetFloat("_Reflection_intensity", 1.f);
+  Draw();
+  // Facing the camera, the box reflects the dark night sky behind the camera (-z).
+  vec4 expected = Cubemap::Find("Night")->Sample(vec3(0, 0, -1)) * 255.f;
+  ExpectNear(At(kW / 2, kH / 2), {int(expected.x), int(expected.y), int(expected.z)}, 12, "reflection");
+  EXPECT_EQ(paint->GetFloat("_Reflection_intensity"), 0.f);  // the shared paint is untouched
+}
+
+TEST_F(GlRenderTest, SkyboxFillsTheBackgroundAndItsBlendTurnsDayToNight) {
+  MakeCamera();
+  auto sky = CreateSkyboxMaterial("City", "Night");
+  RenderSettings::skybox = sky;
+  Draw();
+  Rgb day = At(kW / 2, 2);
+  EXPECT_GT(day.b, day.r);
+  EXPECT_GT(day.b, 150);
+  sky->SetFloat("_Blend", 1.f);
+  Draw();
+  EXPECT_LT(Brightness(At(kW / 2, 2)), Brightness(day) / 3);
+}
+
+TEST_F(GlRenderTest, ScreenshotWritesAValidPngOfTheWindowSize) {
+  Camera& cam = MakeCamera();
+  cam.clearFlags = CameraClearFlags::SolidColor;
+  cam.backgroundColor = vec4(1.f, 1.f, 0.f, 1.f);
+  MakeBox(vec3(0, 0, 5), Colour(vec4(1, 0, 0, 1)));
+  RunFrames(1);
+  auto path = saveFolder_ / "shot.png";
+  ASSERT_TRUE(R().Screenshot(path.string()));
+  int w = 0, h = 0, n = 0;
+  unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &n, 4);
+  ASSERT_NE(data, nullptr) << "not a PNG";
+  EXPECT_EQ(w, kW);
+  EXPECT_EQ(h, kH);
+  const unsigned char* centre = data + (static_cast<size_t>(kH / 2) * kW + kW / 2) * 4;
+  const unsigned char* top = data + (static_cast<size_t>(2) * kW + kW / 2) * 4;
+  EXPECT_GT(centre[0], 250);
+  EXPECT_LT(centre[1], 5);
+  EXPECT_GT(top[1], 250);  // yellow at the top: the image is not upside down
+  stbi_image_free(data);
+  EXPECT_FALSE(RenderSystem::CreateNull()->Screenshot((saveFolder_ / "none.png").string()));
+  EXPECT_FALSE(std::filesystem::exists(saveFolder_ / "none.png"));
+}
+
+TEST_F(GlRenderTest, AntiAliasingKeepsColoursAndSmoothsEdges) {
+  DeviceInfo::SetAntiAliasing(4);
+  Camera& cam = MakeCamera();
+  cam.clearFlags = CameraClearFlags::SolidColor;
+  cam.backgroundColor = vec4(0.f, 0.f, 0.f, 1.f);
+  GameObject& box = MakeBox(vec3(0, 0, 5), Colour(vec4(1, 1, 1, 1)));
+  box.transform().SetEulerAngles(vec3(0, 0, 20));
+  Draw();
+  ExpectNear(At(kW / 2, kH / 2), {255, 255, 255}, 2, "box");
+  int partial = 0;
+  for (int x = 0; x < kW; ++x) {
+    for (int y = 0; y < kH; ++y) {
+      int v = At(x, y).r;
+      if (v > 20 && v < 235) ++partial;
+    }
+  }
+  EXPECT_GT(partial, 20) << "edge pixels are blended with MSAA";
+}
+
+TEST_F(GlRenderTest, CameraRectsSplitTheWindowAndTransparentsBlend) {
+  Camera& left = MakeCamera();
+  left.clearFlags = CameraClearFlags::SolidColor;
+  left.backgroundColor = vec4(1.f, 0.f, 0.f, 1.f);
+  left.rect = Rect{0.f, 0.f, 0.5f, 1.f};
+  Camera& right = MakeCamera(vec3(0.f), "Untagged");
+  right.clearFlags = CameraClearFlags::SolidColor;
+  right.backgroundColor = vec4(0.f, 0.f, 0.f, 1.f);
+  right.rect = Rect{0.5f, 0.f, 0.5f, 1.f};
+  right.depth = 1.f;
+  MakeBox(vec3(0, 0, 5), Colour(vec4(1, 1, 1, 0.5f), "Transparent"));
+  Draw();
+  ExpectNear(At(5, 5), {255, 0, 0}, 2, "left camera background");
+  ExpectNear(At(kW - 5, 5), {0, 0, 0}, 2, "right camera background");
+  // Half-white over black, seen by the right camera in the middle of its half.
+  ExpectNear(At(kW * 3 / 4, kH / 2), {128, 128, 128}, 4, "blended box");
+  EXPECT_EQ(R().lastFrame().drawCalls, 2);
+}
+
+TEST_F(GlRenderTest, OverlayTextAndParticlesAreDrawn) {
+  Camera& cam = MakeCamera();
+  cam.clearFlags = CameraClearFlags::SolidColor;
+  cam.backgroundColor = vec4(0.f, 0.f, 0.f, 1.f);
+  ParticleSettings s;
+  s.playOnAwake = false;
+  s.startSpeed = {0.f, 0.f};
+  s.shapeRadius = 0.f;
+  s.startSize = {2.f, 2.f};
+  s.startColor = vec4(1.f);
+  s.endColor = vec4(1.f);
+  auto& smoke = GameObject::Create("Smoke").AddComponent<ParticleSystem>(s);
+  smoke.transform().SetPosition(vec3(0, 0, 5));
+  smoke.Emit(1);
+  Draw();
+  EXPECT_GT(At(kW / 2, kH / 2).r, 200);  // the centre of the soft puff
+  EXPECT_EQ(R().lastFrame().drawCalls, 1);
+  R().SetOverlayVisible(true);
+  Draw();
+  int bright = 0;
+  for (int x = 0; x < 120; ++x) {
+    for (int y = 0; y < 20; ++y) bright += At(x, y).r > 128;
+  }
+  EXPECT_GT(bright, 30) << "text at the top left";
+  EXPECT_EQ(R().lastFrame().drawCalls, 2);
+  EXPECT_NE(R().OverlayText().find("draw calls"), std::string::npos);
+}
+
+}  // namespace

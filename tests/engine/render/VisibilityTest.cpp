@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "RenderTestScene.h"
+#include "engine/core/Debug.h"
+#include "engine/core/World.h"
+#include "engine/render/Light.h"
+#include "engine/render/StaticBatching.h"
+
+using namespace engine;
+using vtest::Colour;
+using vtest::MakeBox;
+using vtest::MakeCamera;
+
+namespace {
+class VisibilityProbe final : public Behaviour {
+ public:
+  int visible = 0, invisible = 0;
+  void OnBecameVisible() override { ++visible; }
+  void OnBecameInvisible() override { ++invisible; }
+};
+}  // namespace
+
+class VisibilityTest : public vtest::NullRenderTest {};
+
+TEST_F(VisibilityTest, BoxInFrontBecomesVisibleOnceAndInvisibleWhenItLeavesTheView) {
+  MakeCamera();
+  GameObject& box = MakeBox(vec3(0, 0, 5), Colour(vec4(1, 0, 0, 1)));
+  auto& probe = box.AddComponent<VisibilityProbe>();
+  RunFrames(3);
+  EXPECT_EQ(probe.visible, 1);
+  EXPECT_EQ(probe.invisible, 0);
+  EXPECT_TRUE(box.GetComponent<MeshRenderer>()->isVisible());
+  box.transform().SetPosition(vec3(0, 0, -5));  // behind the camera
+  RunFrames(2);
+  EXPECT_EQ(probe.visible, 1);
+  EXPECT_EQ(probe.invisible, 1);
+  EXPECT_FALSE(box.GetComponent<MeshRenderer>()->isVisible());
+}
+
+TEST_F(VisibilityTest, AnyCameraSeeingTheRendererKeepsItVisible) {
+  MakeCamera();
+  Camera& back = MakeCamera(vec3(0.f), "Untagged");
+  back.transform().SetEulerAngles(vec3(0, 180, 0));
+  GameObject& box = MakeBox(vec3(0, 0, -5), Colour(vec4(1)));
+  auto& probe = box.AddComponent<VisibilityProbe>();
+  RunFrames(1);
+  EXPECT_EQ(probe.visible, 1);
+  back.SetEnabled(false);
+  RunFrames(1);
+  EXPECT_EQ(probe.invisible, 1);
+}
+
+TEST_F(VisibilityTest, PerLayerCullDistanceHidesOnlyFarObjectsOfThatLayer) {
+  Camera& cam = MakeCamera();
+  cam.layerCullDistances[9] = 50.f;
+  GameObject& nearBox = MakeBox(vec3(0, 0, 30), Colour(vec4(1)));
+  GameObject& farBox = MakeBox(vec3(0, 0, 80), Colour(vec4(1)));
+  GameObject& farOther = MakeBox(vec3(0, 0, 80), Colour(vec4(1)));
+  nearBox.SetLayer(9);
+  farBox.SetLayer(9);
+  RunFrames(1);
+  EXPECT_TRUE(nearBox.GetComponent<MeshRenderer>()->isVisible());
+  EXPECT_FALSE(farBox.GetComponent<MeshRenderer>()->isVisible());
+  EXPECT_TRUE(farOther.GetComponent<MeshRenderer>()->isVisible());
+  EXPECT_EQ(Stats().drawCalls, 2);
+  EXPECT_EQ(Stats().culledRenderers, 1);
+}
+
+TEST_F(VisibilityTest, CullingMaskAndFarPlaneDropObjects) {
+  Camera& cam = MakeCamera();
+  cam.farClipPlane = 100.f;
+  cam.cullingMask = ~(1 << 5);
+  GameObject& masked = MakeBox(vec3(0, 0, 10), Colour(vec4(1)));
+  masked.SetLayer(5);
+  GameObject& beyond = MakeBox(vec3(0, 0, 150), Colour(vec4(1)));
+  RunFrames(1);
+  EXPECT_FALSE(masked.GetComponent<MeshRenderer>()->isVisible());
+  EXPECT_FALSE(beyond.GetComponent<MeshRenderer>()->isVisible());
+  EXPECT_EQ(Stats().drawCalls, 0);
+}
+
+TEST_F(VisibilityTest, DisablingAVisibleRendererSendsOnBecameInvisible) {
+  MakeCamera();
+  GameObject& box = MakeBox(vec3(0, 0, 5), Colour(vec4(1)));
+  auto& probe = box.AddComponent<VisibilityProbe>();
+  RunFrames(1);
+  box.GetComponent<MeshRenderer>()->SetEnabled(false);
+  EXPECT_EQ(probe.invisible, 1);
+  RunFrames(1);
+  EXPECT_EQ(probe.visible, 1);
+  EXPECT_EQ(Stats().drawCalls, 0);
+}
+
+TEST_F(VisibilityTest, NullBackendCountsDrawCallsPerSubmeshAndShadowCasters) {
+  MakeCamera();
+  MakeBox(vec3(-2, 0, 8), Colour(vec4(1), "Lit"));
+  MakeBox(vec3(2, 0, 8), Colour(vec4(1), "Lit"));
+  GameObject& two = GameObject::Create("TwoParts");
+  two.transform().SetPosition(vec3(0, 0, 8));
+  MeshBuilder b;
+  b.AddBox(vec3(0.f), vec3(1.f)).SetSubmesh(1).AddBox(vec3(0, 1, 0), vec3(0.5f));
+  two.AddComponent<MeshFilter>(b.Build());
+  auto& r = two.AddComponent<MeshRenderer>(Colour(vec4(1), "Lit"));
+  r.materials.push_back(Colour(vec4(0, 1, 0, 1), "Transparent"));
+  RunFrames(1);
+  EXPECT_FALSE(renderer_->hasGL());
+  EXPECT_EQ(Stats().drawCalls, 4);
+  EXPECT_EQ(Stats().triangles, 48);
+  EXPECT_EQ(Stats().shadowDrawCalls, 0);
+
+  GameObject& sun = GameObject::Create("Sun");
+  sun.AddComponent<Light>();
+  sun.transform().SetEulerAngles(vec3(60, 0, 0));
+  RunFrames(1);
+  // Three opaque submeshes cast shadows; the transparent one does not.
+  EXPECT_EQ(Stats().shadowDrawCalls, 3);
+  EXPECT_EQ(Stats().drawCalls, 7);
+}
+
+TEST_F(VisibilityTest, SkyboxCountsOneDrawCallPerCameraThatClearsToIt) {
+  MakeCamera();
+  RenderSettings::skybox = CreateSkyboxMaterial("City", "Night");
+  RunFrames(1);
+  EXPECT_EQ(Stats().drawCalls, 1);
+  Camera::main()->clearFlags = CameraClearFlags::SolidColor;
+  RunFrames(1);
+  EXPECT_EQ(Stats().drawCalls, 0);
+}
+
+TEST_F(VisibilityTest, BrokenMeshIsSkippedWithALogLine) {
+  MakeCamera();
+  GameObject& box = MakeBox(vec3(0, 0, 5), Colour(vec4(1)));
+  auto mesh = box.GetComponent<MeshFilter>()->mesh;
+  mesh->SetTriangles({0, 1, 99});
+  Debug::Capture capture;
+  RunFrames(2);
+  EXPECT_EQ(Stats().drawCalls, 0);
+  EXPECT_TRUE(capture.Contains("index 99", LogLevel::Error));
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1);  // once per change, not every frame
+}
+
+class StaticBatchingTest : public vtest::NullRenderTest {};
+
+TEST_F(StaticBatchingTest, UnmovingBoxesOfOneMaterialBecomeOneDrawCall) {
+  MakeCamera(vec3(10, 5, -20));
+  auto shared = Colour(vec4(1, 0, 0, 1), "Lit");
+  GameObject& city = GameObject::Create("City");
+  std::vector<VisibilityProbe*> probes;
+  for (int i = 0; i < 10; ++i) {
+    GameObject& b = MakeBox(vec3(i * 2.f + 1.f, 0, 10), shared);
+    b.transform().SetParent(&city.transform());
+    probes.push_back(&b.AddComponent<VisibilityProbe>());
+  }
+  MakeBox(vec3(5, 3, 10), Colour(vec4(0, 1, 0, 1), "Lit")).transform().SetParent(&city.transform());
+  RunFrames(1);
+  EXPECT_EQ(Stats().drawCalls, 11);
+  EXPECT_EQ(StaticBatching::Combine(city), 2);
+  RunFrames(1);
+  EXPECT_EQ(Stats().drawCalls, 2);
+  EXPECT_EQ(Stats().triangles, 11 * 12);
+  EXPECT_EQ(Stats().batches, 2);
+  for (auto* p : probes) EXPECT_EQ(p->visible, 1);  // merged renderers still report visibility
+  // Combining again finds nothing new.
+  EXPECT_EQ(StaticBatching::Combine(city), 0);
+}
+
+TEST_F(StaticBatchingTest, RenderersFlaggedStaticAreMergedAutomaticallyByCell) {
+  MakeCamera(vec3(0, 50, -300));
+  auto shared = Colour(vec4(1), "Lit");
+  for (int i = 0; i < 6; ++i) {
+    GameObject& b = MakeBox(vec3(i < 3 ? 10.f + i : 300.f + i, 0, 100), shared);
+    b.GetComponent<MeshRenderer>()->isStatic = true;
+  }
+  MakeBox(vec3(0, 0, 100), shared);  // not static: drawn on its own
+  RunFrames(1);
+  // Two ground cells of 120 m hold the static boxes.
+  EXPECT_EQ(Stats().drawCalls, 3);
+  EXPECT_EQ(Stats().batches, 2);
+}
