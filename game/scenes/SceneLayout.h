@@ -53,7 +53,8 @@ struct SceneLayout {
   std::vector<LayoutNode> nodes;
   std::vector<LayoutRoad> roads;
   std::vector<LayoutGarage> garages;
-  std::vector<LayoutBoxPoint> boxPoints;
+  std::vector<LayoutBoxPoint> boxPoints;    // hand-placed points, before the planned ones
+  int boxPointCount = 24;                   // points in all, filled up along the pavements
   BuildingStyle buildings;
   float groundSize = 900.f;                 // metres, edge of the square ground around the centre
   engine::vec4 groundColor{0.33f, 0.47f, 0.25f, 1.f};

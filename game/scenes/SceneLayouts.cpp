@@ -50,8 +50,6 @@ SceneLayout SceneLayouts::City() {
   layout.garages.push_back({1, FindRoad(layout, 5, 10), 5, 0.45f});
   layout.garages.push_back({2, FindRoad(layout, 11, 12), 11, 0.35f});
   layout.buildings.palette = CityPalette();
-  layout.boxPoints = {{1, {-150.f, 0.5f, -2.f}, 1}, {1, {45.f, 0.5f, -143.f}, 1}, {2, {2.f, 0.5f, 150.f}, 2},
-                      {2, {143.f, 0.5f, 52.f}, 2},  {3, {-52.f, 0.5f, 52.f}, 3}, {1, {-200.f, 0.5f, 150.f}, 3}};
   return layout;
 }
 
@@ -73,7 +71,6 @@ SceneLayout SceneLayouts::Seaport() {
   layout.hasSea = true;
   layout.coastZ = 110.f;
   layout.groundColor = {0.55f, 0.52f, 0.42f, 1.f};
-  layout.boxPoints = {{1, {-120.f, 0.5f, -105.f}, 1}, {2, {0.f, 0.5f, 5.f}, 1}, {3, {120.f, 0.5f, 85.f}, 2}};
   return layout;
 }
 
@@ -100,7 +97,6 @@ SceneLayout SceneLayouts::Mountain() {
   layout.groundColor = {0.30f, 0.44f, 0.22f, 1.f};
   layout.hillCount = 14;
   layout.hillHeight = 60.f;
-  layout.boxPoints = {{1, {-110.f, 0.5f, -195.f}, 1}, {2, {240.f, 0.5f, -30.f}, 2}, {3, {-215.f, 0.5f, 110.f}, 3}};
   return layout;
 }
 

@@ -51,6 +51,36 @@ std::vector<GaragePlacement> SceneTableWriter::PlaceGarages(const SceneLayout& l
   return out;
 }
 
+std::vector<LayoutBoxPoint> SceneTableWriter::PlanBoxPoints(const SceneLayout& layout, const RoadGraph& graph) {
+  static const int kGrades[] = {1, 1, 2, 1, 2, 3};
+  std::vector<LayoutBoxPoint> points = layout.boxPoints;
+  // Candidates per block: a quarter, half and three quarters along each kerb side, 2 m in.
+  std::vector<std::vector<vec3>> perBlock;
+  for (const RoadBlock& block : graph.blocks()) {
+    std::vector<vec3> spots;
+    for (float t : {0.5f, 0.25f, 0.75f}) {
+      for (size_t i = 0; i < block.kerb.size(); ++i) {
+        const engine::vec2 a = block.kerb[i], b = block.kerb[(i + 1) % block.kerb.size()];
+        const engine::vec2 d = glm::normalize(b - a), p = a + (b - a) * t + engine::vec2(-d.y, d.x) * 2.f;
+        spots.push_back(vec3(p.x, 0.8f, p.y));
+      }
+    }
+    perBlock.push_back(std::move(spots));
+  }
+  for (size_t round = 0; static_cast<int>(points.size()) < layout.boxPointCount; ++round) {
+    bool any = false;
+    for (const auto& spots : perBlock) {
+      if (round >= spots.size() || static_cast<int>(points.size()) >= layout.boxPointCount) continue;
+      any = true;
+      const vec3 p = spots[round];
+      const int group = (p.x < 0.f ? 1 : 2) + (p.z < 0.f ? 0 : 2);
+      points.push_back({kGrades[points.size() % 6], p, group});
+    }
+    if (!any) break;
+  }
+  return points;
+}
+
 std::vector<GaragePlacement> SceneTableWriter::AllGarages() {
   std::vector<GaragePlacement> all;
   for (const SceneLayout& layout : SceneLayouts::All()) {
@@ -100,7 +130,7 @@ bool SceneTableWriter::WriteTables(const std::filesystem::path& folder) {
   }
   bool ok = WriteFile(folder / "GarageData.txt", GarageTableText(AllGarages()));
   for (const SceneLayout& layout : SceneLayouts::All()) {
-    ok = WriteFile(folder / ("TreasureBoxPoints_" + layout.sceneName + ".txt"), BoxPointTableText(layout.boxPoints)) &&
+    ok = WriteFile(folder / ("TreasureBoxPoints_" + layout.sceneName + ".txt"), BoxPointTableText(PlanBoxPoints(layout, SceneLayouts::BuildGraph(layout)))) &&
          ok;
   }
   if (ok) engine::Debug::Log("Succeed!");

@@ -31,6 +31,10 @@ class SceneTableWriter {
 
   // Every garage of the layout, placed in the right-hand lane of its road.
   static std::vector<GaragePlacement> PlaceGarages(const SceneLayout& layout, const RoadGraph& graph);
+  // The layout's box points, filled up to its boxPointCount with points on the pavements
+  // (or verges) along the blocks, spread round the blocks, with all three grades and one
+  // group per quarter of the scene.
+  static std::vector<LayoutBoxPoint> PlanBoxPoints(const SceneLayout& layout, const RoadGraph& graph);
   // Every garage of the three driving scenes, in garage id order.
   static std::vector<GaragePlacement> AllGarages();
 

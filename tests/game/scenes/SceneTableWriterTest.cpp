@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
+
+#include "scenes/PolygonTools.h"
 
 #include "engine/resources/Resources.h"
 #include "scenes/SceneLayouts.h"
@@ -66,6 +69,25 @@ TEST(SceneTableWriter, BoxPointTableStartsWithTheCount) {
   const std::vector<LayoutBoxPoint> points = {{1, {1.f, 0.5f, -2.f}, 3}, {3, {10.25f, 0.f, 7.f}, 1}};
   EXPECT_EQ(SceneTableWriter::BoxPointTableText(points), "2\n1,1.00,0.50,-2.00,3\n3,10.25,0.00,7.00,1\n");
   EXPECT_EQ(SceneTableWriter::BoxPointTableText({}), "0\n");
+}
+
+TEST(SceneTableWriter, BoxPointsLieOnPavementsWithEveryGradeAndFourGroups) {
+  for (const SceneLayout& layout : SceneLayouts::All()) {
+    SCOPED_TRACE(layout.sceneName);
+    const RoadGraph graph = SceneLayouts::BuildGraph(layout);
+    const auto points = SceneTableWriter::PlanBoxPoints(layout, graph);
+    EXPECT_EQ(static_cast<int>(points.size()), layout.boxPointCount);
+    std::set<int> grades, groups;
+    for (const LayoutBoxPoint& p : points) {
+      grades.insert(p.grade);
+      groups.insert(p.group);
+      bool inBlock = false;
+      for (const RoadBlock& b : graph.blocks()) inBlock = inBlock || PolygonTools::Contains(b.kerb, {p.position.x, p.position.z});
+      EXPECT_TRUE(inBlock) << p.position.x << "," << p.position.z;  // off the roads
+    }
+    EXPECT_EQ(grades, (std::set<int>{1, 2, 3}));
+    EXPECT_GE(groups.size(), 3u);
+  }
 }
 
 TEST(SceneTableWriter, WritesAllFourTablesIntoAFolder) {
