@@ -11,7 +11,7 @@ int main() {
   engine::Debug::SetEchoToStderr(false);
   std::printf("%-18s %6s %8s %12s %16s %16s\n", "scene", "cars", "steps", "us/car/step", "realtime factor",
               "wall rt factor");
-  for (const char* scene : {TrafficTestGrid::kSceneName, "City"}) {
+  for (const char* scene : {TrafficTestGrid::kSceneName, "TrafficTestCity", "City"}) {
     TrafficBenchmarkResult r = TrafficBenchmark::Run(scene, 15, 5.f, 60.f);
     engine::App::Shutdown();
     if (!r.error.empty() && r.cars == 0) {

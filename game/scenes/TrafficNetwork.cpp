@@ -6,6 +6,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "frame/NameTables.h"
@@ -13,6 +15,7 @@
 #include "traffic/AICrossing.h"
 #include "traffic/AICrossingDetectAIEnter.h"
 #include "traffic/AIPathPoints.h"
+#include "traffic/AICarManager.h"
 #include "traffic/AIPaths.h"
 #include "traffic/TrafficLight.h"
 #include "traffic/TrafficLightsControl.h"
@@ -84,6 +87,7 @@ GameObject& ArrivingBox(const std::string& name, const Arm& arm, float distance,
   float along = std::min(distance, arm.length * 0.6f);
   vec3 centre = arm.strip + arm.dir * along - arm.right * (arm.halfWidth * 0.5f);
   go.transform().SetPositionAndRotation(centre, Quaternion::LookRotation(-arm.dir));
+  go.SetLayer(TrafficNetwork::kVolumeLayer);
   auto& box = go.AddComponent<BoxCollider>();
   box.SetIsTrigger(true);
   box.SetSize(vec3(std::max(arm.halfWidth - 0.4f, 1.f), height, depth));
@@ -182,9 +186,17 @@ NavMeshGeometry TrafficNetwork::RoadSurface(const RoadGraph& graph) {
   return geometry;
 }
 
+void TrafficNetwork::DefineVolumeLayer() {
+  if (LayerMask::LayerToName(kVolumeLayer).empty()) LayerMask::Define(kVolumeLayer, "TrafficVolume");
+  for (int layer = 0; layer < 32; ++layer) {
+    Physics::IgnoreLayerCollision(kVolumeLayer, layer, layer != kSensorLayer);
+  }
+}
+
 TrafficNetworkReport TrafficNetwork::Build(const RoadGraph& graph, const TrafficNetworkSettings& settings,
                                            Transform* parent) {
   TrafficNetworkReport report;
+  DefineVolumeLayer();
   GameObject& root = GameObject::Create("AIPaths", parent);
   for (const RoadNode& node : graph.nodes()) {
     if (!node.edges.empty()) BuildCrossing(graph, node, settings, root.transform(), report);
@@ -199,4 +211,12 @@ TrafficNetworkReport TrafficNetwork::Build(const RoadGraph& graph, const Traffic
     report.navError = built.error;
   }
   return report;
+}
+
+AICarManager& TrafficNetwork::BuildSceneTraffic(const RoadGraph& graph, const TrafficNetworkSettings& settings,
+                                                TrafficNetworkReport* report) {
+  TrafficNetworkReport built = Build(graph, settings);
+  if (!built.navError.empty()) Debug::LogError("TrafficNetwork: the road navigation mesh failed: " + built.navError);
+  if (report) *report = built;
+  return GameObject::Create("AICarManager").AddComponent<AICarManager>();
 }

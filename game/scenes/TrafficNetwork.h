@@ -20,6 +20,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 class RoadGraph;
+class AICarManager;
 
 struct TrafficNetworkSettings {
   float pointSpacing = 8.f;        // m between way points along a road
@@ -48,6 +49,16 @@ class TrafficNetwork {
   // Builds the network under a new root object named "AIPaths" (child of parent, if given).
   static TrafficNetworkReport Build(const RoadGraph& graph, const TrafficNetworkSettings& settings = {},
                                     engine::Transform* parent = nullptr);
+  // A driving scene's whole traffic: the network above plus the traffic manager with its
+  // pool of cars. The driving-scene controller hands the manager the player's car
+  // (AICarManager::setPlayerCar) once that car exists.
+  static AICarManager& BuildSceneTraffic(const RoadGraph& graph, const TrafficNetworkSettings& settings = {},
+                                         TrafficNetworkReport* report = nullptr);
+  // Layer of the crossing entry and stop-line volumes: only traffic-car sensors (layer 2,
+  // "Ignore Raycast") touch it, so car bodies and the player's car pass through unseen.
+  static constexpr int kVolumeLayer = 17;
+  static constexpr int kSensorLayer = 2;
+  static void DefineVolumeLayer();
   // The walkable road surfaces of the graph (for the navigation mesh).
   static engine::NavMeshGeometry RoadSurface(const RoadGraph& graph);
 };

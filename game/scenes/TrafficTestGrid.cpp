@@ -37,8 +37,7 @@ RoadGraph TrafficTestGrid::Graph() {
 }
 
 void TrafficTestGrid::Build() {
-  TrafficNetworkReport report = TrafficNetwork::Build(Graph());
-  if (!report.navError.empty()) Debug::LogError("TrafficTestGrid: road mesh failed: " + report.navError);
+  AICarManager& manager = TrafficNetwork::BuildSceneTraffic(Graph());
 
   GameObject& player = GameObject::Create(kPlayerName);
   player.SetLayer(LayerManage::PlayerCar());
@@ -48,8 +47,6 @@ void TrafficTestGrid::Build() {
   body.SetIsKinematic(true);
   body.SetUseGravity(false);
 
-  GameObject& traffic = GameObject::Create("AICarManager");
-  auto& manager = traffic.AddComponent<AICarManager>();
   manager.setPlayerCar(&player.transform());
 }
 

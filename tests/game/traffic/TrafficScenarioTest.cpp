@@ -7,6 +7,7 @@
 #include "engine/app/App.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Random.h"
 #include "frame/GameControl.h"
 #include "frame/GlobalData.h"
@@ -53,7 +54,7 @@ class TrafficScenarioTest : public TrafficFixture {
   Observation Observe(AICarManager& manager, float seconds) {
     Observation o;
     const int pool = manager.PoolSize();
-    const vec3 player = TrafficTestGrid::Player()->transform().position();
+    const vec3 player = manager.PlayerCar()->transform().position();
     std::set<const CarAIController*> onRoad;
     std::map<const CarAIController*, Ref<TrafficLight>> waitingAt;
     for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
@@ -109,8 +110,12 @@ class TrafficScenarioTest : public TrafficFixture {
   }
 };
 
-TEST_F(TrafficScenarioTest, AMinuteOnTheGridFillsTheRoadsAndCarsObeyTheLights) {
-  AICarManager& manager = LoadGrid();
+// The same minute on the test grid and on the City's streets.
+class TrafficSceneMinuteTest : public TrafficScenarioTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TrafficSceneMinuteTest, AMinuteFillsTheRoadsAndCarsObeyTheLights) {
+  ASSERT_TRUE(SceneManager::LoadSceneNow(GetParam()));
+  AICarManager& manager = *AICarManager::Instance();
   const int pool = manager.PoolSize();
   EXPECT_EQ(pool, 17);
   Observation o = Observe(manager, 60.f);
@@ -126,6 +131,8 @@ TEST_F(TrafficScenarioTest, AMinuteOnTheGridFillsTheRoadsAndCarsObeyTheLights) {
   EXPECT_GT(o.parkedAtRed, 0) << "some car met a red light";
   EXPECT_EQ(o.ranRed, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, TrafficSceneMinuteTest, ::testing::Values("TrafficTestGrid", "TrafficTestCity"));
 
 TEST_F(TrafficScenarioTest, ThreeMinutesKeepTheTrafficMovingAndEveryRedWaitEndsAtGreen) {
   AICarManager& manager = LoadGrid();
