@@ -18,8 +18,14 @@ bool AISafeDriving::Qualifies(const AIPathPoints& path, int index, float min, fl
   if (index == lastCurrentIndex) return false;
   rayOrigin = vec3(point.x, 0.f, point.z);
   rayDirection = Vector3::up;
+  // A sweep does not report what already overlaps its start, and a car standing on the
+  // point does: the column counts as occupied if either finds something.
+  if (!Physics::OverlapSphere(rayOrigin, kColumnRadius, detectLayer, QueryTriggerInteraction::Ignore).empty()) {
+    return false;
+  }
   RaycastHit hit;
-  return !Physics::SphereCast(rayOrigin, 5.f, rayDirection, hit, maxRayDistance, detectLayer);
+  return !Physics::SphereCast(rayOrigin, kColumnRadius, rayDirection, hit, maxRayDistance, detectLayer,
+                              QueryTriggerInteraction::Ignore);
 }
 
 bool AISafeDriving::FindFixBrithPoint(AIPathPoints*& aiPathPoints, int& currentIndex, float minDistanceToPlayer,

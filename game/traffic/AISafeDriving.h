@@ -20,6 +20,7 @@ class AISafeDriving : public engine::Behaviour {
   float maxRayDistance = 10.f;   // m, height of the occupancy sweep
   engine::vec3 rayOrigin{0.f}, rayDirection{0.f};  // the last sweep
   int lastCurrentIndex = 0;
+  static constexpr float kColumnRadius = 5.f;  // m, radius of the occupancy column
 
   // car: the mini-game car's transform (position and forward direction).
   bool FindFixBrithPoint(AIPathPoints*& aiPathPoints, int& currentIndex, float minDistanceToPlayer,
