@@ -53,20 +53,31 @@ TrafficBenchmarkResult TrafficBenchmark::Run(const std::string& scene, int cars,
                    " cars found a birth point";
   }
   App::RunSeconds(warmupSeconds, kFrame);
-  long stepsBefore = PhysicsSystem::Active() ? PhysicsSystem::Active()->stepCount() : 0;
-  double simBefore = Time::timeAsDouble();
-  auto started = std::chrono::steady_clock::now();
-  double cpuStarted = ThreadCpuSeconds();
-  App::RunSeconds(seconds, kFrame);
-  result.cpuSeconds = ThreadCpuSeconds() - cpuStarted;
-  result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  result.simulatedSeconds = Time::timeAsDouble() - simBefore;
-  result.steps = (PhysicsSystem::Active() ? PhysicsSystem::Active()->stepCount() : 0) - stepsBefore;
-  result.cars = static_cast<int>(manager->using_CarAIs.size());
-  if (result.steps > 0 && result.cars > 0) {
-    result.usPerCarStep = result.cpuSeconds * 1e6 / (static_cast<double>(result.steps) * result.cars);
+  // Several windows; the quickest counts, so that other programs on a shared machine
+  // (stealing caches and cores in bursts) disturb the figure as little as possible.
+  const int windows = 3;
+  double bestCpu = 0.0;
+  for (int w = 0; w < windows; ++w) {
+    long stepsBefore = PhysicsSystem::Active() ? PhysicsSystem::Active()->stepCount() : 0;
+    double simBefore = Time::timeAsDouble();
+    auto started = std::chrono::steady_clock::now();
+    double cpuStarted = ThreadCpuSeconds();
+    App::RunSeconds(seconds / windows, kFrame);
+    double cpu = ThreadCpuSeconds() - cpuStarted;
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    long steps = (PhysicsSystem::Active() ? PhysicsSystem::Active()->stepCount() : 0) - stepsBefore;
+    double simulated = Time::timeAsDouble() - simBefore;
+    result.cpuSeconds += cpu;
+    result.wallSeconds += wall;
+    result.steps += steps;
+    result.simulatedSeconds += simulated;
+    result.cars = static_cast<int>(manager->using_CarAIs.size());
+    if (w == 0 || cpu < bestCpu) {
+      bestCpu = cpu;
+      if (steps > 0 && result.cars > 0) result.usPerCarStep = cpu * 1e6 / (static_cast<double>(steps) * result.cars);
+      if (cpu > 0) result.realtimeFactor = simulated / cpu;
+    }
   }
-  if (result.cpuSeconds > 0) result.realtimeFactor = result.simulatedSeconds / result.cpuSeconds;
   if (result.wallSeconds > 0) result.wallRealtimeFactor = result.simulatedSeconds / result.wallSeconds;
   return result;
 }

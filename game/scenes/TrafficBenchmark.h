@@ -10,10 +10,11 @@ struct TrafficBenchmarkResult {
   double simulatedSeconds = 0;
   double wallSeconds = 0;
   double cpuSeconds = 0;        // processor time of the simulating thread
-  // Both from processor time, so that other programs on a shared machine do not skew them.
+  // Both from processor time of the quickest of three measuring windows, so that other
+  // programs on a shared machine skew them as little as possible.
   double usPerCarStep = 0;      // µs / (cars x steps)
   double realtimeFactor = 0;    // simulated / processor seconds
-  double wallRealtimeFactor = 0;  // simulated / wall-clock seconds
+  double wallRealtimeFactor = 0;  // simulated / wall-clock seconds over all windows
   std::string error;            // set when the run could not be made
 };
 

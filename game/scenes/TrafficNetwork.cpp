@@ -11,6 +11,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "frame/NameTables.h"
+#include "prefabs/traffic/TrafficCarMeshes.h"
 #include "scenes/RoadGraph.h"
 #include "traffic/AICrossing.h"
 #include "traffic/AICrossingDetectAIEnter.h"
@@ -114,6 +115,7 @@ TrafficLight& BuildLight(const Arm& arm, int nodeId, int k, const TrafficNetwork
     lamps[i] = &GameObject::Create(names[i], &post.transform());
     lamps[i]->transform().SetLocalPosition(vec3(0.f, 4.2f - 0.45f * i, 0.f));
   }
+  TrafficCarMeshes::DressLightPost(post, lamps);
   light.lightRed = lamps[0];
   light.lightYellow = lamps[1];
   light.lightGreen = lamps[2];

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "frame/NameTables.h"
+#include "prefabs/traffic/TrafficCarMeshes.h"
 #include "prefabs/traffic/TrafficCarModel.h"
 #include "traffic/CarAIController.h"
 #include "traffic/CarAIDetectVisible.h"
@@ -83,7 +84,15 @@ void BuildTrafficCar(GameObject& root, const TrafficCarModel& m) {
   visuals.mesh_wheelBL = bl.mesh;
   visuals.mesh_wheelBR = br.mesh;
   visuals.m_wheelRadius = {m.wheelRadius, m.wheelRadius, m.wheelRadius, m.wheelRadius};
-  for (Transform* t : {&shell.transform(), fl.pivot, fr.pivot, bl.pivot, br.pivot}) t->gameObject().SetLayerRecursively(LayerManage::AICar());
+  // Every copy in one of the model's colours.
+  const vec4 paint = m.colours.empty() ? vec4(0.7f, 0.7f, 0.7f, 1.f)
+                                       : m.colours[Random::Range(0, static_cast<int>(m.colours.size()))];
+  GameObject* const wheelMeshes[4] = {&fl.mesh->gameObject(), &fr.mesh->gameObject(), &bl.mesh->gameObject(),
+                                      &br.mesh->gameObject()};
+  TrafficCarMeshes::Dress(shell, wheelMeshes, m, paint);
+  for (Transform* t : {&shell.transform(), fl.pivot, fr.pivot, bl.pivot, br.pivot}) {
+    t->gameObject().SetLayerRecursively(LayerManage::AICar());
+  }
   AddSensor(root, m);
 }
 
