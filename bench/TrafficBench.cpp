@@ -4,7 +4,10 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "scenes/SceneLayouts.h"
 #include "scenes/TrafficBenchmark.h"
+#include "scenes/TrafficNetwork.h"
 #include "scenes/TrafficTestGrid.h"
 
 int main() {
@@ -20,6 +23,14 @@ int main() {
     }
     std::printf("%-18s %6d %8ld %12.3f %16.1f %16.1f\n", scene, r.cars, r.steps, r.usPerCarStep, r.realtimeFactor,
                 r.wallRealtimeFactor);
+  }
+  // Building the road navigation mesh happens with the scene; it stays well under a
+  // second, so no disk cache is kept.
+  std::printf("\n%-18s %10s %12s\n", "road mesh", "polygons", "build ms");
+  for (const auto& layout : SceneLayouts::All()) {
+    engine::NavMeshData data;
+    auto built = data.Build(TrafficNetwork::RoadSurface(SceneLayouts::BuildGraph(layout)));
+    std::printf("%-18s %10d %12.1f\n", layout.sceneName.c_str(), built.polygons, built.seconds * 1e3);
   }
   return 0;
 }
