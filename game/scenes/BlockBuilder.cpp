@@ -138,7 +138,7 @@ void BlockBuilder::PlanStreetFurniture(const RoadBlock& block, std::mt19937& rng
 // The garage sits on the building line on the garage's right, its door to the road.
 BuildingLot BlockBuilder::GarageLot(const RoadGraph& graph, const GaragePlacement& g) {
   const RoadEdge& e = graph.edge(g.edge);
-  const float toLine = e.halfWidth() - e.laneWidth * 0.5f + std::max(e.sidewalkWidth, 1.f);
+  const float toLine = e.laneWidth * 0.5f + std::max(e.sidewalkWidth, 1.f);  // from the kerb-side lane
   const vec3 frontMiddle = g.position + g.roadside * toLine;
   const vec2 dir(-g.forward.x, -g.forward.z);  // the door wall runs against the driving direction
   const vec2 start = vec2(frontMiddle.x, frontMiddle.z) - dir * 7.f;

@@ -38,6 +38,37 @@ void AddMeshCollider(GameObject& go, const engine::Mesh& mesh) {
   SceneColliders::AddMesh(go, mesh.vertices(), mesh.triangles());
 }
 
+// The land around the roads. Over a street grid the roads and blocks cover everything inside
+// the outer roads, so the land there is left out: nothing is drawn twice.
+void AddLand(MeshBuilder& b, const SceneLayout& layout, const RoadGraph& graph, float north) {
+  const float half = layout.groundSize * 0.5f;
+  if (!layout.streetGrid) {
+    b.AddPlane(vec3(0.f, kGroundY, (north - half) * 0.5f), layout.groundSize, north + half, 0.25f);
+    return;
+  }
+  vec2 lo(1e9f), hi(-1e9f);
+  float inner = 1e9f;
+  for (const RoadNode& n : graph.nodes()) {
+    lo = glm::min(lo, vec2(n.position.x, n.position.z));
+    hi = glm::max(hi, vec2(n.position.x, n.position.z));
+  }
+  for (const RoadEdge& e : graph.edges()) inner = std::min(inner, e.halfWidth());
+  lo += vec2(inner - 0.5f);  // just under the outer roads
+  hi -= vec2(inner - 0.5f);
+  lo = glm::max(lo - vec2(2.f * inner), vec2(-half, -half));
+  hi = glm::min(hi + vec2(2.f * inner), vec2(half, north));
+  lo += vec2(2.f * inner);
+  hi -= vec2(2.f * inner);
+  auto rect = [&](float x0, float z0, float x1, float z1) {
+    if (x1 - x0 < 0.1f || z1 - z0 < 0.1f) return;
+    b.AddPlane(vec3((x0 + x1) * 0.5f, kGroundY, (z0 + z1) * 0.5f), x1 - x0, z1 - z0, 0.25f);
+  };
+  rect(-half, -half, half, lo.y);
+  rect(-half, hi.y, half, north);
+  rect(-half, lo.y, lo.x, hi.y);
+  rect(hi.x, lo.y, half, hi.y);
+}
+
 bool ClearOfRoads(const RoadGraph& graph, const vec2& p, float clearance) {
   for (const RoadEdge& e : graph.edges()) {
     const vec3 a = graph.node(e.from).position, b = graph.node(e.to).position;
@@ -86,6 +117,7 @@ void SceneGenerator::BuildEnvironment(const SceneLayout& layout) {
   light.type = engine::LightType::Directional;
   light.intensity = 1.05f;
   light.color = {1.f, 0.96f, 0.88f, 1.f};
+  light.shadows = engine::LightShadows::Hard;
   engine::RenderSettings::sun = engine::Ref<engine::Light>(&light);
   engine::RenderSettings::ambientLight = {0.46f, 0.50f, 0.58f, 1.f};
   engine::RenderSettings::skybox = engine::CreateSkyboxMaterial(layout.sceneName, "Night");
@@ -94,6 +126,7 @@ void SceneGenerator::BuildEnvironment(const SceneLayout& layout) {
   engine::RenderSettings::fogColor = {0.74f, 0.82f, 0.90f, 1.f};
   engine::RenderSettings::fogStartDistance = 180.f;
   engine::RenderSettings::fogEndDistance = 700.f;
+  engine::RenderSettings::shadowDistance = 70.f;
 }
 
 void SceneGenerator::BuildGround(const SceneLayout& layout, const RoadGraph& graph) {
@@ -102,7 +135,7 @@ void SceneGenerator::BuildGround(const SceneLayout& layout, const RoadGraph& gra
   const float north = layout.hasSea ? layout.coastZ : half;
   const float depth = north + half;
   MeshBuilder b;
-  b.AddPlane(vec3(0.f, kGroundY, (north - half) * 0.5f), layout.groundSize, depth, 0.25f);
+  AddLand(b, layout, graph, north);
   GameObject& land = AddMeshObject("Land", b.Build("Land"), SceneMaterials::Ground(layout.groundColor),
                                    LayerManage::Ground(), root);
   SceneColliders::AddBox(land, vec3(0.f, kGroundY - 2.f, (north - half) * 0.5f), vec3(layout.groundSize, 4.f, depth));

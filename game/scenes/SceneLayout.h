@@ -58,6 +58,7 @@ struct SceneLayout {
   BuildingStyle buildings;
   float groundSize = 900.f;                 // metres, edge of the square ground around the centre
   engine::vec4 groundColor{0.33f, 0.47f, 0.25f, 1.f};
+  bool streetGrid = false;                  // roads and blocks cover all land inside the outer roads
   bool hasSea = false;                      // water beyond the coast line
   float coastZ = 0.f;                       // metres: land for z below it, sea above (with hasSea)
   int hillCount = 0;                        // hills on the ground outside the roads

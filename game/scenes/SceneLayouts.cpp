@@ -45,6 +45,7 @@ SceneLayout SceneLayouts::City() {
   layout.sceneName = "City";
   layout.sceneType = 1;
   layout.seed = 1107;
+  layout.streetGrid = true;
   AddGrid(layout, {-200.f, -105.f, 0.f, 95.f, 190.f}, {-190.f, -95.f, 0.f, 100.f, 200.f}, 2, 2);
   // Garage 1 faces north on the west street; garage 2 faces east on the southern avenue side.
   layout.garages.push_back({1, FindRoad(layout, 5, 10), 5, 0.45f});
@@ -59,6 +60,7 @@ SceneLayout SceneLayouts::Seaport() {
   layout.sceneName = "Seaport";
   layout.sceneType = 2;
   layout.seed = 2203;
+  layout.streetGrid = true;
   AddGrid(layout, {-180.f, -60.f, 60.f, 180.f}, {-160.f, -50.f, 60.f}, -1, 2);
   layout.garages.push_back({3, FindRoad(layout, 0, 1), 0, 0.4f});
   layout.garages.push_back({4, FindRoad(layout, 9, 10), 10, 0.5f});

@@ -33,7 +33,7 @@ std::vector<GaragePlacement> SceneTableWriter::PlaceGarages(const SceneLayout& l
     const int from = g.fromNode == road.b ? road.b : road.a;
     if (edge < 0) continue;
     vec3 start, end;
-    graph.LaneCentre(edge, from, 0, start, end);
+    graph.LaneCentre(edge, from, graph.edge(edge).lanesPerDirection - 1, start, end);  // the kerb-side lane
     GaragePlacement p;
     p.garageID = g.garageID;
     p.sceneName = layout.sceneName;

@@ -29,7 +29,7 @@ class SceneTableWriter {
   // Height above the road at which a car starts (metres): its wheels settle from there.
   static constexpr float kCarStartHeight = 0.6f;
 
-  // Every garage of the layout, placed in the right-hand lane of its road.
+  // Every garage of the layout, placed in the kerb-side lane of the right-hand side of its road.
   static std::vector<GaragePlacement> PlaceGarages(const SceneLayout& layout, const RoadGraph& graph);
   // The layout's box points, filled up to its boxPointCount with points on the pavements
   // (or verges) along the blocks, spread round the blocks, with all three grades and one

@@ -47,7 +47,7 @@ TEST(SceneTableWriter, SixGaragesInIdOrderEachALineOfEightCells) {
   }
 }
 
-TEST(SceneTableWriter, GaragesStartInTheRightHandLaneFacingAlongTheRoad) {
+TEST(SceneTableWriter, GaragesStartInTheKerbSideLaneOnTheRightFacingAlongTheRoad) {
   const SceneLayout city = SceneLayouts::City();
   const RoadGraph graph = SceneLayouts::BuildGraph(city);
   for (const GaragePlacement& g : SceneTableWriter::PlaceGarages(city, graph)) {
@@ -56,7 +56,7 @@ TEST(SceneTableWriter, GaragesStartInTheRightHandLaneFacingAlongTheRoad) {
     const engine::vec3 axis = engine::Vector3::Normalize(b - a);
     const engine::vec3 offset = g.position - a;
     const float side = engine::Vector3::Dot(offset, engine::Vector3::Cross(engine::Vector3::up, g.forward));
-    EXPECT_NEAR(side, e.laneWidth * 0.5f, 1e-3f);  // right of the centre line
+    EXPECT_NEAR(side, e.halfWidth() - e.laneWidth * 0.5f, 1e-3f);  // kerb-side lane, right of the centre
     EXPECT_NEAR(std::fabs(engine::Vector3::Dot(axis, g.forward)), 1.f, 1e-4f);
     // The yaw turns +z onto the heading.
     const engine::vec3 turned = engine::Quaternion::Euler(g.eulerAngles) * engine::Vector3::forward;
@@ -103,16 +103,16 @@ TEST(SceneTableWriter, WritesAllFourTablesIntoAFolder) {
   EXPECT_FALSE(std::filesystem::exists(folder / "GarageData.txt.tmp"));
 }
 
-// The packaged garage table must place the cars where the scenes put their garages.
-TEST(SceneTableWriter, ThePackagedGarageTableMatchesTheScenes) {
-  const auto asset = engine::Resources::LoadText("GameData/GarageData");
-  if (!asset) GTEST_SKIP() << "no packaged garage table yet";
-  const auto lines = Split(asset->text, '\n');
-  const auto garages = SceneTableWriter::AllGarages();
-  ASSERT_GE(lines.size(), 2u);
-  for (int k = 0; k < 2; ++k) {
-    std::string line = lines[k];
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    EXPECT_EQ(line, SceneTableWriter::GarageLine(garages[k]));
+// The packaged tables must place the cars and boxes where the scenes put garages and pavements
+// (regenerate them with vantor-drive --write-scene-tables content/GameData).
+TEST(SceneTableWriter, ThePackagedTablesMatchTheScenes) {
+  const auto garages = engine::Resources::LoadText("GameData/GarageData");
+  ASSERT_TRUE(garages.has_value());
+  EXPECT_EQ(garages->text, SceneTableWriter::GarageTableText(SceneTableWriter::AllGarages()));
+  for (const SceneLayout& layout : SceneLayouts::All()) {
+    const auto points = engine::Resources::LoadText("GameData/TreasureBoxPoints_" + layout.sceneName);
+    ASSERT_TRUE(points.has_value()) << layout.sceneName;
+    EXPECT_EQ(points->text, SceneTableWriter::BoxPointTableText(
+                                SceneTableWriter::PlanBoxPoints(layout, SceneLayouts::BuildGraph(layout))));
   }
 }
