@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "car/CarControl.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -44,11 +45,13 @@ void AICarManager::InitOnAwake() {
   AllowScenesAICarCount = ScaleByMemory(AllowScenesAICarCount, static_cast<int>(QuailtyManage::GetCMemoryQuality()));
   GameControl::RegisterOnPauseListener(this, &AICarManager::OnGamePause);
   GameControl::RegisterOnResumeListener(this, &AICarManager::OnGameResume);
+  GameControl::OnPlayerCarHandOver.Register(this, &AICarManager::OnPlayerCarHandOver);
 }
 
 void AICarManager::OnDestroyInstance() {
   GameControl::UnRegisterOnPauseListener(this, &AICarManager::OnGamePause);
   GameControl::UnRegisterOnResumeListener(this, &AICarManager::OnGameResume);
+  GameControl::OnPlayerCarHandOver.UnRegister(this, &AICarManager::OnPlayerCarHandOver);
 }
 
 void AICarManager::FillTransitionTable() {
@@ -185,6 +188,8 @@ std::vector<CarAIController*> AICarManager::AllCars() const {
   }
   return out;
 }
+
+void AICarManager::OnPlayerCarHandOver(CarControl& car) { setPlayerCar(&car); }
 
 void AICarManager::OnGamePause() { SetEnabled(false); }
 

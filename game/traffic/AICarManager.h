@@ -13,6 +13,7 @@
 #include "traffic/FSMState.h"
 
 class CarAIController;
+class CarControl;
 class AIPathPoints;
 class AISafeDriving;
 class StateRunning;
@@ -59,6 +60,8 @@ class AICarManager : public Singleton<AICarManager> {
   engine::Component* PlayerCar() const { return m_PlayerCar.get(); }
   void OnGamePause();
   void OnGameResume();
+  // The driving-scene controller put the player's car into the scene.
+  void OnPlayerCarHandOver(CarControl& car);
 
   // Every car of the pool (on the road first, then idle).
   std::vector<CarAIController*> AllCars() const;

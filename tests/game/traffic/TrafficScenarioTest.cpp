@@ -18,6 +18,12 @@
 #include "traffic/CarAIController.h"
 #include "traffic/CarAITriggerForwardPark.h"
 #include "traffic/TrafficLight.h"
+#include "car/CarControl.h"
+#include "data/GarageData.h"
+#include "engine/render/RenderSystem.h"
+#include "frame/GameData.h"
+#include "frame/GameDataSetting.h"
+#include "progress/GarageManage.h"
 #include "tutorial/TutorialManage.h"
 
 using namespace engine;
@@ -77,6 +83,8 @@ class TrafficScenarioTest : public TrafficFixture {
     return o;
   }
 
+  bool excusePlayer_ = false;  // the player's car standing in a lane holds cars up
+
   void Watch(CarAIController& car, std::map<const CarAIController*, Ref<TrafficLight>>& waitingAt, Observation& o) {
     CarAITriggerForwardPark* sensor = SensorOf(car);
     TrafficLight* light = sensor ? sensor->trafficLight.get() : nullptr;
@@ -97,7 +105,8 @@ class TrafficScenarioTest : public TrafficFixture {
     }
     // Standing still counts unless the car waits at a red light or in the queue behind one.
     bool excused = parked && (car.NextTransition() == Transition::FrontTrafficLights ||
-                              car.NextTransition() == Transition::FrontAICarNoNormal);
+                              car.NextTransition() == Transition::FrontAICarNoNormal ||
+                              (excusePlayer_ && car.NextTransition() == Transition::FrontPlayerCar));
     float& unexcused = o.unexcusedStanding[&car];
     unexcused = car.StandingTime() == 0.f ? 0.f : (excused ? unexcused : unexcused + kFrame);
     if (unexcused > 30.f) {
@@ -220,6 +229,41 @@ TEST_F(TrafficScenarioTest, SameSeedSameTraffic) {
   auto first = run();
   auto second = run();
   EXPECT_EQ(first, second);
+}
+
+}  // namespace
+
+namespace {
+
+// The real City with the player's car at its garage: the driving-scene controller hands the
+// car to the traffic, which then fills the streets around it.
+TEST_F(TrafficScenarioTest, TheCityFillsWithTrafficAroundThePlayersCar) {
+  GameDataSetting::ISGameDataSetting = false;
+  GameDataSetting::RunOnce();
+  TutorialManage::tutorialOperationState = 1;
+  App::AddSystem(RenderSystem::CreateNull());
+  GameData::playerCarID = 1;
+  GarageManage::SetCurrentGarage(GarageData::GetGarageData(1));
+  ASSERT_TRUE(SceneManager::LoadSceneNow("City"));
+  RunFrames(2);
+  AICarManager* manager = AICarManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_NE(GameControl::Instance(), nullptr);
+  CarControl* player = GameControl::Instance()->currentCarControl.get();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(manager->PlayerCar(), player);
+  excusePlayer_ = true;
+  const int pool = manager->PoolSize();
+  Observation o = Observe(*manager, 60.f);
+  EXPECT_GE(o.drivers.size(), 5u);
+  for (float d : o.birthDistances) {
+    EXPECT_GT(d, 80.f);
+    EXPECT_LT(d, 150.f);
+  }
+  EXPECT_EQ(o.poolSizeChanges, 0);
+  EXPECT_EQ(manager->PoolSize(), pool);
+  EXPECT_EQ(o.stuckOutsideRed, 0) << o.stuckReport;
+  EXPECT_EQ(o.ranRed, 0);
 }
 
 }  // namespace
