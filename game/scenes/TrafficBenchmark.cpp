@@ -7,7 +7,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "data/GarageData.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "frame/GameData.h"
+#include "frame/GameDataSetting.h"
+#include "progress/GarageManage.h"
 #include "frame/GlobalData.h"
 #include "traffic/AICarManager.h"
 #include "tutorial/TutorialManage.h"
@@ -36,6 +41,13 @@ bool FillRoad(AICarManager& manager, int cars) {
 TrafficBenchmarkResult TrafficBenchmark::Run(const std::string& scene, int cars, float warmupSeconds, float seconds) {
   TrafficBenchmarkResult result;
   if (!PhysicsSystem::Active()) App::AddSystem(std::make_shared<PhysicsSystem>());
+  if (!RenderSystem::Instance()) App::AddSystem(RenderSystem::CreateNull());
+  if (scene == "City") {
+    // The real driving scene: the tables, a car and a garage, as a drive starts.
+    GameDataSetting::RunOnce();
+    GameData::playerCarID = 1;
+    GarageManage::SetCurrentGarage(GarageData::GetGarageData(1));
+  }
   GlobalData::SetCurrentSceneAIType(SceneAIType::TrafficMode);
   GlobalData::SetGameLevelType(GameLevelType::Normal);
   TutorialManage::tutorialOperationState = 1;  // the driving tutorial is done
