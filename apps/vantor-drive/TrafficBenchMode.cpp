@@ -10,8 +10,8 @@
 #include "scenes/TrafficTestGrid.h"
 
 namespace {
-const engine::ValueOptionRegistration g_scene("bench-scene", "NAME  (with --bench-traffic) the scene to measure (default TrafficTestGrid)");
-
+const engine::ValueOptionRegistration g_scene(
+    "bench-scene", "NAME  (with --bench-traffic) the scene to measure (default TrafficTestGrid)");
 
 int RunTrafficBench(const engine::CommandLine& args) {
   engine::Debug::SetEchoToStderr(false);
@@ -27,10 +27,11 @@ int RunTrafficBench(const engine::CommandLine& args) {
     if (!r.error.empty()) j["error"] = r.error;
     std::puts(j.dump().c_str());
   } else {
-    std::printf("scene %s\ncars %d\nsteps %ld\nsimulated %.1f s\nprocessor %.3f s\nwall %.3f s\n"
-                "us per car step %.3f\nrealtime factor %.1f (wall clock %.1f)\n",
-                scene.c_str(), r.cars, r.steps, r.simulatedSeconds, r.cpuSeconds, r.wallSeconds, r.usPerCarStep,
-                r.realtimeFactor, r.wallRealtimeFactor);
+    std::printf(
+        "scene %s\ncars %d\nsteps %ld\nsimulated %.1f s\nprocessor %.3f s\nwall %.3f s\n"
+        "us per car step %.3f\nrealtime factor %.1f (wall clock %.1f)\n",
+        scene.c_str(), r.cars, r.steps, r.simulatedSeconds, r.cpuSeconds, r.wallSeconds, r.usPerCarStep,
+        r.realtimeFactor, r.wallRealtimeFactor);
     if (!r.error.empty()) std::printf("error: %s\n", r.error.c_str());
   }
   return r.error.empty() ? 0 : 1;

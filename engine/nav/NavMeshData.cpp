@@ -62,8 +62,7 @@ bool Rasterize(rcContext& ctx, const NavMeshGeometry& g, const rcConfig& cfg, Re
   const int nv = static_cast<int>(g.vertices.size());
   const int nt = g.TriangleCount();
   std::vector<unsigned char> walkable(nt, 0);
-  rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, &g.vertices[0].x, nv, g.triangles.data(), nt,
-                          walkable.data());
+  rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, &g.vertices[0].x, nv, g.triangles.data(), nt, walkable.data());
   for (int i = 0; i < nt; ++i) {
     int area = g.areas.empty() ? 0 : std::min<int>(g.areas[i], kMaxAreas - 1);
     if (walkable[i]) walkable[i] = static_cast<unsigned char>(area + 1);
@@ -71,8 +70,8 @@ bool Rasterize(rcContext& ctx, const NavMeshGeometry& g, const rcConfig& cfg, Re
   parts.heightfield = rcAllocHeightfield();
   if (!rcCreateHeightfield(&ctx, *parts.heightfield, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
     return false;
-  if (!rcRasterizeTriangles(&ctx, &g.vertices[0].x, nv, g.triangles.data(), walkable.data(), nt,
-                            *parts.heightfield, cfg.walkableClimb))
+  if (!rcRasterizeTriangles(&ctx, &g.vertices[0].x, nv, g.triangles.data(), walkable.data(), nt, *parts.heightfield,
+                            cfg.walkableClimb))
     return false;
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *parts.heightfield);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *parts.heightfield);
@@ -88,13 +87,12 @@ bool BuildPolygons(rcContext& ctx, const rcConfig& cfg, RecastParts& parts) {
   // Monotone partitioning: fast, and long road stretches become few long polygons.
   if (!rcBuildRegionsMonotone(&ctx, *parts.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
   parts.contours = rcAllocContourSet();
-  if (!rcBuildContours(&ctx, *parts.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *parts.contours))
-    return false;
+  if (!rcBuildContours(&ctx, *parts.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *parts.contours)) return false;
   parts.polyMesh = rcAllocPolyMesh();
   if (!rcBuildPolyMesh(&ctx, *parts.contours, cfg.maxVertsPerPoly, *parts.polyMesh)) return false;
   parts.detail = rcAllocPolyMeshDetail();
-  return rcBuildPolyMeshDetail(&ctx, *parts.polyMesh, *parts.compact, cfg.detailSampleDist,
-                               cfg.detailSampleMaxError, *parts.detail);
+  return rcBuildPolyMeshDetail(&ctx, *parts.polyMesh, *parts.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                               *parts.detail);
 }
 
 bool CreateTile(const rcConfig& cfg, const NavMeshBuildSettings& s, RecastParts& parts, unsigned char** data,
@@ -205,7 +203,10 @@ bool NavMeshData::Attach(unsigned char* tileData, int tileSize) {
   tileBytes_.assign(tileData, tileData + tileSize);
   mesh_ = dtAllocNavMesh();
   if (!mesh_ || dtStatusFailed(mesh_->init(tileData, tileSize, DT_TILE_FREE_DATA))) {
-    if (mesh_) dtFreeNavMesh(mesh_); else dtFree(tileData);
+    if (mesh_)
+      dtFreeNavMesh(mesh_);
+    else
+      dtFree(tileData);
     mesh_ = nullptr;
     tileBytes_.clear();
     return false;
@@ -291,7 +292,8 @@ bool NavMeshData::CalculatePath(const vec3& from, const vec3& to, int areaMask, 
   query_->findStraightPath(start, target, polys, polyCount, corners, nullptr, nullptr, &cornerCount, kMaxCorners);
   if (cornerCount == 0) return false;
   path.corners.reserve(cornerCount);
-  for (int i = 0; i < cornerCount; ++i) path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+  for (int i = 0; i < cornerCount; ++i)
+    path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
   path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
   return true;
 }

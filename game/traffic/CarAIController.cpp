@@ -90,7 +90,12 @@ void CarAIController::StartTravel() {
   if (Rigidbody* rb = m_rigidbody.get()) rb->WakeUp();
   if (NavMeshAgent* agent = navMeshAgent.get()) {
     agent->SetEnabled(true);
-    agent->Warp(transform().position());
+    // The agent stands on the road surface under its birth point, like any agent that is
+    // put onto a navigation mesh.
+    vec3 at = transform().position();
+    NavMeshHit ground;
+    if (NavMesh::SamplePosition(at, ground, 3.f, NavMesh::AllAreas)) at.y = ground.position.y + agent->baseOffset;
+    agent->Warp(at);
   }
   SetEnabled(true);
   lastPosition_ = transform().position();

@@ -7,6 +7,7 @@
 void CarAITrigger::Awake() {
   m_CarAIController = GetComponentInParent<CarAIController>();
   if (!m_CarAIController) {
-    engine::Debug::LogWarning("CarAITrigger: " + gameObject().name() + " has no traffic car above it; it reports nothing");
+    engine::Debug::LogWarning("CarAITrigger: " + gameObject().name() +
+                              " has no traffic car above it; it reports nothing");
   }
 }

@@ -19,10 +19,11 @@ bool FacesThisCar(const Collider& light, const Transform& car) {
   a.y = b.y = 0.f;
   return Vector3::Dot(Vector3::Normalize(a), Vector3::Normalize(b)) > 0.5f;
 }
-}
+}  // namespace
 
 void CarAITriggerForwardPark::WaitAt(TrafficLight* light) {
-  if (TrafficLight* old = trafficLight.get()) old->OnOpenRoad.UnRegister(this, &CarAITriggerForwardPark::TrafficLightOnOpenRoad);
+  if (TrafficLight* old = trafficLight.get())
+    old->OnOpenRoad.UnRegister(this, &CarAITriggerForwardPark::TrafficLightOnOpenRoad);
   trafficLight = light;
   if (light) light->OnOpenRoad.Register(this, &CarAITriggerForwardPark::TrafficLightOnOpenRoad);
 }

@@ -31,11 +31,11 @@ class StateMachineTest : public TrafficFixture {
 TEST_F(StateMachineTest, TheManagerFillsOneSharedTableOnceAndLaterFillsChangeNothing) {
   AICarManager& first = BareManager();
   const std::pair<Transition, FSMStateID> table[] = {
-      {Transition::EveryNormal, FSMStateID::Running},         {Transition::ImpactedByPlayer, FSMStateID::InAccident},
-      {Transition::ImpactedByAI, FSMStateID::InAccident},     {Transition::GetLost, FSMStateID::WaitForRescue},
-      {Transition::FrontPlayerCar, FSMStateID::Parking},      {Transition::FrontAICarNoNormal, FSMStateID::Parking},
-      {Transition::FrontTrafficLights, FSMStateID::Parking},  {Transition::FrontAICarNormal, FSMStateID::OverTaking},
-      {Transition::FarFromPlayer, FSMStateID::Destroy},       {Transition::ArrivePathEndPoint, FSMStateID::Destroy}};
+      {Transition::EveryNormal, FSMStateID::Running},        {Transition::ImpactedByPlayer, FSMStateID::InAccident},
+      {Transition::ImpactedByAI, FSMStateID::InAccident},    {Transition::GetLost, FSMStateID::WaitForRescue},
+      {Transition::FrontPlayerCar, FSMStateID::Parking},     {Transition::FrontAICarNoNormal, FSMStateID::Parking},
+      {Transition::FrontTrafficLights, FSMStateID::Parking}, {Transition::FrontAICarNormal, FSMStateID::OverTaking},
+      {Transition::FarFromPlayer, FSMStateID::Destroy},      {Transition::ArrivePathEndPoint, FSMStateID::Destroy}};
   for (auto [t, id] : table) EXPECT_EQ(FSMState::GetOutputState(t), id) << ToString(t);
   DestroyImmediate(&first.gameObject());
   Debug::Capture capture;
@@ -71,7 +71,8 @@ TEST_F(StateMachineTest, StateListRefusesNullWarnsOnDuplicatesAndDeletesOnlyKnow
   EXPECT_TRUE(capture.Contains("FSM ERROR: Trying to add a state that was already inside the list", LogLevel::Error));
   EXPECT_EQ(car.States().size(), 3u);
   car.DeleteState(FSMStateID::Destroy);
-  EXPECT_TRUE(capture.Contains("FSM ERROR: The state passed was not on the list. Impossible to delete it", LogLevel::Error));
+  EXPECT_TRUE(
+      capture.Contains("FSM ERROR: The state passed was not on the list. Impossible to delete it", LogLevel::Error));
   EXPECT_EQ(car.States().size(), 3u);
   car.DeleteState(FSMStateID::Running);
   EXPECT_EQ(car.States().size(), 2u);
