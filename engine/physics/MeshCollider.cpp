@@ -51,16 +51,8 @@ Bounds MeshCollider::bounds() const {
 
 std::unique_ptr<ColliderShape> MeshCollider::CreateShape(const vec3& scale) const {
   if (vertices_.empty()) return nullptr;
+  if (convex_ || indices_.empty()) return CreateConvexShape(scale);
   auto out = std::make_unique<ColliderShape>();
-  if (convex_ || indices_.empty()) {
-    auto hull = std::make_unique<btConvexHullShape>();
-    for (const vec3& v : vertices_) hull->addPoint(ToBt(v), false);
-    hull->recalcLocalAabb();
-    hull->setLocalScaling(ToBt(scale));
-    hull->setMargin(0.01f);
-    out->shape = std::move(hull);
-    return out;
-  }
   out->vertices.reserve(vertices_.size() * 3);
   for (const vec3& v : vertices_) out->vertices.insert(out->vertices.end(), {v.x * scale.x, v.y * scale.y, v.z * scale.z});
   out->indices.assign(indices_.begin(), indices_.end());
@@ -68,6 +60,18 @@ std::unique_ptr<ColliderShape> MeshCollider::CreateShape(const vec3& scale) cons
       static_cast<int>(out->indices.size() / 3), out->indices.data(), 3 * static_cast<int>(sizeof(int)),
       static_cast<int>(vertices_.size()), out->vertices.data(), 3 * static_cast<int>(sizeof(btScalar)));
   out->shape = std::make_unique<btBvhTriangleMeshShape>(out->mesh.get(), true);
+  return out;
+}
+
+std::unique_ptr<ColliderShape> MeshCollider::CreateConvexShape(const vec3& scale) const {
+  if (vertices_.empty()) return nullptr;
+  auto out = std::make_unique<ColliderShape>();
+  auto hull = std::make_unique<btConvexHullShape>();
+  for (const vec3& v : vertices_) hull->addPoint(ToBt(v), false);
+  hull->recalcLocalAabb();
+  hull->setLocalScaling(ToBt(scale));
+  hull->setMargin(0.01f);
+  out->shape = std::move(hull);
   return out;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A triangle-mesh collider from vertex and index arrays (object space, metres). Non-convex
-// meshes are for static scenery (a mesh on a moving body is treated as convex). With
-// `convex` set the collider uses the convex hull of the vertices, which suits small dynamic
-// props.
+// meshes are for static scenery; a mesh on a Rigidbody always collides as the convex hull of
+// its vertices (Bullet cannot move triangle soups). With `convex` set a static mesh uses the
+// hull too, which suits small props.
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +21,8 @@ class MeshCollider final : public Collider {
 
   Bounds bounds() const override;
   std::unique_ptr<ColliderShape> CreateShape(const vec3& scale) const override;
+  // The convex hull, whatever `convex` says (for meshes on moving bodies).
+  std::unique_ptr<ColliderShape> CreateConvexShape(const vec3& scale) const;
 
  private:
   std::vector<vec3> vertices_;

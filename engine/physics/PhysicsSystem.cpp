@@ -1,13 +1,26 @@
 #include "engine/physics/PhysicsSystem.h"
 
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 namespace {
 PhysicsSystem* g_active = nullptr;
 }  // namespace
 
-PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) { g_active = this; }
+PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) {
+  g_active = this;
+  // Objects that were enabled before the system existed join now: bodies first, so their
+  // colliders and wheels attach to them.
+  for (Rigidbody* body : World::FindObjectsOfType<Rigidbody>()) {
+    if (body->isActiveAndEnabled()) AddBody(*body);
+  }
+  for (Collider* collider : World::FindObjectsOfType<Collider>()) {
+    if (collider->isActiveAndEnabled()) AddCollider(*collider);
+  }
+}
 
 PhysicsSystem::~PhysicsSystem() {
   if (g_active == this) g_active = nullptr;

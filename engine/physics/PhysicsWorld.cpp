@@ -9,6 +9,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -325,7 +326,9 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     Collider* c = e->collider.get();
     if (!c || e->body.get() != &rb || c->isTrigger()) continue;
     e->syncedScale = glm::abs(c->transform().lossyScale());
-    e->shape = c->CreateShape(e->syncedScale);
+    // Bullet moves no triangle soups: a mesh on a body collides as its convex hull.
+    auto* mesh = dynamic_cast<MeshCollider*>(c);
+    e->shape = mesh ? mesh->CreateConvexShape(e->syncedScale) : c->CreateShape(e->syncedScale);
     if (!e->shape || !e->shape->shape) continue;
     RelativePose pose = PoseInBody(*c, rb.transform());
     btVector3 lo, hi;
@@ -351,6 +354,9 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   b->tag->layer = rb.gameObject().layer();
   b->tag->dynamic = !rb.isKinematic();
   b->tag->detect = rb.detectCollisions();
+  for (auto& e : colliders_) {
+    if (e->tag && e->body.get() == &rb) e->tag->detect = rb.detectCollisions();
+  }
   TeleportBody(rb);
   dynamics_->addRigidBody(body, LayerGroup(b->tag->layer), LayerMaskFor(b->tag->layer));
   b->inWorld = true;
@@ -411,6 +417,11 @@ void PhysicsWorld::SyncIn() {
     Rigidbody* rb = b->rb.get();
     if (!rb || !b->inWorld) continue;
     const Transform& t = rb->transform();
+    if (rb->gameObject().layer() != b->tag->layer) {
+      b->tag->layer = rb->gameObject().layer();
+      dynamics_->removeRigidBody(rb->body());
+      dynamics_->addRigidBody(rb->body(), LayerGroup(b->tag->layer), LayerMaskFor(b->tag->layer));
+    }
     vec3 p;
     quat q;
     if (rb->TakeMoveTarget(p, q)) {
@@ -430,6 +441,11 @@ void PhysicsWorld::SyncIn() {
   for (auto& e : colliders_) {
     Collider* c = e->collider.get();
     if (!c || !e->object) continue;
+    if (c->gameObject().layer() != e->tag->layer) {
+      RemoveOwnObject(*e);
+      AddOwnObject(*e);
+      continue;
+    }
     if (c->transform().version() != e->syncedVersion) UpdateOwnObjectPose(*e);
   }
 }
@@ -450,6 +466,11 @@ void PhysicsWorld::RecordPreStep() {
   for (auto& b : bodies_) {
     Rigidbody* rb = b->rb.get();
     if (!rb) continue;
+    btRigidBody* body = rb->body();
+    btScalar spin = body->getAngularVelocity().length();
+    if (spin > rb->maxAngularVelocity() && spin > 0) {
+      body->setAngularVelocity(body->getAngularVelocity() * (rb->maxAngularVelocity() / spin));
+    }
     b->preLinear = rb->body()->getLinearVelocity();
     b->preAngular = rb->body()->getAngularVelocity();
     b->preCenter = rb->body()->getCenterOfMassPosition();

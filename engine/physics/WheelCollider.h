@@ -3,9 +3,13 @@
 //
 // The wheel lives on an object below a Rigidbody. Its suspension runs from `center` (object
 // space, full compression) down the object's -y axis by suspensionDistance; the wheel centre
-// rests at the spring's target position. It spins with its own inertia (0.5 * mass * r^2)
-// from motor torque, brake torque (which stops the wheel but never reverses it), the tyre's
-// reaction and a small damping rate.
+// rests at the spring's target position. It spins with its own inertia from motor torque,
+// brake torque (which stops the wheel but never reverses it), the tyre's reaction and a small
+// damping rate. The car logic turns the slip (surface speed, m/s) it wants into a torque as
+// mass * slip / (radius * step), expecting that torque to add exactly that slip in one step
+// when nothing resists; so the spin inertia is mass * (1 m)^2 (kg m^2), whatever the radius.
+// (A solid disc would be 0.5 * mass * r^2; the heavier spin also keeps ABS-style brake and
+// release cycles smooth at the 0.02 s step.)
 //
 // Step (run by the PhysicsSystem for all wheels of a body together, each fixed step, after
 // every FixedUpdate and before the Bullet step, on velocities predicted to the end of the step
@@ -22,11 +26,18 @@
 //      the curves' peak friction, so a braked car holds on a slope; its body may then sleep and
 //      wakes when torque or steering input comes.
 //
-// Friction formula. With V the curve value at |slip| and N the suspension load:
-//   mu = stiffness * V(|slip|) / K,    force limit = mu * N,    K = 10.
+// Friction formula. With s the combined slip sqrt(forwardSlip^2 + sidewaysSlip^2) (m/s),
+// V the curve value and N the suspension load (N):
+//   mu = stiffness * V(max(s, extremumSlip)) / K,    force limit = mu * N,    K = 10.
+// The impulse cancels the slip, so up to the extremum the tyre grips with up to the
+// extremum's force; past it, it slides with the curve's value at that slip. The forward and
+// sideways limits share the grip through the friction ellipse.
 // Why K = 10: the car tuning hands extremum values of a few thousand curve units with
 // stiffness 0.001..0.004; the middle of that range (about 4000 * 0.0025 = 10) is a road tyre's
 // peak mu of 1.0, and the asymptote values (about 0.75 of the extremum) slide at mu 0.7..0.9.
+// Reported slips are what is left after the impulse (a spinning or sliding tyre's real
+// sliding speed) plus the tyre's elastic slip: a tenth of the extremum slip at full grip, in
+// proportion to the share of the grip in use.
 // Friction coefficients are capped at 3.
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
@@ -42,6 +53,8 @@ class WheelCollider final : public Collider {
  public:
   static constexpr float kFrictionK = 10.f;
   static constexpr int kSubsteps = 4;
+  // Spin inertia of a wheel (kg m^2); see above for why the radius does not enter.
+  static constexpr float SpinInertia(float mass, float /*radius*/) { return mass * 1.f; }
 
   WheelCollider();
 

@@ -12,8 +12,9 @@ struct WheelHit {
   vec3 forwardDir{0.f};   // wheel rolling direction in the contact plane (unit)
   vec3 sidewaysDir{0.f};  // normal x forwardDir: the wheel's right in the contact plane (unit)
   float force = 0.f;      // suspension force along the normal (N, >= 0)
-  // m/s: contact forward ground speed minus wheel surface speed (omega * r). Negative while
-  // driving (wheel spins faster than the ground passes), positive while braking.
+  // m/s: contact forward ground speed minus wheel surface speed (omega * r), after the tyre's
+  // impulse, plus its elastic slip (see WheelCollider.h). Negative while driving (the wheel
+  // spins faster than the ground passes), positive while braking.
   float forwardSlip = 0.f;
   // m/s: the contact's ground speed along sidewaysDir; positive when the tyre slides to the
   // wheel's right.

@@ -36,6 +36,7 @@ struct Contact {
   float invMassForward = 0.f, invMassSide = 0.f, invMassUp = 0.f;  // 1/kg at the contact
   float load = 0.f;          // suspension force of the last substep, N
   float forwardSlip = 0.f, sidewaysSlip = 0.f;
+  float plannedSide = std::nanf("");  // sideways impulse from the axle's joint solve, N s
 };
 
 class WheelRay final : public btCollisionWorld::ClosestRayResultCallback {
@@ -98,7 +99,7 @@ void ApplyAtContact(btRigidBody& b, Contact& c, const btVector3& impulse, const 
   }
 }
 
-float Inertia(const WheelCollider& w) { return 0.5f * w.mass() * w.radius() * w.radius(); }
+float Inertia(const WheelCollider& w) { return WheelCollider::SpinInertia(w.mass(), w.radius()); }
 
 // Motor torque, damping and brake on the spin alone (airborne wheels).
 float SpinFree(const WheelCollider& w, float omega, float h) {
@@ -135,7 +136,7 @@ bool Probe(btDiscreteDynamicsWorld& world, btRigidBody& b, WheelCollider& w, std
   btVector3 com = b.getCenterOfMassPosition();
   c.relContact = c.point - com;
   c.relApply = c.point + c.up * w.forceAppPointDistance() - com;
-  c.invMassUp = InverseMass(b, c.relContact, c.relContact, c.up);
+  c.invMassUp = InverseMass(b, c.relContact, c.relContact, c.normal);
   if (btRigidBody* other = const_cast<btRigidBody*>(btRigidBody::upcast(ray.m_collisionObject));
       other && !other->isStaticObject()) {
     c.ground = other;
@@ -152,20 +153,28 @@ bool Probe(btDiscreteDynamicsWorld& world, btRigidBody& b, WheelCollider& w, std
   return true;
 }
 
+float CompressionRate(const btRigidBody& b, const Contact& c) {
+  float along = std::max(0.2f, c.up.dot(c.normal));
+  return -ContactVelocity(b, c).dot(c.normal) / along;
+}
+
 // Suspension force for one substep, with the hard stop at full compression. Returns the load.
 float Suspend(btRigidBody& b, Contact& c, float h, float g) {
   const WheelCollider& w = *c.wheel;
   const JointSpring& s = w.suspensionSpring();
-  float rate = -ContactVelocity(b, c).dot(c.up);  // compression speed, m/s
+  // Compression speed (m/s): how fast the wheel origin closes on the ground plane along the
+  // suspension. Only motion along the ground normal counts; sliding along the ground (which a
+  // pitched body's forward speed partly points along its own up axis) does not.
+  float rate = CompressionRate(b, c);
   float target = s.targetPosition * w.suspensionDistance();
   float force = std::max(0.f, w.sprungMass() * g + s.spring * (c.compression - target) + s.damper * rate);
   ApplyAtContact(b, c, c.normal * (force * h), c.relApply);
   float load = force;
   if (c.compression >= w.suspensionDistance()) {
-    float closing = -ContactVelocity(b, c).dot(c.up);
+    float closing = -ContactVelocity(b, c).dot(c.normal);
     if (closing > 0.f) {
       float impulse = closing / c.invMassUp;
-      ApplyAtContact(b, c, c.up * impulse, c.relContact);
+      ApplyAtContact(b, c, c.normal * impulse, c.relContact);
       load += impulse / h;
       rate = 0.f;
     }
@@ -176,14 +185,17 @@ float Suspend(btRigidBody& b, Contact& c, float h, float g) {
 
 // Forward impulse that leaves no slip, with the wheel's spin and brake solved together:
 // a brake able to hold the wheel locks it; otherwise it slips at its full torque.
-float ForwardImpulse(const Contact& c, float omega, float vf, float brakeTorque, float h) {
+float ForwardImpulse(const Contact& c, float omega, float vf, float brakeTorque, float h, float limit) {
   const WheelCollider& w = *c.wheel;
   float r = w.radius(), inertia = Inertia(w);
   float brake = brakeTorque * h;
   float combined = c.invMassForward + r * r / inertia;
   if (brake > 0.f) {
+    // The brake holds the wheel still when it can resist what the tyre can pass on to it
+    // (at most the friction limit), not only when it could stop the whole car at once.
     float lockImpulse = -vf / c.invMassForward;
-    if (std::fabs(inertia * omega - lockImpulse * r) <= brake) return lockImpulse;
+    float tyre = std::clamp(lockImpulse, -limit, limit);
+    if (std::fabs(inertia * omega - tyre * r) <= brake) return lockImpulse;
   }
   float free = (omega * r - vf) / combined;
   float spinAfter = omega - free * r / inertia;
@@ -193,15 +205,23 @@ float ForwardImpulse(const Contact& c, float omega, float vf, float brakeTorque,
 }
 
 float Friction(const WheelFrictionCurve& curve, float slip, bool hold) {
-  float value = hold ? curve.PeakValue() : curve.Evaluate(slip);
+  // The impulse cancels the slip, so below the extremum the tyre grips and can give up to its
+  // extremum value; past it the tyre slides at the curve's value for that slip.
+  float value = hold ? curve.PeakValue() : curve.Evaluate(std::max(std::fabs(slip), curve.extremumSlip));
   return std::min(WheelSolver::kMaxFriction, curve.stiffness * value / WheelCollider::kFrictionK);
+}
+
+// Spin after motor torque and damping over a substep (before the tyre and brake act).
+float Spun(const WheelCollider& w, float omega, float h) {
+  float inertia = Inertia(w);
+  float spun = omega + h * w.motorTorque() / inertia;
+  return spun * std::max(0.f, 1.f - w.wheelDampingRate() * h / inertia);
 }
 
 void Tyre(btRigidBody& b, Contact& c, float& omega, float h) {
   const WheelCollider& w = *c.wheel;
   float r = w.radius(), inertia = Inertia(w);
-  float spun = omega + h * w.motorTorque() / inertia;
-  spun *= std::max(0.f, 1.f - w.wheelDampingRate() * h / inertia);
+  float spun = Spun(w, omega, h);
   btVector3 v = b.getVelocityInLocalPoint(c.relTyre) - GroundVelocity(c);
   float vf = v.dot(c.fwd), vs = v.dot(c.side);
   c.forwardSlip = vf - spun * r;
@@ -209,11 +229,16 @@ void Tyre(btRigidBody& b, Contact& c, float& omega, float h) {
   // At rest a tyre's rolling resistance holds the wheel against small pushes (a parked car
   // does not rock on its springs); a real slope still overcomes it.
   float brakeTorque = w.brakeTorque() + (c.hold ? WheelSolver::kRestingRollingResistance * c.load * r : 0.f);
-  float pf = ForwardImpulse(c, spun, vf, brakeTorque, h);
+  // Both limits come from the combined slip, so a tyre gripping one way keeps its grip the
+  // other way (the ellipse below shares it) instead of a near-zero limit at a near-zero slip
+  // of its own scaling the whole impulse away.
+  const float combinedSlip = std::sqrt(c.forwardSlip * c.forwardSlip + vs * vs);
+  float limitF = Friction(w.forwardFriction(), combinedSlip, c.hold) * c.load * h;
+  float limitS = Friction(w.sidewaysFriction(), combinedSlip, c.hold) * c.load * h;
+  float pf = ForwardImpulse(c, spun, vf, brakeTorque, h, limitF);
   float ps = -vs / c.invMassSide;
-  float limitF = Friction(w.forwardFriction(), c.forwardSlip, c.hold) * c.load * h;
-  float limitS = Friction(w.sidewaysFriction(), vs, c.hold) * c.load * h;
   float ef = limitF > 0.f ? pf / limitF : 0.f;
+  if (!std::isnan(c.plannedSide)) ps = c.plannedSide;  // the axle's share (PlanAxle)
   float es = limitS > 0.f ? ps / limitS : 0.f;
   if (limitF <= 0.f) pf = 0.f;
   if (limitS <= 0.f) ps = 0.f;
@@ -227,6 +252,13 @@ void Tyre(btRigidBody& b, Contact& c, float& omega, float h) {
   float after = spun - pf * r / inertia;
   float brake = brakeTorque * h / inertia;
   omega = std::fabs(after) <= brake ? 0.f : after - std::copysign(brake, after);
+  // Report the slip that remains after the impulse (a sliding or spinning tyre's real sliding
+  // speed, what ABS and the skid marks look at) plus the tyre's elastic slip: a tenth of the
+  // extremum slip at full grip, in proportion to the share of the grip in use.
+  const float shareF = limitF > 0.f ? pf / limitF : 0.f;
+  const float shareS = limitS > 0.f ? ps / limitS : 0.f;
+  c.forwardSlip = vf + pf * c.invMassForward - omega * r - 0.1f * w.forwardFriction().extremumSlip * shareF;
+  c.sidewaysSlip = vs + ps * c.invMassSide - 0.1f * w.sidewaysFriction().extremumSlip * shareS;
 }
 
 void Publish(Contact& c, float omega, float dt) {
@@ -254,6 +286,63 @@ void Publish(Contact& c, float omega, float dt) {
   s.hit.forwardSlip = c.forwardSlip;
   s.hit.sidewaysSlip = c.sidewaysSlip;
   s.hit.collider = nullptr;
+}
+
+float SidewaysLimit(const btRigidBody& b, const Contact& c, float omega, float h) {
+  const WheelCollider& w = *c.wheel;
+  btVector3 v = b.getVelocityInLocalPoint(c.relTyre) - GroundVelocity(c);
+  float forwardSlip = v.dot(c.fwd) - Spun(w, omega, h) * w.radius();
+  float vs = v.dot(c.side);
+  return Friction(w.sidewaysFriction(), std::sqrt(forwardSlip * forwardSlip + vs * vs), c.hold) * c.load * h;
+}
+
+// Velocity along dirI at the tyre point of i per unit impulse along dirJ at the tyre of j.
+float Coupling(const btRigidBody& b, const Contact& i, const Contact& j) {
+  btVector3 angular = b.getInvInertiaTensorWorld() * j.relTyreApply.cross(j.side);
+  return i.side.dot(j.side * b.getInvMass() + angular.cross(i.relTyre));
+}
+
+// The sideways impulses of one axle's grounded wheels, solved together. On a rigid body the
+// wheels of an axle see the same sideways speed, so solved one by one they would trade
+// impulses back and forth (equal and opposite, moving nothing) and spend each other's grip
+// unevenly, which steers the car. The axle's impulse is shared by the wheels' sideways grip.
+void PlanAxle(const btRigidBody& b, std::vector<Contact>& contacts, const std::vector<size_t>& axle,
+              const std::vector<float>& omegas, float h) {
+  float weights[8] = {};
+  size_t members[8] = {};
+  size_t n = 0;
+  float total = 0.f;
+  for (size_t index : axle) {
+    contacts[index].plannedSide = std::nanf("");
+    if (!contacts[index].grounded || n == 8) continue;
+    members[n] = index;
+    weights[n] = SidewaysLimit(b, contacts[index], omegas[index], h);
+    total += weights[n++];
+  }
+  if (n < 2) return;
+  float speed = 0.f, inverseMass = 0.f;
+  for (size_t a = 0; a < n; ++a) {
+    weights[a] = total > 0.f ? weights[a] / total : 1.f / static_cast<float>(n);
+    const Contact& c = contacts[members[a]];
+    btVector3 v = b.getVelocityInLocalPoint(c.relTyre) - GroundVelocity(c);
+    speed += weights[a] * v.dot(c.side);
+    for (size_t k = 0; k < n; ++k) inverseMass += weights[a] * weights[k] * Coupling(b, c, contacts[members[k]]);
+  }
+  if (!(inverseMass > 0.f)) return;
+  const float impulse = -speed / inverseMass;
+  for (size_t a = 0; a < n; ++a) contacts[members[a]].plannedSide = weights[a] * impulse;
+}
+
+// Wheels grouped into axles by their position along the body (within 10 cm), front first.
+void GroupAxles(const std::vector<vec3>& local, std::vector<std::vector<size_t>>& axles) {
+  axles.clear();
+  std::vector<size_t> order(local.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return local[a].z > local[b].z; });
+  for (size_t i : order) {
+    if (axles.empty() || std::fabs(local[axles.back().front()].z - local[i].z) > 0.1f) axles.emplace_back();
+    axles.back().push_back(i);
+  }
 }
 
 bool InputChanged(WheelCollider& w) {
@@ -309,6 +398,8 @@ void WheelSolver::Solve(btDiscreteDynamicsWorld& world, Rigidbody& rb, std::vect
   omegas.clear();
   for (auto& w : wheels) local.push_back(rb.transform().InverseTransformPoint(w->transform().TransformPoint(w->center())));
   std::vector<float> sprung = SprungMasses(local, rb.centerOfMass(), rb.mass());
+  static thread_local std::vector<std::vector<size_t>> axles;
+  GroupAxles(local, axles);
   const std::uint32_t ownKey = rb.HandleIndex() + 1;
   for (size_t i = 0; i < wheels.size(); ++i) {
     wheels[i]->SetSprungMass(sprung[i]);
@@ -324,14 +415,19 @@ void WheelSolver::Solve(btDiscreteDynamicsWorld& world, Rigidbody& rb, std::vect
   for (int step = 0; step < WheelCollider::kSubsteps; ++step) {
     b.setLinearVelocity(b.getLinearVelocity() + accLinear * h);
     b.setAngularVelocity(b.getAngularVelocity() + accAngular * h);
-    for (size_t i = 0; i < contacts.size(); ++i) {
-      Contact& c = contacts[i];
-      if (!c.grounded) {
-        omegas[i] = SpinFree(*c.wheel, omegas[i], h);
-        continue;
+    // Axle by axle; odd substeps walk the axles and their wheels backwards, so no wheel always
+    // goes first (a fixed order leaves a small steady yaw from the Gauss-Seidel sweep).
+    for (size_t a = 0; a < axles.size(); ++a) {
+      const std::vector<size_t>& axle = axles[step % 2 == 0 ? a : axles.size() - 1 - a];
+      for (size_t i : axle) {
+        if (contacts[i].grounded) contacts[i].load = Suspend(b, contacts[i], h, g);
+        else omegas[i] = SpinFree(*contacts[i].wheel, omegas[i], h);
       }
-      c.load = Suspend(b, c, h, g);
-      Tyre(b, c, omegas[i], h);
+      PlanAxle(b, contacts, axle, omegas, h);
+      for (size_t k = 0; k < axle.size(); ++k) {
+        size_t i = axle[step % 2 == 0 ? k : axle.size() - 1 - k];
+        if (contacts[i].grounded) Tyre(b, contacts[i], omegas[i], h);
+      }
     }
   }
   b.setLinearVelocity(b.getLinearVelocity() - accLinear * dt);

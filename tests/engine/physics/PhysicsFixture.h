@@ -94,7 +94,7 @@ class PhysicsTest : public vtest::EngineTest {
       w.transform().SetLocalPosition(spots[i]);
       auto& wheel = w.AddComponent<WheelCollider>();
       wheel.SetRadius(0.35f);
-      wheel.SetMass(20.f);
+      wheel.SetMass(3.5f);  // as the game tunes its wheels
       wheel.SetSuspensionDistance(0.3f);
       wheel.SetSuspensionSpring(JointSpring{60000.f, 5000.f, 0.5f});
       wheel.SetForwardFriction(RoadForward());

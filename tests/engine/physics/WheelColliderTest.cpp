@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "PhysicsFixture.h"
@@ -210,6 +211,109 @@ TEST_F(WheelColliderTest, WheelInTheAirReportsNoGroundAndZeroHit) {
   quat q;
   car.wheels[0]->GetWorldPose(p, q);
   EXPECT_NEAR(p.y, car.body->position().y - 0.3f, 1e-3f) << "hangs at full extension";
+}
+
+}  // namespace
+
+namespace {
+
+class WheelSpinTest : public ptest::PhysicsTest {};
+
+TEST_F(WheelSpinTest, MotorTorqueOfMassTimesSlipOverRadiusAndStepAddsThatSlipInOneStep) {
+  Physics::SetGravity(vec3(0.f));
+  Car car = MakeCar(100.f);  // far above any ground
+  WheelCollider& w = *car.wheels[0];
+  const float slip = 6.f;    // m/s of surface speed wanted
+  w.SetMotorTorque(w.mass() * slip / (w.radius() * 0.02f));
+  w.SetWheelDampingRate(0.f);
+  StepOnce();
+  EXPECT_NEAR(w.angularVelocity() * w.radius(), slip, 1e-3f);
+  EXPECT_NEAR(w.rpm(), w.angularVelocity() * 60.f / (2.f * Mathf::PI), 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+class WheelLoadTest : public ptest::PhysicsTest {};
+
+// A pitched body's forward speed must not read as suspension travel: at speed, under hard
+// wheelspin, the car rides at its resting height with every wheel down.
+TEST_F(WheelLoadTest, CarRidesAtItsRestHeightUnderWheelspinAtSpeed) {
+  struct Case {
+    float wheelMass, appPoint;
+  } cases[] = {{3.5f, 0.f}, {3.5f, 0.3f}, {20.f, 0.f}};
+  for (const Case& c : cases) {
+    App::Shutdown();
+    system_ = std::make_shared<PhysicsSystem>();
+    App::AddSystem(system_);
+    MakeGround();
+    Car car = MakeCar(0.f, Quaternion::identity, vec3(0.f, 0.f, -1400.f));
+    for (auto* w : car.wheels) {
+      w->SetMass(c.wheelMass);
+      w->SetForceAppPointDistance(c.appPoint);
+    }
+    RunSeconds(0.5f);
+    const float rest = car.body->position().y;
+    car.body->SetVelocity(vec3(0.f, 0.f, 60.f));
+    car.Motor(3000.f, true, true);
+    for (int i = 0; i < 180; ++i) {
+      RunFrames(1);
+      ASSERT_TRUE(std::all_of(car.wheels.begin(), car.wheels.end(), [](auto* w) { return w->isGrounded(); }))
+          << "mass " << c.wheelMass << " frame " << i;
+      ASSERT_NEAR(car.body->position().y, rest, 0.01f) << "mass " << c.wheelMass << " frame " << i;
+    }
+    WheelHit hit;
+    ASSERT_TRUE(car.wheels[2]->GetGroundHit(hit));
+    EXPECT_LT(hit.forwardSlip, -1.f) << "the wheels spin";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class WheelStraightTest : public ptest::PhysicsTest {};
+
+// The wheels of an axle share their sideways work evenly, so a symmetric car on a flat road
+// keeps its line: no steady yaw from the order the wheels are solved in.
+TEST_F(WheelStraightTest, SymmetricCarHoldsItsLineAtCruise) {
+  MakeGround();
+  Car car = MakeCar(0.f, Quaternion::identity, vec3(0.f, 0.f, -1400.f));
+  RunSeconds(0.5f);
+  for (int i = 0; i < 60 * 20; ++i) {
+    car.Motor(std::clamp((25.f - car.body->velocity().z) * 300.f, -800.f, 800.f));
+    RunFrames(1);
+  }
+  EXPECT_NEAR(car.body->velocity().z, 25.f, 0.5f);
+  EXPECT_LT(std::fabs(car.body->position().x), 0.1f) << "after about 450 m";
+  EXPECT_LT(std::fabs(car.body->transform().forward().x), 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+class WheelBrakeTest : public ptest::PhysicsTest {};
+
+// A brake stronger than what the tyre can pass on locks the wheel, even though it could not
+// stop the car within one step: the car skids on locked wheels.
+TEST_F(WheelBrakeTest, BrakeAboveTheTyresGripLocksTheWheel) {
+  MakeGround();
+  Car car = MakeCar(0.f);
+  RunSeconds(0.5f);
+  car.body->SetVelocity(vec3(0.f, 0.f, 20.f));
+  RunSeconds(0.5f);
+  car.Brake(3000.f);  // N m; the tyre passes on at most mu * N * r, about 1300..1700 N m
+  RunSeconds(0.3f);
+  WheelHit hit;
+  ASSERT_TRUE(car.wheels[0]->GetGroundHit(hit));
+  EXPECT_EQ(car.wheels[0]->angularVelocity(), 0.f);
+  EXPECT_GT(hit.forwardSlip, 10.f) << "skidding";
+  EXPECT_LT(car.body->velocity().z, 18.f);
+  // Sliding friction of the road tyre (0.75) stops it from 20 m/s in about 2.7 s.
+  RunSeconds(4.f);
+  EXPECT_LT(glm::length(car.body->velocity()), 0.05f);
 }
 
 }  // namespace
