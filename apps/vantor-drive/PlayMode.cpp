@@ -1,0 +1,133 @@
+// The game in a window. "play" (the default mode) starts a drive: in the scene of the saved
+// garage with the saved car, or as the options say:
+//   --scene NAME   City, Seaport or Mountain (the car starts at that scene's first garage
+//                  unless --garage names one of its garages)
+//   --car ID       car 1..8
+//   --garage ID    garage 1..6 (chosen as the player's current garage)
+//   --free         free driving (no traffic)
+//   --screenshot FILE --frames N   render N frames, write a PNG, exit
+// --bench-frames drives the City's benchmark loop for --frames N frames (default 600) at
+// 1280 x 720 without vsync and prints one JSON line of frame times and draw calls.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "GameStart.h"
+#include "car/CarControl.h"
+#include "data/GameEnums.h"
+#include "data/GarageData.h"
+#include "engine/app/App.h"
+#include "engine/app/ProgramModes.h"
+#include "engine/app/WindowLoop.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
+#include "frame/GameControl.h"
+#include "frame/GameData.h"
+#include "frame/GlobalData.h"
+#include "progress/GarageManage.h"
+#include "scenes/RouteDriver.h"
+#include "scenes/SceneRoadNetwork.h"
+
+namespace {
+const engine::ValueOptionRegistration g_scene("scene", "NAME  (play) driving scene: City, Seaport or Mountain");
+const engine::ValueOptionRegistration g_car("car", "ID  (play) car 1..8");
+const engine::ValueOptionRegistration g_garage("garage", "ID  (play) garage 1..6");
+
+bool IsDrivingScene(const std::string& name) { return name == "City" || name == "Seaport" || name == "Mountain"; }
+
+// The car and garage from the options (else the saved ones); false with a message on bad
+// values.
+bool ChooseDrive(const engine::CommandLine& args, std::string& scene) {
+  if (auto car = args.IntValue("car")) {
+    if (*car < 1 || *car > GameData::MAX_CAR_COUNT) {
+      std::fprintf(stderr, "vantor-drive: --car wants 1..%d\n", GameData::MAX_CAR_COUNT);
+      return false;
+    }
+    GameData::playerCarID = static_cast<int>(*car);
+  }
+  if (auto garage = args.IntValue("garage")) {
+    const GarageStruct* g = GarageData::GetGarageData(static_cast<int>(*garage));
+    if (!g) {
+      std::fputs("vantor-drive: --garage wants 1..6 (a garage of the garage table)\n", stderr);
+      return false;
+    }
+    GarageManage::SetCurrentGarage(g);
+  }
+  scene = GarageManage::GetCurrentSceneName().value_or("City");
+  if (auto s = args.Value("scene")) {
+    if (!IsDrivingScene(*s)) {
+      std::fprintf(stderr, "vantor-drive: --scene wants City, Seaport or Mountain, not '%s'\n", s->c_str());
+      return false;
+    }
+    if (*s != scene) {  // start at the scene's first garage
+      for (int id = 1; id <= GarageData::GarageCount; ++id) {
+        const GarageStruct* g = GarageData::GetGarageData(id);
+        if (g && g->senceName == *s) {
+          GarageManage::SetCurrentGarage(g);
+          break;
+        }
+      }
+    }
+    scene = *s;
+  }
+  GlobalData::SetCurrentSceneAIType(args.Has("free") ? SceneAIType::FreeMode : SceneAIType::TrafficMode);
+  return true;
+}
+
+int RunPlay(const engine::CommandLine& args) {
+  vantor_app::StartGame();
+  std::string scene;
+  if (!ChooseDrive(args, scene)) return 2;
+  engine::WindowLoopOptions options = engine::WindowLoopOptions::FromCommandLine(args);
+  return engine::WindowLoop::Run(options, [scene] { engine::SceneManager::LoadSceneNow(scene); });
+}
+
+// Starts the benchmark drive once the car is in: the route driver takes the wheel, and the
+// frame statistics restart after a short warm-up (shader and mesh uploads).
+class BenchDrive : public engine::Behaviour {
+ public:
+  int warmUpFrames = 30;
+  void Update() override {
+    if (--warmUpFrames == 0) {
+      if (auto* r = engine::RenderSystem::Instance()) r->recorder().Clear();
+    }
+    GameControl* control = GameControl::Instance();
+    CarControl* car = control ? control->currentCarControl.get() : nullptr;
+    if (!car || car->GetComponent<RouteDriver>()) return;
+    auto* network = SceneRoadNetwork::Current();
+    if (!network) return;
+    car->gameObject().AddComponent<RouteDriver>().points = RouteDriver::CityLoop(network->graph());
+  }
+};
+
+int RunBench(const engine::CommandLine& args) {
+  vantor_app::StartGame();
+  GameData::playerCarID = 6;
+  if (const GarageStruct* g = GarageData::GetGarageData(2)) GarageManage::SetCurrentGarage(g);
+  GlobalData::SetCurrentSceneAIType(SceneAIType::FreeMode);
+  engine::WindowLoopOptions options = engine::WindowLoopOptions::FromCommandLine(args);
+  if (!args.Has("width")) options.width = 1280;
+  if (!args.Has("height")) options.height = 720;
+  options.vsync = false;
+  options.fps = 0;
+  if (options.frames <= 0) options.frames = 600;
+  const int code = engine::WindowLoop::Run(options, [] {
+    engine::SceneManager::LoadSceneNow("City");
+    engine::GameObject::Create("BenchDrive").AddComponent<BenchDrive>();
+  });
+  if (code != 0) return code;
+  const engine::FrameStatsSummary s = engine::WindowLoop::summary();
+  std::fprintf(stderr, "%s\n", s.ToString().c_str());
+  std::printf("{\"width\": %d, \"height\": %d, \"frames\": %d, \"median_ms\": %.2f, \"p95_ms\": %.2f, \"draw_calls\": %d}\n",
+              options.width, options.height, s.frames, s.medianMs, s.p95Ms, s.maxDrawCalls);
+  return 0;
+}
+
+const engine::ProgramModeRegistration g_play("play", "the game in a window: a drive (--scene NAME --car ID --garage ID --free)",
+                                             &RunPlay, 50);
+const engine::ProgramModeRegistration g_bench("bench-frames",
+                                              "drive the City's benchmark loop at 1280x720 and print frame times (--frames N)",
+                                              &RunBench, 40);
+}  // namespace

@@ -1,0 +1,147 @@
+#pragma once
+// The player car's drive controller. Turns the pedal, handbrake, steering and direction
+// inputs into per-wheel motor and brake slips (m/s, see CarWheel), runs the assists
+// (traction control, ABS, ESP, steering, traction and brake helpers), steers the front
+// wheels with Ackermann geometry, applies air and rolling drag, and freezes and restores
+// the car when the game pauses.
+//
+// There is no engine or gearbox: the motor input is a target wheel surface speed and the
+// "gear" is a direction (1 forward, -1 reverse, 0 standing).
+#include <array>
+
+#include "car/CarFrictionCurve.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Mathf.h"
+
+namespace engine {
+class Rigidbody;
+class WheelCollider;
+class GameObject;
+}  // namespace engine
+class CarWheel;
+class CarAntiRollBar;
+class CarLights;
+
+class CarControl : public engine::Behaviour {
+ public:
+  // The four wheels in the order FL, FR, BL, BR.
+  std::array<engine::Ref<CarWheel>, 4> allWheelColliders;
+  engine::Ref<CarWheel> carWheelFL, carWheelFR, carWheelBL, carWheelBR;
+
+  // --- inputs, written every frame by the input behaviour ---
+  float inputSteerAngle = 0.f;       // -1 full left .. 1 full right
+  float inputMotorTorque = 0.f;      // 0..1
+  float inputBrakeTorque = 0.f;      // 0..1
+  int inputGear = 0;                 // 1 forward, -1 reverse, 0 none
+  float inputHandBrakeTorque = 0.f;  // 0..1
+
+  float MaxSteerAngle = 45.f;        // degrees at full steering input
+  float MaxMotorTorque = 15.f;       // motor slip at full pedal (m/s surface speed)
+  float MaxBrakeTorque = 7.f;        // brake slip at full pedal (m/s)
+  float rollingFrictionSlip = 0.05f; // brake slip added to an undriven wheel (m/s)
+  float m_maxSteerAngle = 30.f;      // cap of the inner wheel's angle, degrees
+  float m_steerL = 0.f, m_steerR = 0.f;  // current front wheel angles, degrees
+  float motorPerformancePeak = 5.f;
+  float motorForceFactor = 1.f, brakeForceFactor = 1.f;
+
+  float m_motorTorqueSlip = 0.f, m_frontMotorTorqueSlip = 0.f, m_backMotorTorqueSlip = 0.f;
+  float m_frontLeftMotorTorqueSlip = 0.f, m_frontRightMotorTorqueSlip = 0.f;
+  float m_backLeftMotorTorqueSlip = 0.f, m_backRightMotorTorqueSlip = 0.f;
+  float m_brakeTorqueSlip = 0.f, m_frontBrakeTorqueSlip = 0.f, m_backBrakeTorqueSlip = 0.f;
+  float m_frontLeftBrakeTorqueSlip = 0.f, m_frontRightBrakeTorqueSlip = 0.f;
+  float m_backLeftBrakeTorqueSlip = 0.f, m_backRightBrakeTorqueSlip = 0.f;
+
+  float motorBalance = 0.5f, brakeBalance = 0.5f;  // 0 all front, 0.5 equal, 1 all back
+  float sidewaysDriftFriction = 1.f;
+  float frontSidewaysGrip = 1.f, backSidewaysGrip = 1.f;
+  CarFrictionCurve forwardWheelFriction;   // shared with all four wheels
+  CarFrictionCurve sideswayWheelFriction;  // shared with all four wheels
+  float MaxStaticFriction = 2000.f;
+  float airDrag = 6.6f;       // quadratic drag coefficient
+  float frictionDrag = 30.f;  // linear drag coefficient (scaled by the air term)
+  bool isMaxSpeedLimit = true;
+  float MaxSpeed = 60.f;           // m/s of wheel ground speed, forward
+  float MaxSpeedReversing = 15.f;  // m/s, reverse
+
+  engine::vec3 originPosition{0.f}, originEulerAngles{0.f};
+  engine::Ref<engine::GameObject> m_centerOfMass;
+  engine::Ref<CarAntiRollBar> frontAntiRollBar, backAntiRollBar;
+  float antiRollFactorSlip = 0.8f;
+
+  bool autoSteerMax = true;  // ESP
+  bool autoMotorMax = true;  // traction control
+  bool autoBrakeMax = true;  // ABS
+  bool steeringHelper = true, tractionHelper = true;
+  bool overSteering = false, underSteering = false;
+  float ESPThreshold = 10.f, ESPStrength = 100.f;
+  float ABSThreshold = 0.25f;
+  float TCSThreshold = 0.25f, TCSStrength = 1.f;  // carried with the car's data, not read
+  engine::Ref<engine::GameObject> steeringDirection, velocityDirection;
+  float oldRotation = 0.f;  // body yaw of the previous step, degrees
+  float steerHelperLinearVelStrength = 0.1f, steerHelperAngularVelStrength = 0.1f;
+  bool tractionHelperAction = false;
+  float tractionHelperThreshold = 5.f, tractionHelperStrength = 10.f;
+  bool brakeHelperAction = true;
+  float brakeHelperThreshold = 0.5f, brakeHelperStrength = 10.f;
+  bool ESPActive = false, TCSActive = false, ABSActive = false;
+  engine::vec3 recordPauseVelocity{0.f}, recordPauseAngularVelocity{0.f};
+  engine::Ref<CarLights> m_carLights;
+  engine::Ref<engine::Behaviour> m_carCamera;
+
+  // --- pause and engine ---
+  void OnPauseGame();
+  void OnResumeGame();
+  void OnOpenEngine();
+  void OnCloseEngine();
+
+  void setWheelEnable(CarWheel* carWheel, bool isEnable);
+  void setWheelParameter(CarWheel* carWheel);
+  void setWheelSidewaysForceFactor(CarWheel* carWheel, float sidewaysForceFactor);
+  // Axle split: balance >= 0.5 keeps the back at full slip and fades the front, and the
+  // other way below 0.5 (so 0.5 gives both axles the full slip).
+  static void setWheelBalance(float balance, float torqueSlip, float& front, float& back);
+
+  // What a wheel tells the drive about its ground this step.
+  struct WheelGround {
+    bool grounded = false;
+    float peakSlip = 0.f;     // the wheel's forward peak slip (m/s)
+    float maxSlip = 0.f;      // the wheel's forward maximum slip (m/s)
+    float groundSpeed = 0.f;  // |heading . contact velocity| (m/s)
+    float forwardSlip = 0.f;  // the ground hit's forward slip (m/s)
+  };
+  // The drive, traction control, speed limit, handbrake, ABS and rolling friction rules for
+  // one wheel: rewrites motor and brake slip.
+  void DriveWheelSlips(const WheelGround& ground, float& motorSlip, float& brakeSlip, float handBrake);
+  // ESP from the summed sideways slips of the front (F) and back (B) wheels; may rewrite
+  // the per-wheel slips of this step.
+  void ApplyESP(float frontSideways, float backSideways);
+  // Front wheel angles (left, right) in degrees by Ackermann geometry.
+  static engine::vec2 AckermannAngles(float steer, float maxSteerAngle, float innerCap, float track, float wheelbase);
+  // Splits the pedal inputs into axle and wheel slips (steps 1 and 2 of the physics step).
+  void ComputeAxleSlips();
+
+  engine::Rigidbody* body() const;
+  float SpeedKmh() const;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void FixedUpdate() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void setWheelTorque(CarWheel* carWheel, float motorTorqueSlip, float brakeTorqueSlip, float handBrake);
+  WheelGround ReadGround(CarWheel& wheel) const;
+  void TractionHelper();
+  void SteerHelper();
+  void ESP();
+  void BrakeHelper();
+  void ApplyDrag();
+  void CalculationSteerAngle();
+  void UpdateLights();
+  int GroundedWheels() const;
+  engine::Ref<engine::Rigidbody> m_rigidbody;
+};

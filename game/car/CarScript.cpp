@@ -1,0 +1,138 @@
+#include "car/CarScript.h"
+
+#include <charconv>
+#include <string>
+
+#include "car/CarControl.h"
+#include "car/CarGearDetect.h"
+#include "car/CarSetting.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "frame/GameData.h"
+#include "scenes/TestTrack.h"
+
+namespace {
+using engine::Json;
+using engine::ScriptRunner;
+using Args = ScriptRunner::Args;
+
+bool ParseInt(const std::string& text, int& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool DriveScene(const Args& a, ScriptRunner&, std::string& e) {
+  int model = 0;
+  if (a.size() != 2 || !ParseInt(a[1], model) || model < 1 || model > 9) return e = "expects SCENE MODEL (1..9)", false;
+  if (!engine::SceneManager::LoadSceneNow(a[0])) return e = "no scene named " + a[0], false;
+  if (model <= GameData::MAX_CAR_COUNT) GameData::playerCarID = model;
+  engine::vec3 position(0.f);
+  float yaw = 0.f;
+  if (auto* spawn = engine::GameObject::Find("SpawnPoint")) {
+    position = spawn->transform().position();
+    yaw = spawn->transform().eulerAngles().y;
+  }
+  if (!TestTrack::SpawnCar(model, position, yaw)) return e = "car model " + a[1] + " has no prefab", false;
+  return true;
+}
+
+CarSetting* CurrentSetting() {
+  auto* car = CarScript::CurrentCar();
+  return car ? car->GetComponent<CarSetting>() : nullptr;
+}
+
+bool CarAssist(const Args& a, ScriptRunner&, std::string& e) {
+  if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return e = "expects abs|esp|tc on|off", false;
+  auto* setting = CurrentSetting();
+  if (!setting) return e = "no player car in the scene", false;
+  const bool on = a[1] == "on";
+  if (a[0] == "abs") setting->setCarABS(on);
+  else if (a[0] == "esp") setting->setCarESP(on);
+  else if (a[0] == "tc") setting->setCarTC(on);
+  else return e = "unknown assist " + a[0] + " (abs, esp or tc)", false;
+  return true;
+}
+
+bool CarStabilizer(const Args& a, ScriptRunner&, std::string& e) {
+  auto* setting = CurrentSetting();
+  if (!setting) return e = "no player car in the scene", false;
+  if (a.size() != 1) return e = "expects normal|offroad|comfort|sport", false;
+  if (a[0] == "normal") setting->stabilizerMode = CarStabilizerMode::Normal;
+  else if (a[0] == "offroad") setting->stabilizerMode = CarStabilizerMode::Offroad;
+  else if (a[0] == "comfort") setting->stabilizerMode = CarStabilizerMode::Comfort;
+  else if (a[0] == "sport") setting->stabilizerMode = CarStabilizerMode::Sport;
+  else return e = "unknown stabilizer mode " + a[0], false;
+  return true;
+}
+
+bool CarRecover(const Args&, ScriptRunner&, std::string& e) {
+  auto* setting = CurrentSetting();
+  if (!setting) return e = "no player car in the scene", false;
+  setting->UseTrailer();
+  return true;
+}
+
+Json Speed() {
+  auto* car = CarScript::CurrentCar();
+  auto* control = car ? car->GetComponent<CarControl>() : nullptr;
+  return control ? Json(control->SpeedKmh()) : Json(nullptr);
+}
+Json Gear() {
+  auto* car = CarScript::CurrentCar();
+  auto* gear = car ? car->GetComponent<CarGearDetect>() : nullptr;
+  return gear ? Json(gear->currentGearNum) : Json(nullptr);
+}
+Json Position() {
+  auto* car = CarScript::CurrentCar();
+  if (!car) return Json(nullptr);
+  const engine::vec3 p = car->transform().position();
+  return Json(Json::Array{Json(p.x), Json(p.y), Json(p.z)});
+}
+Json Assists() {
+  auto* car = CarScript::CurrentCar();
+  auto* control = car ? car->GetComponent<CarControl>() : nullptr;
+  auto* setting = car ? car->GetComponent<CarSetting>() : nullptr;
+  if (!control || !setting) return Json(nullptr);
+  Json j = Json::object();
+  j["abs"] = setting->getCarABS();
+  j["esp"] = setting->getCarESP();
+  j["tc"] = setting->getCarTC();
+  j["absActive"] = control->ABSActive;
+  j["espActive"] = control->ESPActive;
+  j["tcsActive"] = control->TCSActive;
+  return j;
+}
+Json All() {
+  Json j = Json::object();
+  j["speed"] = Speed();
+  j["gear"] = Gear();
+  j["position"] = Position();
+  j["assists"] = Assists();
+  return j;
+}
+
+const bool g_registered = (CarScript::Register(), true);
+}  // namespace
+
+engine::GameObject* CarScript::CurrentCar() {
+  auto* control = engine::FindObjectOfType<CarControl>();
+  return control ? &control->gameObject() : nullptr;
+}
+
+void CarScript::Register() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  ScriptRunner::RegisterCommand("drive-scene", "drive-scene SCENE MODEL", &DriveScene);
+  ScriptRunner::RegisterCommand("car-assist", "car-assist abs|esp|tc on|off", &CarAssist);
+  ScriptRunner::RegisterCommand("car-stabilizer", "car-stabilizer normal|offroad|comfort|sport", &CarStabilizer);
+  ScriptRunner::RegisterCommand("car-recover", "car-recover", &CarRecover);
+  ScriptRunner::RegisterValue("carSpeed", &Speed);
+  ScriptRunner::RegisterValue("carGear", &Gear);
+  ScriptRunner::RegisterValue("carPosition", &Position);
+  ScriptRunner::RegisterValue("carAssists", &Assists);
+  ScriptRunner::RegisterValue("car", &All);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The player's driving input: turns the discrete commands (the HUD's pedals, handbrake and
+// steering, the keys W A S D and Space) into smoothed pedal and steering values, decides the
+// driving direction from the car's motion, and hands everything to the drive controller
+// every frame.
+//
+// Direction: a car at rest (forward speed squared below GEARSPEEDMIN and both forward and
+// sideways speed below SPEEDMIN) lets the next pedal choose forward or reverse; a moving car
+// keeps its direction, so the other pedal brakes.
+#include "input/CarExtremeInput.h"
+
+namespace engine {
+enum class KeyCode;
+}
+
+class CarExtremeInputUI : public CarExtremeInput<CarExtremeInputUI> {
+ public:
+  float inputSteerAngle = 0.f;            // requested steering, -1..1
+  float currentSteerAngle = 0.f;          // smoothed steering handed over
+  float steerAngleDeltaSpeed = 2.f;       // per second
+  float inputHandBrakeTorque = 0.f;       // 0 or 1
+  float currentForwardMotorTorque = 0.f;  // 0..1
+  float inputMotorTorque = 0.f;           // requested pedal: 1, -1 or 0
+  float currentBackMotorTorque = 0.f;     // 0..1
+  float backMotorTorque = 0.f;            // -1..0
+  float motorTorqueSpeed = 2.f;           // per second
+  float speedForward = 0.f, speedSideways = 0.f;  // m/s
+  float speedRotation = 0.f;              // not used
+  bool m_bBrakeRelease = false;
+  static constexpr float GEARSPEEDMIN = 0.01f;  // (m/s)^2
+  static constexpr float SPEEDMIN = 0.1f;       // m/s
+  // The handbrake key of the desktop build.
+  static engine::KeyCode HandBrakeKey();
+
+  // --- commands ---
+  void MoveToLeft() { inputSteerAngle = -1.f; }
+  void MoveToRight() { inputSteerAngle = 1.f; }
+  void MoveToForward() { inputSteerAngle = 0.f; }
+  void MoveToSteerWheel(float steer) { inputSteerAngle = steer; }
+  void MoveToFront();
+  void MoveToBack();
+  void MoveToNull();
+  void MoveHandBrake();
+  void UseTrailer();
+  void UseRepair();
+  void OnResetPositionListener();
+  void OnPauseGame();
+
+  // --- the smoothing and direction rules (pure) ---
+  // Steering moves three times faster through the centre than at full lock.
+  static float SteerTowards(float current, float target, float speed, float dt);
+  struct Direction {
+    int gear = 0;             // 1 forward, -1 reverse, 0 none
+    bool brakeRelease = false;
+  };
+  // One frame of the direction state machine.
+  static void UpdateDirection(Direction& d, float speedForward, float speedSideways, float forwardPedal,
+                              float backPedal);
+  // Smooths the pedals and steering by one frame of dt seconds.
+  void Smooth(float dt);
+  // The input gear handed to the controller last.
+  int gear() const { return direction_.gear; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  void ReadKeys();
+  void setInput();
+  Direction direction_;
+};

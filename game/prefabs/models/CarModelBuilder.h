@@ -1,0 +1,30 @@
+#pragma once
+// Builds the car meshes by code from each car's dimensions (the physics tuning) and its
+// body style: a painted body and glasshouse, bumpers, grille, lamps, wheels and a
+// driver's-view interior, with the shared materials they wear.
+#include <memory>
+
+#include "engine/render/Mesh.h"
+
+namespace engine {
+class GameObject;
+class Material;
+}  // namespace engine
+struct CarModelTuning;
+struct CarBodyStyle;
+
+class CarModelBuilder {
+ public:
+  enum Submesh { kPaint = 0, kGlass = 1, kTrim = 2, kHeadLamp = 3, kTailLamp = 4, kSubmeshCount = 5 };
+
+  static std::shared_ptr<engine::Mesh> ExteriorMesh(const CarModelTuning& t, const CarBodyStyle& s);
+  static std::shared_ptr<engine::Mesh> InteriorMesh(const CarModelTuning& t);
+  // A wheel along x; the rim faces -x for left wheels, +x for right ones.
+  static std::shared_ptr<engine::Mesh> WheelMesh(float radius, bool left, float rimShade);
+
+  static std::shared_ptr<engine::Material> GlassMaterial();
+  static std::shared_ptr<engine::Material> TrimMaterial();
+  static std::shared_ptr<engine::Material> HeadLampMaterial();
+  // A fresh tail-lamp material (each car lights its own).
+  static std::shared_ptr<engine::Material> NewTailLampMaterial();
+};

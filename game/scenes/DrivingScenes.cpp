@@ -1,0 +1,43 @@
+#include "scenes/DrivingScenes.h"
+
+#include "cameras/CamCarControl.h"
+#include "car/CarColorSetting.h"
+#include "data/GameEnums.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "frame/GameControl.h"
+#include "frame/GameDataSetting.h"
+#include "frame/NameTables.h"
+#include "frame/SceneTypeSetting.h"
+#include "scenes/SceneBuilder.h"
+#include "scenes/SceneGenerator.h"
+#include "scenes/SceneLayouts.h"
+#include "scenes/TrafficNetwork.h"
+
+void DrivingScenes::Build(const std::string& sceneName) {
+  SceneBuilder::EnsurePhysics();
+  LayerManage::DefineLayers();
+  const SceneLayout layout = SceneLayouts::ByName(sceneName);
+  engine::GameObject& settings = engine::GameObject::Create("SceneSettings");
+  settings.AddComponent<GameDataSetting>();
+  settings.AddComponent<SceneTypeSetting>(static_cast<SceneType>(layout.sceneType));
+  const auto built = SceneGenerator::Build(layout);
+  // Lane paths, crossings, lights, the road navigation mesh and the traffic pool.
+  TrafficNetwork::BuildSceneTraffic(built->graph);
+  CamCarControl::CreateRig();
+  engine::GameObject& control = engine::GameObject::Create("GameControl");
+  control.AddComponent<CarColorSetting>();
+  control.AddComponent<GameControl>();
+}
+
+void DrivingScenes::RegisterAll() {
+  for (const char* name : {"City", "Seaport", "Mountain"}) {
+    engine::SceneManager::RegisterScene(name, [scene = std::string(name)] { Build(scene); });
+  }
+}
+
+namespace {
+struct Registration {
+  Registration() { DrivingScenes::RegisterAll(); }
+} registration;
+}  // namespace
