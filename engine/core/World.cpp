@@ -45,6 +45,9 @@ struct State {
   std::vector<std::unique_ptr<Routine>> routines;
   std::vector<DelayedCall> calls;
   bool behavioursHaveHoles = false;
+  // Set when a behaviour goes live: only then can a Start be due, so the walk over every
+  // behaviour in RunStarts (several times a frame) is skipped otherwise.
+  bool startsPending = false;
 };
 
 State& S() {
@@ -258,6 +261,7 @@ void World::Awaken(Behaviour& b) {
 
 void World::Activate(Behaviour& b) {
   b.live_ = true;
+  if (!b.started_) S().startsPending = true;
   b.OnEnable();
 }
 
@@ -295,6 +299,8 @@ void World::OnEnabledChanged(Behaviour& b) {
 // ---------------------------------------------------------------- the frame
 
 void World::RunStarts() {
+  if (!S().startsPending) return;
+  S().startsPending = false;  // a Start that brings more behaviours to life sets it again
   auto& list = S().behaviours;
   for (size_t i = 0; i < list.size(); ++i) {
     Behaviour* b = list[i];

@@ -12,6 +12,7 @@
 #include "scenes/SceneBuilder.h"
 #include "scenes/SceneGenerator.h"
 #include "scenes/SceneLayouts.h"
+#include "scenes/TrafficNetwork.h"
 
 void DrivingScenes::Build(const std::string& sceneName) {
   SceneBuilder::EnsurePhysics();
@@ -20,7 +21,9 @@ void DrivingScenes::Build(const std::string& sceneName) {
   engine::GameObject& settings = engine::GameObject::Create("SceneSettings");
   settings.AddComponent<GameDataSetting>();
   settings.AddComponent<SceneTypeSetting>(static_cast<SceneType>(layout.sceneType));
-  SceneGenerator::Build(layout);
+  const auto built = SceneGenerator::Build(layout);
+  // Lane paths, crossings, lights, the road navigation mesh and the traffic pool.
+  TrafficNetwork::BuildSceneTraffic(built->graph);
   CamCarControl::CreateRig();
   engine::GameObject& control = engine::GameObject::Create("GameControl");
   control.AddComponent<CarColorSetting>();

@@ -1,0 +1,198 @@
+#include "traffic/AICarManager.h"
+
+#include <algorithm>
+
+#include "car/CarControl.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "frame/GameControl.h"
+#include "frame/GlobalData.h"
+#include "frame/NameTables.h"
+#include "frame/QuailtyManage.h"
+#include "traffic/AIPaths.h"
+#include "traffic/AISafeDriving.h"
+#include "traffic/CarAIController.h"
+#include "traffic/StateDestroy.h"
+#include "traffic/StateInAccident.h"
+#include "traffic/StateOverTaking.h"
+#include "traffic/StateParking.h"
+#include "traffic/StateRunning.h"
+#include "traffic/StateWaitForRescue.h"
+#include "tutorial/TutorialManage.h"
+
+using namespace engine;
+
+AICarManager::AICarManager()
+    : running(std::make_unique<StateRunning>()),
+      inAccident(std::make_unique<StateInAccident>()),
+      waitForResure(std::make_unique<StateWaitForRescue>()),
+      parking(std::make_unique<StateParking>()),
+      overTaking(std::make_unique<StateOverTaking>()),
+      destroy(std::make_unique<StateDestroy>()) {}
+
+AICarManager::~AICarManager() = default;
+
+std::vector<FSMState*> AICarManager::SharedStatesInOrder() const {
+  return {running.get(), inAccident.get(), overTaking.get(), waitForResure.get(), parking.get(), destroy.get()};
+}
+
+void AICarManager::InitOnAwake() {
+  FillTransitionTable();
+  BuildPool();
+  AllowScenesAICarCount = ScaleByMemory(AllowScenesAICarCount, static_cast<int>(QuailtyManage::GetCMemoryQuality()));
+  GameControl::RegisterOnPauseListener(this, &AICarManager::OnGamePause);
+  GameControl::RegisterOnResumeListener(this, &AICarManager::OnGameResume);
+  GameControl::OnPlayerCarHandOver.Register(this, &AICarManager::OnPlayerCarHandOver);
+}
+
+void AICarManager::OnDestroyInstance() {
+  GameControl::UnRegisterOnPauseListener(this, &AICarManager::OnGamePause);
+  GameControl::UnRegisterOnResumeListener(this, &AICarManager::OnGameResume);
+  GameControl::OnPlayerCarHandOver.UnRegister(this, &AICarManager::OnPlayerCarHandOver);
+}
+
+void AICarManager::FillTransitionTable() {
+  FSMState::AddTransition(Transition::EveryNormal, FSMStateID::Running);
+  FSMState::AddTransition(Transition::ImpactedByPlayer, FSMStateID::InAccident);
+  FSMState::AddTransition(Transition::ImpactedByAI, FSMStateID::InAccident);
+  FSMState::AddTransition(Transition::GetLost, FSMStateID::WaitForRescue);
+  FSMState::AddTransition(Transition::FrontPlayerCar, FSMStateID::Parking);
+  FSMState::AddTransition(Transition::FrontAICarNoNormal, FSMStateID::Parking);
+  FSMState::AddTransition(Transition::FrontTrafficLights, FSMStateID::Parking);
+  FSMState::AddTransition(Transition::FrontAICarNormal, FSMStateID::OverTaking);
+  FSMState::AddTransition(Transition::FarFromPlayer, FSMStateID::Destroy);
+  FSMState::AddTransition(Transition::ArrivePathEndPoint, FSMStateID::Destroy);
+}
+
+void AICarManager::BuildPool() {
+  const auto& paths = ResourcesManage::path_PerfabAICars;
+  for (size_t g = 0; g < templateCarAIsCount.size(); ++g) {
+    int number = g < templateCarAIsIndex.size() ? templateCarAIsIndex[g] : 0;
+    if (number < 1 || number > static_cast<int>(paths.size())) {
+      Debug::LogError("AICarManager: group " + std::to_string(g) + " names traffic car " + std::to_string(number) +
+                      " (1.." + std::to_string(paths.size()) + "); the group is skipped");
+      continue;
+    }
+    const Prefab* prefab = Resources::LoadPrefab(paths[number - 1]);
+    if (!prefab) continue;  // Resources logged the missing path
+    for (int k = 0; k < templateCarAIsCount[g]; ++k) {
+      GameObject* copy = Instantiate(prefab, transform().position(), Quaternion::identity, &transform());
+      CarAIController* car = copy ? copy->GetComponent<CarAIController>() : nullptr;
+      if (!car) {
+        Debug::LogError("AICarManager: " + prefab->path + " has no CarAIController; the copy is dropped");
+        if (copy) Destroy(copy);
+        continue;
+      }
+      car->m_AICarManager = Ref<AICarManager>(this);
+      car->m_PlayerCar = m_PlayerCar;
+      car->ConstructFSM();
+      car->SetEnabled(false);
+      copy->SetActive(false);
+      useable_CarAIs.emplace_back(car);
+    }
+  }
+}
+
+int AICarManager::ScaleByMemory(int count, int quality) {
+  switch (static_cast<Quality>(quality)) {
+    case Quality::Worst: return static_cast<int>(count * 0.2f);
+    case Quality::Low: return static_cast<int>(count * 0.3f);
+    case Quality::Medium: return static_cast<int>(count * 0.6f);
+    default: return count;
+  }
+}
+
+void AICarManager::LateUpdate() { SpawnStep(Time::deltaTime()); }
+
+bool AICarManager::TrafficSpawnAllowed() const {
+  return GlobalData::CurrentSceneAIType() == SceneAIType::TrafficMode && !TutorialManage::GetTutorialOperationState() &&
+         GlobalData::GetGameLevelType() == GameLevelType::Normal;
+}
+
+void AICarManager::SpawnStep(float dt) {
+  pastTime += dt;
+  int onRoad = static_cast<int>(using_CarAIs.size());
+  if (TrafficSpawnAllowed() && onRoad < AllowScenesAICarCount && pastTime > refreshIntervalTime) {
+    pastTime = 0.f;
+    AIPaths* registry = AIPaths::Instance();
+    Component* player = m_PlayerCar.get();
+    AIPathPoints* path = nullptr;
+    int index = -1;
+    if (registry && player &&
+        registry->FindFixBrithPoint(path, index, minDistanceToPlayer, maxDistanceToPlayer,
+                                    player->transform().position())) {
+      throwAICar(path, index);
+    }
+  }
+  if (GlobalData::GetGameLevelType() == GameLevelType::SafeDriving && onRoad < AllowScenesAICarCount &&
+      pastTime > refreshSafeDrivingIntervalTime) {
+    pastTime = 0.f;
+    AISafeDriving* finder = currentAISafeDriving.get();
+    Component* player = m_PlayerCar.get();
+    AIPathPoints* path = nullptr;
+    int index = -1;
+    if (finder && player &&
+        finder->FindFixBrithPoint(path, index, minSafeDrivingDistanceToPlayer, maxSafeDrivingDistanceToPlayer,
+                                  player->transform())) {
+      throwAICar(path, index);
+    }
+  }
+}
+
+void AICarManager::throwAICar(AIPathPoints* aiPathPoints, int currentIndex) {
+  if (useable_CarAIs.empty() || !aiPathPoints || currentIndex < 0) return;
+  int pick = Random::Range(0, static_cast<int>(useable_CarAIs.size()));
+  CarAIController* car = useable_CarAIs[pick].get();
+  useable_CarAIs.erase(useable_CarAIs.begin() + pick);
+  if (!car) return;  // destroyed behind the pool's back: drop the slot
+  car->SetBrithPoint(aiPathPoints, currentIndex);
+  car->gameObject().SetActive(true);
+  car->StartTravel();
+  using_CarAIs.emplace_back(car);
+  ++tripsStarted_;
+}
+
+void AICarManager::recycle(CarAIController* carAICtrl) {
+  auto it = std::find_if(using_CarAIs.begin(), using_CarAIs.end(), [&](const auto& r) { return r.get() == carAICtrl; });
+  if (it == using_CarAIs.end() || !carAICtrl) return;
+  using_CarAIs.erase(it);
+  carAICtrl->gameObject().SetActive(false);
+  useable_CarAIs.emplace_back(carAICtrl);
+}
+
+void AICarManager::recycleAll() {
+  for (const auto& ref : using_CarAIs) {
+    CarAIController* car = ref.get();
+    if (!car) continue;
+    car->SetEnabled(false);
+    car->gameObject().SetActive(false);
+    useable_CarAIs.push_back(ref);
+  }
+  using_CarAIs.clear();
+}
+
+void AICarManager::setPlayerCar(Component* carControl) {
+  m_PlayerCar = carControl;
+  for (CarAIController* car : AllCars()) car->m_PlayerCar = m_PlayerCar;
+}
+
+std::vector<CarAIController*> AICarManager::AllCars() const {
+  std::vector<CarAIController*> out;
+  for (const auto* list : {&using_CarAIs, &useable_CarAIs}) {
+    for (const auto& ref : *list) {
+      if (CarAIController* car = ref.get()) out.push_back(car);
+    }
+  }
+  return out;
+}
+
+void AICarManager::OnPlayerCarHandOver(CarControl& car) { setPlayerCar(&car); }
+
+void AICarManager::OnGamePause() { SetEnabled(false); }
+
+void AICarManager::OnGameResume() { SetEnabled(true); }
+
+void AICarManager::setAISafeDriving(AISafeDriving* aiSafeDriving) { currentAISafeDriving = aiSafeDriving; }

@@ -1,0 +1,89 @@
+#pragma once
+// Owns every traffic car of a driving scene: a fixed pool built when the scene starts.
+// While fewer cars than allowed are on the road it starts an idle car at a birth point
+// every refresh interval (80..150 m from the player in ordinary traffic, 20..100 m around
+// the mini-game car in SafeDriving). Cars go back to the pool by themselves when they are
+// far away or run out of lane. The manager also fills the shared transition table and owns
+// the six shared state objects.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "frame/Singleton.h"
+#include "traffic/FSMState.h"
+
+class CarAIController;
+class CarControl;
+class AIPathPoints;
+class AISafeDriving;
+class StateRunning;
+class StateInAccident;
+class StateWaitForRescue;
+class StateParking;
+class StateOverTaking;
+class StateDestroy;
+
+class AICarManager : public Singleton<AICarManager> {
+ public:
+  AICarManager();
+  ~AICarManager() override;
+
+  std::vector<engine::Ref<CarAIController>> using_CarAIs;    // on a trip
+  std::vector<engine::Ref<CarAIController>> useable_CarAIs;  // idle, inactive
+  std::vector<int> templateCarAIsIndex{1, 2, 3, 4};  // 1-based traffic-car resource per group
+  std::vector<int> templateCarAIsCount{5, 5, 4, 3};  // cars per group (decides the group count)
+  int AllowScenesAICarCount = 15;            // most cars on the road (memory-scaled on creation)
+  float refreshIntervalTime = 5.f;           // s
+  float refreshSafeDrivingIntervalTime = 1.f;  // s
+  float maxDistanceToPlayer = 150.f;         // m
+  float minDistanceToPlayer = 80.f;          // m
+  float maxSafeDrivingDistanceToPlayer = 100.f;  // m
+  float minSafeDrivingDistanceToPlayer = 20.f;   // m
+  float pastTime = 0.f;                      // s since the last spawn attempt
+  engine::Ref<AISafeDriving> currentAISafeDriving;
+
+  std::unique_ptr<StateRunning> running;
+  std::unique_ptr<StateInAccident> inAccident;
+  std::unique_ptr<StateWaitForRescue> waitForResure;
+  std::unique_ptr<StateParking> parking;
+  std::unique_ptr<StateOverTaking> overTaking;
+  std::unique_ptr<StateDestroy> destroy;
+
+  // The six shared states in the order cars add them (Running first).
+  std::vector<FSMState*> SharedStatesInOrder() const;
+
+  void throwAICar(AIPathPoints* aiPathPoints, int currentIndex);
+  void recycle(CarAIController* carAICtrl);
+  void recycleAll();
+  void setPlayerCar(engine::Component* carControl);
+  void setAISafeDriving(AISafeDriving* aiSafeDriving);
+  engine::Component* PlayerCar() const { return m_PlayerCar.get(); }
+  void OnGamePause();
+  void OnGameResume();
+  // The driving-scene controller put the player's car into the scene.
+  void OnPlayerCarHandOver(CarControl& car);
+
+  // Every car of the pool (on the road first, then idle).
+  std::vector<CarAIController*> AllCars() const;
+  int PoolSize() const { return static_cast<int>(using_CarAIs.size() + useable_CarAIs.size()); }
+  // Cars started so far.
+  int TripsStarted() const { return tripsStarted_; }
+
+  void LateUpdate() override;
+  // One spawn step of dt seconds (LateUpdate passes the frame time).
+  void SpawnStep(float dt);
+  // The memory-scaled cap for a quality level.
+  static int ScaleByMemory(int count, int quality);
+
+ protected:
+  void InitOnAwake() override;
+  void OnDestroyInstance() override;
+
+ private:
+  void FillTransitionTable();
+  void BuildPool();
+  bool TrafficSpawnAllowed() const;
+
+  engine::Ref<engine::Component> m_PlayerCar;
+  int tripsStarted_ = 0;
+};

@@ -1,0 +1,44 @@
+#include "traffic/AIPaths.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "traffic/AICrossing.h"
+#include "traffic/AIPathPoints.h"
+
+using namespace engine;
+
+void AIPaths::CollectCrossings() {
+  list_AICrossings.clear();
+  for (AICrossing* c : gameObject().GetComponentsInChildren<AICrossing>()) list_AICrossings.emplace_back(c);
+  length = static_cast<int>(list_AICrossings.size());
+}
+
+bool AIPaths::FindFixBrithPoint(AIPathPoints*& aiPathPoints, int& currentIndex, float minDistanceToPlayer,
+                                float maxDistanceToPlayer, const vec3& playerPosition) const {
+  aiPathPoints = nullptr;
+  currentIndex = -1;
+  if (length <= 0) return false;
+  const float min2 = minDistanceToPlayer * minDistanceToPlayer;
+  const float max2 = maxDistanceToPlayer * maxDistanceToPlayer;
+  int i = Random::Range(0, length);
+  for (int n = 0; n < length; ++n, ++i) {
+    if (i >= length) i = 0;
+    AICrossing* crossing = list_AICrossings[i].get();
+    if (!crossing) continue;
+    for (const auto& ref : crossing->leavePath) {
+      AIPathPoints* path = ref.get();
+      if (!path) continue;
+      for (int k = 0; k < path->pathPointCount - 4; ++k) {
+        const vec3& p = path->list_PointPositions[k];
+        float dx = p.x - playerPosition.x, dz = p.z - playerPosition.z;
+        float d2 = dx * dx + dz * dz;
+        if (min2 < d2 && d2 < max2) {
+          aiPathPoints = path;
+          currentIndex = k;
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}

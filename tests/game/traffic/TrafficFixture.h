@@ -1,0 +1,25 @@
+#pragma once
+// Shared set-up of the traffic tests: a clean transition table, traffic mode with the driving
+// tutorial done, a physics world, and helpers to load the traffic test grid.
+#include "support/EngineTest.h"
+
+class AICarManager;
+class CarAIController;
+class AIPathPoints;
+namespace engine {
+class GameObject;
+}
+
+class TrafficFixture : public vtest::EngineTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Loads "TrafficTestGrid"; returns its traffic manager.
+  AICarManager& LoadGrid();
+  // A traffic manager with an empty pool in a bare scene (the states and table only).
+  AICarManager& BareManager();
+  // A navigation mesh over a straight 8 m wide road along x (z = 0) from x0 to x1.
+  void StraightRoad(float x0, float x1);
+  // A car from the pool put on the path at index (started like the pool starts a car).
+  CarAIController& StartCar(AICarManager& manager, AIPathPoints& path, int index);
+};
