@@ -30,6 +30,7 @@
 #include "frame/GameData.h"
 #include "frame/GlobalData.h"
 #include "progress/GarageManage.h"
+#include "scenes/DriveStart.h"
 #include "scenes/RouteDriver.h"
 #include "scenes/SceneRoadNetwork.h"
 
@@ -39,45 +40,18 @@ const engine::ValueOptionRegistration g_car("car", "ID  (play) car 1..8");
 const engine::ValueOptionRegistration g_garage("garage", "ID  (play) garage 1..6");
 const engine::ValueOptionRegistration g_camera("camera", "N  (play) camera mode 1..5 at the start");
 
-bool IsDrivingScene(const std::string& name) { return name == "City" || name == "Seaport" || name == "Mountain"; }
-
-// The car and garage from the options (else the saved ones); false with a message on bad
-// values.
+// The car, garage and scene from the options (else the saved ones); false with a message
+// on bad values.
 bool ChooseDrive(const engine::CommandLine& args, std::string& scene) {
-  if (auto car = args.IntValue("car")) {
-    if (*car < 1 || *car > GameData::MAX_CAR_COUNT) {
-      std::fprintf(stderr, "vantor-drive: --car wants 1..%d\n", GameData::MAX_CAR_COUNT);
-      return false;
-    }
-    GameData::playerCarID = static_cast<int>(*car);
-  }
-  if (auto garage = args.IntValue("garage")) {
-    const GarageStruct* g = GarageData::GetGarageData(static_cast<int>(*garage));
-    if (!g) {
-      std::fputs("vantor-drive: --garage wants 1..6 (a garage of the garage table)\n", stderr);
-      return false;
-    }
-    GarageManage::SetCurrentGarage(g);
-  }
-  scene = GarageManage::GetCurrentSceneName().value_or("City");
-  if (auto s = args.Value("scene")) {
-    if (!IsDrivingScene(*s)) {
-      std::fprintf(stderr, "vantor-drive: --scene wants City, Seaport or Mountain, not '%s'\n", s->c_str());
-      return false;
-    }
-    if (*s != scene) {  // start at the scene's first garage
-      for (int id = 1; id <= GarageData::GarageCount; ++id) {
-        const GarageStruct* g = GarageData::GetGarageData(id);
-        if (g && g->senceName == *s) {
-          GarageManage::SetCurrentGarage(g);
-          break;
-        }
-      }
-    }
-    scene = *s;
-  }
-  GlobalData::SetCurrentSceneAIType(args.Has("free") ? SceneAIType::FreeMode : SceneAIType::TrafficMode);
-  return true;
+  DriveStart::Choice choice;
+  if (auto car = args.IntValue("car")) choice.carID = static_cast<int>(*car);
+  if (auto garage = args.IntValue("garage")) choice.garageID = static_cast<int>(*garage);
+  if (auto s = args.Value("scene")) choice.scene = *s;
+  choice.traffic = !args.Has("free");
+  std::string error;
+  scene = DriveStart::Prepare(choice, error);
+  if (scene.empty()) std::fprintf(stderr, "vantor-drive: %s\n", error.c_str());
+  return !scene.empty();
 }
 
 // Once the car is in: the camera mode asked for and, with --autodrive, the route driver.

@@ -1,5 +1,6 @@
 #include "frame/GameControl.h"
 
+#include "achievements/AchievementCarSampler.h"
 #include "cameras/CamCarControl.h"
 #include "car/CarControl.h"
 #include "car/CarSetting.h"
@@ -52,6 +53,7 @@ void GameControl::Start() {
   if (!car) return;
   currentCarControl = engine::Ref<CarControl>(car);
   if (CamCarControl* cameras = CamCarControl::Instance()) cameras->Init(car);
+  AchievementCarSampler::Bind(*car);
   OnPlayerCarHandOver.Raise(*car);
   car->gameObject().SetActive(true);
 }

@@ -1,5 +1,7 @@
 #include "scenes/DrivingScenes.h"
 
+#include "achievements/AchievementSetting.h"
+#include "boxes/TreasureBoxControl.h"
 #include "cameras/CamCarControl.h"
 #include "car/CarColorSetting.h"
 #include "data/GameEnums.h"
@@ -24,6 +26,10 @@ void DrivingScenes::Build(const std::string& sceneName) {
   const auto built = SceneGenerator::Build(layout);
   // Lane paths, crossings, lights, the road navigation mesh and the traffic pool.
   TrafficNetwork::BuildSceneTraffic(built->graph);
+  // Today's treasure boxes at the scene's box points, and the achievement checks bound to
+  // this scene once its first frame is done.
+  engine::GameObject::Create("TreasureBoxControl").AddComponent<TreasureBoxControl>();
+  engine::GameObject::Create("AchievementSetting").AddComponent<AchievementSetting>();
   CamCarControl::CreateRig();
   engine::GameObject& control = engine::GameObject::Create("GameControl");
   control.AddComponent<CarColorSetting>();

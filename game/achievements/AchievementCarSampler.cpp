@@ -1,0 +1,53 @@
+#include "achievements/AchievementCarSampler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "car/CarControl.h"
+#include "car/CarSetting.h"
+#include "car/CarWheel.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+
+void AchievementCarSampler::Bind(CarControl& car) {
+  const engine::Ref<CarControl> ref(&car);
+  AchievementCarProbe::sampler = [ref](AchievementCarSample& out) {
+    const CarControl* control = ref.get();
+    return control && SampleOf(*control, out);
+  };
+  AchievementCarProbe::playerCar = [ref]() -> engine::GameObject* {
+    CarControl* control = ref.get();
+    return control ? &control->gameObject() : nullptr;
+  };
+}
+
+float AchievementCarSampler::SkidOf(float forwardSlipRatio, float sidewaysSlipRatio) {
+  const float forward = std::clamp((std::fabs(forwardSlipRatio) - kSkidBegin) / kSkidRange, 0.f, 1.f);
+  const float sideways = std::clamp((std::fabs(sidewaysSlipRatio) - kSkidBegin) / kSkidRange, 0.f, 1.f);
+  return std::max(forward, sideways);
+}
+
+bool AchievementCarSampler::SampleOf(const CarControl& car, AchievementCarSample& out) {
+  if (!car.gameObject().activeInHierarchy()) return false;
+  const engine::Rigidbody* body = car.body();
+  out = AchievementCarSample{};
+  out.speedKmh = body ? glm::length(body->velocity()) * 3.6f : 0.f;
+  bool anyGrounded = false;
+  int wheels = 0;
+  for (const engine::Ref<CarWheel>& ref : car.allWheelColliders) {
+    const CarWheel* wheel = ref.get();
+    const engine::WheelCollider* collider = wheel ? wheel->getWheelCollider() : nullptr;
+    if (!collider) continue;
+    ++wheels;
+    if (!collider->isGrounded()) continue;
+    anyGrounded = true;
+    // The last grounded wheel of the four decides, as the skid display shows it.
+    out.totalSkid = SkidOf(wheel->getForwardSlipRatio(), wheel->getSidewaysSlipRatio());
+  }
+  const engine::Transform& t = car.transform();
+  out.airborneUpright = wheels > 0 && !anyGrounded && engine::Vector3::Dot(t.up(), engine::Vector3::up) > 0.f;
+  if (const CarSetting* setting = car.GetComponent<CarSetting>()) {
+    out.assistsAllOff = !setting->getCarESP() && !setting->getCarABS() && !setting->getCarTC();
+  }
+  return true;
+}
