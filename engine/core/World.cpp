@@ -112,17 +112,38 @@ bool IsDue(const Routine& r, WaitKind phase) {
   }
 }
 
+// Leaves a hole in the behaviour list where b stood (found by its slot, so a large scene's
+// unload does not search the list once per behaviour).
 void Forget(Behaviour& b) {
   auto& list = S().behaviours;
-  auto it = std::find(list.begin(), list.end(), &b);
-  if (it != list.end()) *it = nullptr;
+  const auto slot = static_cast<size_t>(World::ListIndex(b));
+  if (World::ListIndex(b) >= 0 && slot < list.size() && list[slot] == &b) {
+    list[slot] = nullptr;
+  } else if (auto it = std::find(list.begin(), list.end(), &b); it != list.end()) {
+    *it = nullptr;
+  }
+  World::ListIndex(b) = -1;
   S().behavioursHaveHoles = true;
 }
 
 void CompactBehaviours() {
   if (!S().behavioursHaveHoles) return;
-  std::erase(S().behaviours, nullptr);
+  auto& list = S().behaviours;
+  std::erase(list, nullptr);
+  for (size_t i = 0; i < list.size(); ++i) World::ListIndex(*list[i]) = static_cast<int>(i);
   S().behavioursHaveHoles = false;
+}
+
+// Removes every object of the set from the world's list in one pass; the objects are
+// freed together once the list no longer holds them.
+void EraseObjects(const std::unordered_set<GameObject*>& doomed) {
+  std::vector<std::unique_ptr<GameObject>> graveyard;
+  auto& objects = S().objects;
+  for (auto& o : objects) {
+    if (doomed.count(o.get())) graveyard.push_back(std::move(o));
+  }
+  std::erase(objects, nullptr);
+  graveyard.clear();
 }
 }  // namespace
 
@@ -143,6 +164,8 @@ void World::DestroyLater(Object* object, double atTime) {
   if (atTime <= Time::timeAsDouble()) object->destroyPending_ = true;
   S().destroys.push_back({Ref<Object>(object), atTime});
 }
+
+int& World::ListIndex(Behaviour& b) { return b.listIndex_; }
 
 void World::TearDown(Component& component) {
   if (auto* b = dynamic_cast<Behaviour*>(&component)) {
@@ -173,14 +196,7 @@ void World::DestroyNow(GameObject* object) {
   if (!keep) return;  // a hook already destroyed it
   object->transform().SetParent(nullptr, true);
   std::vector<GameObject*> tree = Subtree(*object);
-  std::unordered_set<GameObject*> doomed(tree.begin(), tree.end());
-  std::vector<std::unique_ptr<GameObject>> graveyard;
-  auto& objects = S().objects;
-  for (auto& o : objects) {
-    if (doomed.count(o.get())) graveyard.push_back(std::move(o));
-  }
-  std::erase(objects, nullptr);
-  graveyard.clear();  // the tree goes together, leaves and root
+  EraseObjects(std::unordered_set<GameObject*>(tree.begin(), tree.end()));  // leaves and root together
 }
 
 void World::DestroyNow(Component* component) {
@@ -204,7 +220,18 @@ void World::DestroyScene(Scene& scene) {
   for (const auto& o : S().objects) {
     if (o->scene_ == &scene && !o->transform().parent()) roots.emplace_back(o.get());
   }
-  for (auto& r : roots) DestroyNow(r.get());
+  // Every root is torn down first (its hooks may still reach the others), then the whole
+  // scene leaves the object list in one pass.
+  for (auto& r : roots) {
+    if (r) TearDown(*r);
+  }
+  std::unordered_set<GameObject*> doomed;
+  for (auto& r : roots) {
+    if (!r) continue;  // a hook destroyed it already
+    r->transform().SetParent(nullptr, true);
+    for (GameObject* o : Subtree(*r)) doomed.insert(o);
+  }
+  EraseObjects(doomed);
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -242,6 +269,7 @@ void World::ReleaseHeld() {
 void World::OnComponentAttached(Component& component) {
   auto* b = dynamic_cast<Behaviour*>(&component);
   if (!b) return;
+  ListIndex(*b) = static_cast<int>(S().behaviours.size());
   S().behaviours.push_back(b);
   if (S().batchDepth > 0 || !b->gameObject().scene().isLoaded()) {
     b->held_ = true;

@@ -79,6 +79,9 @@ class World {
     return out;
   }
 
+  // Engine bookkeeping: the behaviour's slot in the world's behaviour list (-1 when it has none).
+  static int& ListIndex(Behaviour& b);
+
  private:
   static void Awaken(Behaviour& b);
   static void Activate(Behaviour& b);

@@ -514,8 +514,8 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
   glUniform1f(p.Loc("u_OutLine"), m.GetFloat("_OutLine"));
   glUniform1f(p.Loc("u_Cutoff"), m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.f);
   glUniform1f(p.Loc("u_UseFog"), m.GetFloat("_Fog"));
-  vec4 spec = m.HasProperty("_Specular_Color") ? m.GetColor("_Specular_Color") : m.GetColor("_SpecColor");
-  glUniform4fv(p.Loc("u_SpecColor"), 1, glm::value_ptr(spec));
+  vec4 specular = m.HasProperty("_Specular_Color") ? m.GetColor("_Specular_Color") : m.GetColor("_SpecColor");
+  glUniform4fv(p.Loc("u_SpecColor"), 1, glm::value_ptr(specular));
   float intensity = m.HasProperty("_Specular_Intensity") ? m.GetFloat("_Specular_Intensity") : 1.f;
   glUniform1f(p.Loc("u_SpecIntensity"), intensity);
   glUniform1f(p.Loc("u_Glossiness"), m.GetFloat("_Glossiness"));
