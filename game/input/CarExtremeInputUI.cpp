@@ -87,19 +87,58 @@ void CarExtremeInputUI::UpdateDirection(Direction& d, float forward, float sidew
   if (d.gear != 0) d.brakeRelease = false;
 }
 
+namespace {
+// The driving keys: W A S D, and the arrow keys for players who prefer them.
+struct DriveKeys {
+  KeyCode left, right, forward, back;
+};
+constexpr DriveKeys kDriveKeys[] = {{KeyCode::A, KeyCode::D, KeyCode::W, KeyCode::S},
+                                    {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::DownArrow}};
+
+float DeadZone(float value, float zone) {
+  if (std::fabs(value) <= zone) return 0.f;
+  return std::copysign((std::fabs(value) - zone) / (1.f - zone), value);
+}
+}  // namespace
+
 void CarExtremeInputUI::ReadKeys() {
   // Releases first, and a release only lets go of its own command, so rolling from one key
   // to the other in the same frame keeps the new one.
-  if (Input::GetKeyUp(KeyCode::A) && inputSteerAngle < 0.f) inputSteerAngle = 0.f;
-  if (Input::GetKeyUp(KeyCode::D) && inputSteerAngle > 0.f) inputSteerAngle = 0.f;
-  if (Input::GetKeyUp(KeyCode::W) && inputMotorTorque > 0.f) MoveToNull();
-  if (Input::GetKeyUp(KeyCode::S) && inputMotorTorque < 0.f) MoveToNull();
+  for (const DriveKeys& k : kDriveKeys) {
+    if (Input::GetKeyUp(k.left) && inputSteerAngle < 0.f) inputSteerAngle = 0.f;
+    if (Input::GetKeyUp(k.right) && inputSteerAngle > 0.f) inputSteerAngle = 0.f;
+    if (Input::GetKeyUp(k.forward) && inputMotorTorque > 0.f) MoveToNull();
+    if (Input::GetKeyUp(k.back) && inputMotorTorque < 0.f) MoveToNull();
+  }
   if (Input::GetKeyUp(HandBrakeKey()) && inputHandBrakeTorque > 0.f) MoveToNull();
-  if (Input::GetKeyDown(KeyCode::A)) inputSteerAngle = -1.f;
-  if (Input::GetKeyDown(KeyCode::D)) inputSteerAngle = 1.f;
-  if (Input::GetKeyDown(KeyCode::W)) MoveToFront();
-  if (Input::GetKeyDown(KeyCode::S)) MoveToBack();
+  for (const DriveKeys& k : kDriveKeys) {
+    if (Input::GetKeyDown(k.left)) inputSteerAngle = -1.f;
+    if (Input::GetKeyDown(k.right)) inputSteerAngle = 1.f;
+    if (Input::GetKeyDown(k.forward)) MoveToFront();
+    if (Input::GetKeyDown(k.back)) MoveToBack();
+  }
   if (Input::GetKeyDown(HandBrakeKey())) MoveHandBrake();
+}
+
+void CarExtremeInputUI::ReadGamepad() {
+  if (!Input::gamepadConnected()) return;
+  // The left stick steers in proportion; it lets go of the steering only when it returns
+  // to the centre, so the keys still steer while the stick rests.
+  const float steer = DeadZone(Input::GetAxis(engine::GamepadAxis::LeftX), kStickDeadZone);
+  if (steer != 0.f || padSteering_) inputSteerAngle = steer;
+  padSteering_ = steer != 0.f;
+  // The right trigger is the forward pedal, the left one the back pedal, each in proportion.
+  const float forward = DeadZone(Input::GetAxis(engine::GamepadAxis::RightTrigger), kTriggerDeadZone);
+  const float back = DeadZone(Input::GetAxis(engine::GamepadAxis::LeftTrigger), kTriggerDeadZone);
+  const float pedal = forward > 0.f ? forward : -back;
+  if (pedal != 0.f && inputHandBrakeTorque == 0.f) {
+    inputMotorTorque = pedal;
+  } else if (padPedal_ && pedal == 0.f && inputMotorTorque != 0.f) {
+    MoveToNull();
+  }
+  padPedal_ = pedal != 0.f;
+  if (Input::GetKeyDown(kPadHandBrake)) MoveHandBrake();
+  if (Input::GetKeyUp(kPadHandBrake) && inputHandBrakeTorque > 0.f) MoveToNull();
 }
 
 void CarExtremeInputUI::Smooth(float dt) {
@@ -113,6 +152,7 @@ void CarExtremeInputUI::Smooth(float dt) {
 
 void CarExtremeInputUI::Update() {
   ReadKeys();
+  ReadGamepad();
   Smooth(engine::Time::deltaTime());
   setInput();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The player's driving input: turns the discrete commands (the HUD's pedals, handbrake and
-// steering, the keys W A S D and Space) into smoothed pedal and steering values, decides the
+// steering, the keys W A S D or the arrows and Space, a gamepad's left stick, triggers and
+// A button) into smoothed pedal and steering values, decides the
 // driving direction from the car's motion, and hands everything to the drive controller
 // every frame.
 //
@@ -9,9 +10,7 @@
 // keeps its direction, so the other pedal brakes.
 #include "input/CarExtremeInput.h"
 
-namespace engine {
-enum class KeyCode;
-}
+#include "engine/input/Input.h"
 
 class CarExtremeInputUI : public CarExtremeInput<CarExtremeInputUI> {
  public:
@@ -20,7 +19,7 @@ class CarExtremeInputUI : public CarExtremeInput<CarExtremeInputUI> {
   float steerAngleDeltaSpeed = 2.f;       // per second
   float inputHandBrakeTorque = 0.f;       // 0 or 1
   float currentForwardMotorTorque = 0.f;  // 0..1
-  float inputMotorTorque = 0.f;           // requested pedal: 1, -1 or 0
+  float inputMotorTorque = 0.f;           // requested pedal: 1 or -1 from the keys, in between from a trigger, 0
   float currentBackMotorTorque = 0.f;     // 0..1
   float backMotorTorque = 0.f;            // -1..0
   float motorTorqueSpeed = 2.f;           // per second
@@ -31,6 +30,9 @@ class CarExtremeInputUI : public CarExtremeInput<CarExtremeInputUI> {
   static constexpr float SPEEDMIN = 0.1f;       // m/s
   // The handbrake key of the desktop build.
   static engine::KeyCode HandBrakeKey();
+  static constexpr float kStickDeadZone = 0.15f;   // of the stick's travel
+  static constexpr float kTriggerDeadZone = 0.05f;  // of the trigger's travel
+  static constexpr engine::KeyCode kPadHandBrake = engine::KeyCode::JoystickButton0;  // A
 
   // --- commands ---
   void MoveToLeft() { inputSteerAngle = -1.f; }
@@ -67,6 +69,9 @@ class CarExtremeInputUI : public CarExtremeInput<CarExtremeInputUI> {
 
  private:
   void ReadKeys();
+  void ReadGamepad();
   void setInput();
+  bool padSteering_ = false;  // the stick steered last frame
+  bool padPedal_ = false;     // a trigger was pressed last frame
   Direction direction_;
 };

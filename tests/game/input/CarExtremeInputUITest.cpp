@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "input/CarExtremeInputUI.h"
 #include "support/EngineTest.h"
 
@@ -123,5 +126,79 @@ TEST_F(CarInputInstance, TheFirstLiveInputStaysTheInstanceUntilItIsDestroyed) {
   engine::Destroy(&first);
   RunFrames(1);
   EXPECT_EQ(CarExtremeInputUI::Instance(), nullptr);
+}
+}  // namespace
+
+namespace {
+// The desktop's other controls: the arrow keys drive as W A S D do, and a gamepad's stick
+// and triggers give proportional steering and pedals without locking out the keys.
+class CarInputDevices : public vtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Input::Reset();
+    input = &engine::GameObject::Create("Car").AddComponent<CarExtremeInputUI>();
+  }
+  void TearDown() override {
+    engine::Input::Reset();
+    EngineTest::TearDown();
+  }
+  // One frame: the device changes since the last frame, then the frame's input is read.
+  void Frame(const std::function<void()>& change) {
+    change();
+    engine::Input::NextFrame();
+    input->Update();
+  }
+  CarExtremeInputUI* input = nullptr;
+};
+
+TEST_F(CarInputDevices, ArrowKeysSteerAndPressThePedalsLikeWasd) {
+  using engine::KeyCode;
+  Frame([] { engine::Input::SetKey(KeyCode::UpArrow, true); });
+  EXPECT_FLOAT_EQ(input->inputMotorTorque, 1.f);
+  Frame([] { engine::Input::SetKey(KeyCode::LeftArrow, true); });
+  EXPECT_FLOAT_EQ(input->inputSteerAngle, -1.f);
+  Frame([] {
+    engine::Input::SetKey(KeyCode::UpArrow, false);
+    engine::Input::SetKey(KeyCode::LeftArrow, false);
+  });
+  EXPECT_FLOAT_EQ(input->inputMotorTorque, 0.f);
+  EXPECT_FLOAT_EQ(input->inputSteerAngle, 0.f);
+  Frame([] { engine::Input::SetKey(KeyCode::DownArrow, true); });
+  EXPECT_FLOAT_EQ(input->inputMotorTorque, -1.f);
+}
+
+TEST_F(CarInputDevices, TheGamepadSteersAndPressesInProportionAndLetsGoAtRest) {
+  using engine::GamepadAxis;
+  using engine::Input;
+  Frame([] {
+    Input::SetGamepadConnected(true);
+    Input::SetAxis(GamepadAxis::RightTrigger, 0.525f);
+    Input::SetAxis(GamepadAxis::LeftX, 0.1f);  // inside the dead zone
+  });
+  EXPECT_NEAR(input->inputMotorTorque, 0.5f, 1e-5f);
+  EXPECT_FLOAT_EQ(input->inputSteerAngle, 0.f);
+  Frame([] { Input::SetAxis(GamepadAxis::LeftX, -1.f); });
+  EXPECT_FLOAT_EQ(input->inputSteerAngle, -1.f);
+  Frame([] {
+    Input::SetAxis(GamepadAxis::RightTrigger, 0.f);
+    Input::SetAxis(GamepadAxis::LeftTrigger, 1.f);
+  });
+  EXPECT_FLOAT_EQ(input->inputMotorTorque, -1.f);
+  Frame([] { Input::SetKey(CarExtremeInputUI::kPadHandBrake, true); });
+  EXPECT_FLOAT_EQ(input->inputHandBrakeTorque, 1.f);
+  EXPECT_FLOAT_EQ(input->inputMotorTorque, 0.f);  // the handbrake holds the pedal off
+  Frame([] {
+    Input::SetKey(CarExtremeInputUI::kPadHandBrake, false);
+    Input::SetAxis(GamepadAxis::LeftTrigger, 0.f);
+    Input::SetAxis(GamepadAxis::LeftX, 0.f);
+  });
+  EXPECT_FLOAT_EQ(input->inputHandBrakeTorque, 0.f);
+  EXPECT_FLOAT_EQ(input->inputMotorTorque, 0.f);
+  EXPECT_FLOAT_EQ(input->inputSteerAngle, 0.f);
+  // A resting pad leaves the keys in charge.
+  Frame([] { Input::SetKey(engine::KeyCode::D, true); });
+  Frame([] {});
+  EXPECT_FLOAT_EQ(input->inputSteerAngle, 1.f);
 }
 }  // namespace
