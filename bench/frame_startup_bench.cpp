@@ -23,9 +23,9 @@
 #include "progress/GarageManage.h"
 #include "progress/PlayerPossessData.h"
 #include "tutorial/TutorialManage.h"
+#include "support/Stopwatch.h"
 
 using engine::PlayerPrefs;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 struct Row {
@@ -39,17 +39,8 @@ struct Row {
 
 Row Measure(const std::string& what, int runs, const std::function<void()>& before, const std::function<void()>& work,
             std::string note = "", int opsPerRun = 1) {
-  std::vector<double> us;
-  for (int i = 0; i < runs; ++i) {
-    if (before) before();
-    auto start = Clock::now();
-    work();
-    us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-  }
-  std::sort(us.begin(), us.end());
-  double mean = 0;
-  for (double u : us) mean += u;
-  return {what, runs, mean / runs, us[us.size() / 2], std::move(note), opsPerRun};
+  const vbench::Timing t = vbench::TimeRuns(runs, before, work);
+  return {what, t.runs, t.meanUs, t.medianUs, std::move(note), opsPerRun};
 }
 
 void ResetManagers() {

@@ -30,8 +30,8 @@
 #include "progress/DailyGiftManage.h"
 #include "progress/PlayerPossessData.h"
 #include "tutorial/TutorialManage.h"
+#include "support/Stopwatch.h"
 
-using Clock = std::chrono::steady_clock;
 
 namespace {
 struct Row {
@@ -42,16 +42,8 @@ struct Row {
 };
 
 Row Measure(const std::string& what, int runs, const std::function<void()>& before, const std::function<void()>& work) {
-  double total = 0, best = 1e30;
-  for (int i = 0; i < runs; ++i) {
-    if (before) before();
-    auto t0 = Clock::now();
-    work();
-    const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
-    total += us;
-    best = std::min(best, us);
-  }
-  return {what, runs, total / runs, best};
+  const vbench::Timing t = vbench::TimeRuns(runs, before, work);
+  return {what, t.runs, t.meanUs, t.bestUs};
 }
 
 void StartUp() {
