@@ -104,15 +104,29 @@ void AddParticleItems(ParticleSystem& p, Camera& cam, std::vector<DrawItem>& out
   out.push_back(std::move(item));
 }
 
+// Stable-sorts the items by `before`, moving each item once: the comparisons run on indices.
+template <class Less>
+void StableSortItems(std::vector<DrawItem>& list, Less before) {
+  if (list.size() < 2) return;
+  std::vector<std::uint32_t> order(list.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return before(list[a], list[b]); });
+  std::vector<DrawItem> sorted;
+  sorted.reserve(list.size());
+  for (std::uint32_t i : order) sorted.push_back(std::move(list[i]));
+  list = std::move(sorted);
+}
+
 void SortPass(CameraPass& pass) {
-  std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+  StableSortItems(pass.opaque, [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     if (a.shaderKey != b.shaderKey) return a.shaderKey < b.shaderKey;
     if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
     return a.distance < b.distance;
   });
-  std::stable_sort(pass.transparent.begin(), pass.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+  StableSortItems(pass.transparent, [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.distance > b.distance;
@@ -220,13 +234,21 @@ void RenderSystem::DrawFrame() {
   }
   stats.cameras = static_cast<int>(frame.cameras.size());
 
-  std::vector<Renderer*> renderers = Renderer::All();
+  // Mesh renderers that may cast a shadow, gathered while culling for the shadow pass.
+  std::vector<MeshRenderer*>& casters = shadowCandidates_;
+  casters.clear();
+  for (auto& pass : frame.cameras) {
+    pass.opaque.reserve(lastOpaque_);
+    pass.transparent.reserve(lastTransparent_);
+  }
   std::vector<DrawItem> items;
-  for (Renderer* r : renderers) {
-    if (!r->isActiveAndEnabled() || r->materials.empty()) continue;
+  for (Renderer* r : Renderer::All()) {
+    if (!r->isActiveAndEnabled()) continue;
+    auto* mr = dynamic_cast<MeshRenderer*>(r);
+    if (mr && r->castShadows && !r->batched()) casters.push_back(mr);
+    if (r->materials.empty()) continue;
     Bounds box = r->bounds();
     int layer = r->gameObject().layer();
-    auto* mr = dynamic_cast<MeshRenderer*>(r);
     auto* ps = mr ? nullptr : dynamic_cast<ParticleSystem*>(r);
     bool seen = false;
     for (size_t i = 0; i < contexts.size(); ++i) {
@@ -245,6 +267,11 @@ void RenderSystem::DrawFrame() {
     } else {
       ++stats.culledRenderers;
     }
+  }
+  lastOpaque_ = lastTransparent_ = 0;
+  for (const auto& pass : frame.cameras) {
+    lastOpaque_ = std::max(lastOpaque_, pass.opaque.size());
+    lastTransparent_ = std::max(lastTransparent_, pass.transparent.size());
   }
   for (auto& pass : frame.cameras) SortPass(pass);
 
@@ -270,12 +297,11 @@ void RenderSystem::DrawFrame() {
       // Casters: inside the light's box and not beyond the viewer's distance for their layer
       // (what the viewer does not draw casts no shadow).
       CullContext viewerLimits = MakeContext(*viewer);
-      for (Renderer* r : renderers) {
-        if (!r->castShadows || r->batched() || !r->isActiveAndEnabled()) continue;
-        auto* mr = dynamic_cast<MeshRenderer*>(r);
-        if (!mr || !lightBox.Intersects(mr->bounds())) continue;
-        if (!viewerLimits.WithinDistance(mr->bounds(), r->gameObject().layer())) continue;
-        std::vector<DrawItem> items;
+      for (MeshRenderer* mr : casters) {
+        Bounds box = mr->bounds();
+        if (!lightBox.Intersects(box)) continue;
+        if (!viewerLimits.WithinDistance(box, mr->gameObject().layer())) continue;
+        items.clear();
         AddMeshItems(*mr, vec3(0.f), Vector3::forward, items);
         for (auto& item : items) {
           bool sky = item.queue <= RenderQueue::Background && item.material->shader() == "Sky";
@@ -284,8 +310,7 @@ void RenderSystem::DrawFrame() {
           }
         }
       }
-      std::stable_sort(frame.shadow.casters.begin(), frame.shadow.casters.end(),
-                       [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
+      StableSortItems(frame.shadow.casters, [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
     }
   }
   GatherPointLights(frame);
@@ -334,9 +359,15 @@ void RenderSystem::DrawFrame() {
   last_ = stats;
   if (recording_) recorder_.Add(stats);
 
-  // Callbacks may disable or destroy renderers: walk handles to a copy of the list.
-  std::vector<Ref<Renderer>> handles(Renderer::All().begin(), Renderer::All().end());
-  for (auto& h : handles) {
+  // Only renderers whose visibility changes call back; callbacks may disable or destroy
+  // renderers, so those are walked through handles.
+  std::vector<Ref<Renderer>>& changed = visibilityChanges_;
+  changed.clear();
+  for (Renderer* r : Renderer::All()) {
+    if (r->VisibilityChanges()) changed.emplace_back(r);
+    else r->ResolveVisibility();
+  }
+  for (auto& h : changed) {
     if (Renderer* r = h.get()) r->ResolveVisibility();
   }
 }

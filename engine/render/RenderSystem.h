@@ -16,12 +16,15 @@
 #include <vector>
 
 #include "engine/app/EngineSystem.h"
+#include "engine/core/Object.h"
 #include "engine/render/FrameStats.h"
 
 namespace engine {
 
 class Window;
 class RenderBackend;
+class MeshRenderer;
+class Renderer;
 
 class RenderSystem final : public EngineSystem {
  public:
@@ -83,6 +86,10 @@ class RenderSystem final : public EngineSystem {
   std::vector<std::function<std::string()>> overlayProviders_;
   std::string pendingScreenshot_;
   bool inFrame_ = false;
+  // Scratch lists kept between frames so drawing allocates little.
+  std::vector<MeshRenderer*> shadowCandidates_;
+  std::vector<Ref<Renderer>> visibilityChanges_;
+  size_t lastOpaque_ = 0, lastTransparent_ = 0;
 };
 
 }  // namespace engine
