@@ -56,6 +56,22 @@ class PairFilter final : public btOverlapFilterCallback {
   }
 };
 
+// Bullet refreshes the box of every object in every step; it moves only rigid bodies, though.
+// The boxes of colliders with their own object (static colliders, triggers) change only when
+// PhysicsWorld places them, and are refreshed there. Refreshing the unmoved ones every step
+// would also keep pulling them out of the broadphase's tree of resting objects.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* o = m_collisionObjects[i];
+      if (o->getInternalType() != btCollisionObject::CO_RIGID_BODY) continue;
+      if (m_forceUpdateAllAabbs || o->isActive()) updateSingleAabb(o);
+    }
+  }
+};
+
 struct RelativePose {
   vec3 position{0.f};
   quat rotation{1.f, 0.f, 0.f, 0.f};
@@ -83,7 +99,7 @@ PhysicsWorld::PhysicsWorld()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()) {
-  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  dynamics_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
   gravity_ = Physics::gravity();
   dynamics_->setGravity(ToBt(gravity_));
@@ -219,6 +235,7 @@ void PhysicsWorld::AddOwnObject(ColliderEntry& e) {
   e.object->setWorldTransform(ToBt(c.transform().TransformPoint(c.shapeCenter()), c.transform().rotation()));
   e.syncedVersion = c.transform().version();
   dynamics_->addCollisionObject(e.object.get(), LayerGroup(e.tag->layer), LayerMaskFor(e.tag->layer));
+  dynamics_->updateSingleAabb(e.object.get());  // with the contact margin, as a step gives it
 }
 
 void PhysicsWorld::RemoveOwnObject(ColliderEntry& e) {
@@ -530,6 +547,7 @@ void PhysicsWorld::RefreshFilters() {
     if (!e->object) continue;
     dynamics_->removeCollisionObject(e->object.get());
     dynamics_->addCollisionObject(e->object.get(), LayerGroup(e->tag->layer), LayerMaskFor(e->tag->layer));
+    dynamics_->updateSingleAabb(e->object.get());
   }
 }
 
