@@ -17,7 +17,6 @@ void Behaviour::SetEnabled(bool enabled) {
   World::OnEnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return live_; }
 
 void Behaviour::StartCoroutine(std::string name, Coroutine routine) {
   World::StartRoutine(*this, std::move(name), std::move(routine));

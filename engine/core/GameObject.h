@@ -91,7 +91,7 @@ class GameObject final : public Object {
   template <class F>
   void ForEachLiveBehaviour(F&& f) {
     for (size_t i = 0; i < components_.size(); ++i) {
-      if (auto* b = dynamic_cast<Behaviour*>(components_[i].get()); b && b->isActiveAndEnabled()) f(*b);
+      if (Behaviour* b = components_[i]->AsBehaviour(); b && b->isActiveAndEnabled()) f(*b);
     }
   }
 
