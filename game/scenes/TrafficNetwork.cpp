@@ -195,10 +195,19 @@ void TrafficNetwork::DefineVolumeLayer() {
   }
 }
 
+void TrafficNetwork::DefineSensorLayer() {
+  const int watched[] = {LayerManage::PlayerCar(), LayerManage::AICar(), LayerManage::Box(), kVolumeLayer};
+  for (int layer = 0; layer < 32; ++layer) {
+    bool meets = std::find(std::begin(watched), std::end(watched), layer) != std::end(watched);
+    Physics::IgnoreLayerCollision(kSensorLayer, layer, !meets);
+  }
+}
+
 TrafficNetworkReport TrafficNetwork::Build(const RoadGraph& graph, const TrafficNetworkSettings& settings,
                                            Transform* parent) {
   TrafficNetworkReport report;
   DefineVolumeLayer();
+  DefineSensorLayer();
   GameObject& root = GameObject::Create("AIPaths", parent);
   for (const RoadNode& node : graph.nodes()) {
     if (!node.edges.empty()) BuildCrossing(graph, node, settings, root.transform(), report);
