@@ -244,7 +244,7 @@ void RenderSystem::DrawFrame() {
   std::vector<DrawItem> items;
   for (Renderer* r : Renderer::All()) {
     if (!r->isActiveAndEnabled()) continue;
-    auto* mr = dynamic_cast<MeshRenderer*>(r);
+    MeshRenderer* mr = r->AsMeshRenderer();
     if (mr && r->castShadows && !r->batched()) casters.push_back(mr);
     if (r->materials.empty()) continue;
     Bounds box = r->bounds();
