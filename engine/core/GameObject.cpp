@@ -12,6 +12,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
   auto t = std::make_unique<Transform>();
   transform_ = t.get();
   t->gameObject_ = this;
+  t->transform_ = t.get();
   components_.push_back(std::move(t));
 }
 
@@ -60,6 +61,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
+  component->transform_ = transform_;
   Component& ref = *component;
   components_.push_back(std::move(component));
   World::OnComponentAttached(ref);
