@@ -65,11 +65,12 @@ const Material* MaterialFor(const Renderer& r, int submesh) {
 bool IsBlended(const Material& m) { return m.renderQueue() >= RenderQueue::Transparent; }
 
 // Draw items of a mesh renderer: one per non-empty submesh with a material.
-void AddMeshItems(MeshRenderer& r, const vec3& eye, const vec3& forward, std::vector<DrawItem>& out) {
+// `box` is the renderer's bounds this frame.
+void AddMeshItems(MeshRenderer& r, const Bounds& box, const vec3& eye, const vec3& forward, std::vector<DrawItem>& out) {
   const Mesh* mesh = r.mesh();
   if (!mesh || mesh->vertexCount() == 0 || !mesh->ValidateCached()) return;
   const glm::mat4& model = r.transform().localToWorldMatrix();
-  float distance = glm::dot(r.bounds().center - eye, forward);
+  float distance = glm::dot(box.center - eye, forward);
   for (int s = 0; s < mesh->subMeshCount(); ++s) {
     const Material* m = MaterialFor(r, s);
     if (!m || mesh->GetTriangles(s).empty()) continue;
@@ -235,7 +236,7 @@ void RenderSystem::DrawFrame() {
   stats.cameras = static_cast<int>(frame.cameras.size());
 
   // Mesh renderers that may cast a shadow, gathered while culling for the shadow pass.
-  std::vector<MeshRenderer*>& casters = shadowCandidates_;
+  std::vector<std::pair<MeshRenderer*, Bounds>>& casters = shadowCandidates_;
   casters.clear();
   for (auto& pass : frame.cameras) {
     pass.opaque.reserve(lastOpaque_);
@@ -245,9 +246,11 @@ void RenderSystem::DrawFrame() {
   for (Renderer* r : Renderer::All()) {
     if (!r->isActiveAndEnabled()) continue;
     MeshRenderer* mr = r->AsMeshRenderer();
-    if (mr && r->castShadows && !r->batched()) casters.push_back(mr);
-    if (r->materials.empty()) continue;
+    bool caster = mr && r->castShadows && !r->batched();
+    if (!caster && r->materials.empty()) continue;
     Bounds box = r->bounds();
+    if (caster) casters.emplace_back(mr, box);
+    if (r->materials.empty()) continue;
     int layer = r->gameObject().layer();
     auto* ps = mr ? nullptr : dynamic_cast<ParticleSystem*>(r);
     bool seen = false;
@@ -257,7 +260,7 @@ void RenderSystem::DrawFrame() {
       if (r->batched()) continue;
       CameraPass& pass = frame.cameras[i];
       items.clear();
-      if (mr) AddMeshItems(*mr, contexts[i].eye, contexts[i].forward, items);
+      if (mr) AddMeshItems(*mr, box, contexts[i].eye, contexts[i].forward, items);
       else if (ps) AddParticleItems(*ps, *pass.camera, items);
       for (auto& item : items) (IsBlended(*item.material) ? pass.transparent : pass.opaque).push_back(std::move(item));
     }
@@ -297,12 +300,11 @@ void RenderSystem::DrawFrame() {
       // Casters: inside the light's box and not beyond the viewer's distance for their layer
       // (what the viewer does not draw casts no shadow).
       CullContext viewerLimits = MakeContext(*viewer);
-      for (MeshRenderer* mr : casters) {
-        Bounds box = mr->bounds();
+      for (const auto& [mr, box] : casters) {
         if (!lightBox.Intersects(box)) continue;
         if (!viewerLimits.WithinDistance(box, mr->gameObject().layer())) continue;
         items.clear();
-        AddMeshItems(*mr, vec3(0.f), Vector3::forward, items);
+        AddMeshItems(*mr, box, vec3(0.f), Vector3::forward, items);
         for (auto& item : items) {
           bool sky = item.queue <= RenderQueue::Background && item.material->shader() == "Sky";
           if (!IsBlended(*item.material) && !sky) {

@@ -13,10 +13,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/EngineSystem.h"
 #include "engine/core/Object.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/FrameStats.h"
 
 namespace engine {
@@ -87,7 +89,7 @@ class RenderSystem final : public EngineSystem {
   std::string pendingScreenshot_;
   bool inFrame_ = false;
   // Scratch lists kept between frames so drawing allocates little.
-  std::vector<MeshRenderer*> shadowCandidates_;
+  std::vector<std::pair<MeshRenderer*, Bounds>> shadowCandidates_;  // with their bounds
   std::vector<Ref<Renderer>> visibilityChanges_;
   size_t lastOpaque_ = 0, lastTransparent_ = 0;
 };
