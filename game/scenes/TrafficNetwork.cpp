@@ -196,11 +196,9 @@ void TrafficNetwork::DefineVolumeLayer() {
 }
 
 void TrafficNetwork::DefineSensorLayer() {
-  const int watched[] = {LayerManage::PlayerCar(), LayerManage::AICar(), LayerManage::Box(), kVolumeLayer};
-  for (int layer = 0; layer < 32; ++layer) {
-    bool meets = std::find(std::begin(watched), std::end(watched), layer) != std::end(watched);
-    Physics::IgnoreLayerCollision(kSensorLayer, layer, !meets);
-  }
+  Physics::IgnoreLayerCollision(kSensorLayer, kSensorLayer);
+  Physics::IgnoreLayerCollision(kSensorLayer, LayerManage::Wall());
+  Physics::IgnoreLayerCollision(kSensorLayer, LayerManage::Tree());
 }
 
 TrafficNetworkReport TrafficNetwork::Build(const RoadGraph& graph, const TrafficNetworkSettings& settings,
