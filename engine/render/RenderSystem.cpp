@@ -105,6 +105,33 @@ void AddParticleItems(ParticleSystem& p, Camera& cam, std::vector<DrawItem>& out
   out.push_back(std::move(item));
 }
 
+// Culls one renderer against every camera, adding its draw items to the passes that see it
+// (and it to the shadow casters when it may cast). True when some camera sees it.
+bool Cull(Renderer& r, const std::vector<CullContext>& contexts, FrameData& frame,
+          std::vector<std::pair<MeshRenderer*, Bounds>>& casters, std::vector<DrawItem>& items, FrameStats& stats) {
+  MeshRenderer* mr = r.AsMeshRenderer();
+  bool caster = mr && r.castShadows && !r.batched();
+  if (!caster && r.materials.empty()) return false;
+  Bounds box = r.bounds();
+  if (caster) casters.emplace_back(mr, box);
+  if (r.materials.empty()) return false;
+  int layer = r.gameObject().layer();
+  auto* ps = mr ? nullptr : dynamic_cast<ParticleSystem*>(&r);
+  bool seen = false;
+  for (size_t i = 0; i < contexts.size(); ++i) {
+    if (!contexts[i].Sees(box, layer)) continue;
+    seen = true;
+    if (r.batched()) continue;
+    CameraPass& pass = frame.cameras[i];
+    items.clear();
+    if (mr) AddMeshItems(*mr, box, contexts[i].eye, contexts[i].forward, items);
+    else if (ps) AddParticleItems(*ps, *pass.camera, items);
+    for (auto& item : items) (IsBlended(*item.material) ? pass.transparent : pass.opaque).push_back(std::move(item));
+  }
+  ++(seen ? stats.visibleRenderers : stats.culledRenderers);
+  return seen;
+}
+
 // Stable-sorts the items by `before`, moving each item once: the comparisons run on indices.
 template <class Less>
 void StableSortItems(std::vector<DrawItem>& list, Less before) {
@@ -242,34 +269,16 @@ void RenderSystem::DrawFrame() {
     pass.opaque.reserve(lastOpaque_);
     pass.transparent.reserve(lastTransparent_);
   }
+  // Renderers whose visibility changes this frame: only they call back, once the frame is
+  // drawn; callbacks may disable or destroy renderers, so they are held through handles.
+  std::vector<Ref<Renderer>>& changed = visibilityChanges_;
+  changed.clear();
   std::vector<DrawItem> items;
   for (Renderer* r : Renderer::All()) {
-    if (!r->isActiveAndEnabled()) continue;
-    MeshRenderer* mr = r->AsMeshRenderer();
-    bool caster = mr && r->castShadows && !r->batched();
-    if (!caster && r->materials.empty()) continue;
-    Bounds box = r->bounds();
-    if (caster) casters.emplace_back(mr, box);
-    if (r->materials.empty()) continue;
-    int layer = r->gameObject().layer();
-    auto* ps = mr ? nullptr : dynamic_cast<ParticleSystem*>(r);
-    bool seen = false;
-    for (size_t i = 0; i < contexts.size(); ++i) {
-      if (!contexts[i].Sees(box, layer)) continue;
-      seen = true;
-      if (r->batched()) continue;
-      CameraPass& pass = frame.cameras[i];
-      items.clear();
-      if (mr) AddMeshItems(*mr, box, contexts[i].eye, contexts[i].forward, items);
-      else if (ps) AddParticleItems(*ps, *pass.camera, items);
-      for (auto& item : items) (IsBlended(*item.material) ? pass.transparent : pass.opaque).push_back(std::move(item));
-    }
-    if (seen) {
-      r->SetVisibleThisFrame();
-      ++stats.visibleRenderers;
-    } else {
-      ++stats.culledRenderers;
-    }
+    bool seen = r->isActiveAndEnabled() && Cull(*r, contexts, frame, casters, items, stats);
+    if (seen == r->isVisible()) continue;
+    if (seen) r->SetVisibleThisFrame();
+    changed.emplace_back(r);
   }
   lastOpaque_ = lastTransparent_ = 0;
   for (const auto& pass : frame.cameras) {
@@ -361,14 +370,6 @@ void RenderSystem::DrawFrame() {
   last_ = stats;
   if (recording_) recorder_.Add(stats);
 
-  // Only renderers whose visibility changes call back; callbacks may disable or destroy
-  // renderers, so those are walked through handles.
-  std::vector<Ref<Renderer>>& changed = visibilityChanges_;
-  changed.clear();
-  for (Renderer* r : Renderer::All()) {
-    if (r->VisibilityChanges()) changed.emplace_back(r);
-    else r->ResolveVisibility();
-  }
   for (auto& h : changed) {
     if (Renderer* r = h.get()) r->ResolveVisibility();
   }

@@ -50,8 +50,6 @@ class Renderer : public Behaviour {
   void SetVisibleThisFrame() { seenThisFrame_ = true; }
   // Applies this frame's visibility and sends the callbacks.
   void ResolveVisibility();
-  // True when ResolveVisibility would send a callback this frame.
-  bool VisibilityChanges() const { return seenThisFrame_ != visible_; }
   // Merged into a static batch: the batch draws it (it still takes part in culling).
   bool batched() const { return batched_; }
   void SetBatched(bool batched) { batched_ = batched; }
