@@ -60,16 +60,35 @@ class PairFilter final : public btOverlapFilterCallback {
 // The boxes of colliders with their own object (static colliders, triggers) change only when
 // PhysicsWorld places them, and are refreshed there. Refreshing the unmoved ones every step
 // would also keep pulling them out of the broadphase's tree of resting objects.
+// The rigid bodies are kept in a list of their own, so the step does not walk every object.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void addRigidBody(btRigidBody* body) override {
+    btDiscreteDynamicsWorld::addRigidBody(body);
+    if (body->getCollisionShape()) rigidBodies_.push_back(body);  // Bullet adds none without a shape
+  }
+  void addRigidBody(btRigidBody* body, int group, int mask) override {
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    if (body->getCollisionShape()) rigidBodies_.push_back(body);
+  }
+  void removeRigidBody(btRigidBody* body) override {
+    std::erase(rigidBodies_, body);
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+  }
   void updateAabbs() override {
-    for (int i = 0; i < m_collisionObjects.size(); ++i) {
-      btCollisionObject* o = m_collisionObjects[i];
-      if (o->getInternalType() != btCollisionObject::CO_RIGID_BODY) continue;
-      if (m_forceUpdateAllAabbs || o->isActive()) updateSingleAabb(o);
+    // In the world's order of objects, as Bullet walks them: the broadphase makes new pairs
+    // in the order the boxes move.
+    std::sort(rigidBodies_.begin(), rigidBodies_.end(), [](const btRigidBody* a, const btRigidBody* b) {
+      return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+    });
+    for (btRigidBody* body : rigidBodies_) {
+      if (m_forceUpdateAllAabbs || body->isActive()) updateSingleAabb(body);
     }
   }
+
+ private:
+  std::vector<btRigidBody*> rigidBodies_;
 };
 
 struct RelativePose {
