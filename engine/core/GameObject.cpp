@@ -38,6 +38,7 @@ void GameObject::SetLayer(int layer) {
                       std::to_string(layer_));
     return;
   }
+  if (layer != layer_) ++layerChanges_;
   layer_ = layer;
 }
 

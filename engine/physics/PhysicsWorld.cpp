@@ -124,6 +124,7 @@ PhysicsWorld::PhysicsWorld()
   dynamics_->setGravity(ToBt(gravity_));
   gContactAddedCallback = &CombineMaterials;
   matrixVersion_ = LayerMatrixVersion();
+  layerChangesSeen_ = GameObject::LayerChanges();
   contacts_ = std::make_unique<ContactTracker>(*this);
 }
 
@@ -449,11 +450,14 @@ void PhysicsWorld::RecomputeSprungMasses(BodyEntry& b) {
 }
 
 void PhysicsWorld::SyncIn() {
+  // Layers are compared only when some object changed its layer since the last sync.
+  const bool layersMoved = GameObject::LayerChanges() != layerChangesSeen_;
+  layerChangesSeen_ = GameObject::LayerChanges();
   for (auto& b : bodies_) {
     Rigidbody* rb = b->rb.get();
     if (!rb || !b->inWorld) continue;
     const Transform& t = rb->transform();
-    if (rb->gameObject().layer() != b->tag->layer) {
+    if (layersMoved && rb->gameObject().layer() != b->tag->layer) {
       b->tag->layer = rb->gameObject().layer();
       dynamics_->removeRigidBody(rb->body());
       dynamics_->addRigidBody(rb->body(), LayerGroup(b->tag->layer), LayerMaskFor(b->tag->layer));
@@ -477,7 +481,7 @@ void PhysicsWorld::SyncIn() {
   for (auto& e : colliders_) {
     Collider* c = e->collider.get();
     if (!c || !e->object) continue;
-    if (c->gameObject().layer() != e->tag->layer) {
+    if (layersMoved && c->gameObject().layer() != e->tag->layer) {
       RemoveOwnObject(*e);
       AddOwnObject(*e);
       continue;
