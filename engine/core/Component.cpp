@@ -6,7 +6,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
@@ -17,7 +16,6 @@ void Behaviour::SetEnabled(bool enabled) {
   World::OnEnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return live_; }
 
 void Behaviour::StartCoroutine(std::string name, Coroutine routine) {
   World::StartRoutine(*this, std::move(name), std::move(routine));

@@ -25,10 +25,12 @@ class Transform;
 class Collider;
 struct Collision;
 
+class Behaviour;
+
 class Component : public Object {
  public:
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   const std::string& name() const;
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;
@@ -37,13 +39,19 @@ class Component : public Object {
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T> T* GetComponentInParent() const;
 
+  // This component as a Behaviour, nullptr when it is none (cheaper than a dynamic_cast).
+  Behaviour* AsBehaviour();
+
  protected:
   Component() = default;
 
  private:
   friend class GameObject;
   friend class World;
+  friend class Behaviour;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // the object's, which it keeps for life
+  bool isBehaviour_ = false;
 };
 
 class Behaviour : public Component {
@@ -51,15 +59,19 @@ class Behaviour : public Component {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   // Enabled and on an object that is active in the hierarchy.
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const { return live_; }
 
   // --- hooks ---
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The per-frame hooks left as they are here note that they do nothing, so that the world
+  // stops calling them on this behaviour.
+  virtual void FixedUpdate() { emptyHooks_ |= HookBit(0); }
+  virtual void Update() { emptyHooks_ |= HookBit(1); }
+  virtual void LateUpdate() { emptyHooks_ |= HookBit(2); }
+  // True once the per-frame hook (0 FixedUpdate, 1 Update, 2 LateUpdate) ran as left here.
+  bool HookIsEmpty(int hook) const { return (emptyHooks_ & HookBit(hook)) != 0; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& other) {}
@@ -90,10 +102,13 @@ class Behaviour : public Component {
   bool IsInvoking() const;
 
  protected:
-  Behaviour() = default;
+  Behaviour() { isBehaviour_ = true; }
 
  private:
   friend class World;
+  // Bit of a per-frame hook (0 FixedUpdate, 1 Update, 2 LateUpdate).
+  static constexpr unsigned char HookBit(int hook) { return static_cast<unsigned char>(1u << hook); }
+  unsigned char emptyHooks_ = 0;  // per-frame hooks this behaviour does not override
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -101,5 +116,7 @@ class Behaviour : public Component {
   bool held_ = false;  // waiting for its construction batch to close
   int listIndex_ = -1;  // slot in the world's behaviour list
 };
+
+inline Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }
 
 }  // namespace engine

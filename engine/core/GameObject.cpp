@@ -12,6 +12,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
   auto t = std::make_unique<Transform>();
   transform_ = t.get();
   t->gameObject_ = this;
+  t->transform_ = t.get();
   components_.push_back(std::move(t));
 }
 
@@ -37,6 +38,7 @@ void GameObject::SetLayer(int layer) {
                       std::to_string(layer_));
     return;
   }
+  if (layer != layer_) ++layerChanges_;
   layer_ = layer;
 }
 
@@ -60,6 +62,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
+  component->transform_ = transform_;
   Component& ref = *component;
   components_.push_back(std::move(component));
   World::OnComponentAttached(ref);

@@ -30,6 +30,9 @@ class GameObject final : public Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
+  // Counts layer changes of all objects, so that a system holding layers can tell when none
+  // changed without asking every object.
+  static unsigned LayerChanges() { return layerChanges_; }
   void SetLayer(int layer);
   void SetLayerRecursively(int layer);
 
@@ -91,7 +94,7 @@ class GameObject final : public Object {
   template <class F>
   void ForEachLiveBehaviour(F&& f) {
     for (size_t i = 0; i < components_.size(); ++i) {
-      if (auto* b = dynamic_cast<Behaviour*>(components_[i].get()); b && b->isActiveAndEnabled()) f(*b);
+      if (Behaviour* b = components_[i]->AsBehaviour(); b && b->isActiveAndEnabled()) f(*b);
     }
   }
 
@@ -115,6 +118,7 @@ class GameObject final : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  inline static unsigned layerChanges_ = 0;
   bool activeSelf_ = true;
   Scene* scene_ = nullptr;
   Transform* transform_ = nullptr;

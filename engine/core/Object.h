@@ -29,8 +29,28 @@ class Object {
   bool destroyPending_ = false;
 };
 
+// The handle registry: one slot per object index, with the generation of its current
+// occupant. Inline, because every Ref dereference reads it.
+struct HandleSlot {
+  Object* object = nullptr;
+  std::uint32_t generation = 1;
+};
+struct HandleRegistry {
+  std::vector<HandleSlot> slots;
+  std::vector<std::uint32_t> free;
+};
+inline HandleRegistry& TheHandleRegistry() {
+  static HandleRegistry registry;
+  return registry;
+}
+
 // Looks up the live object of a handle; nullptr when it is gone.
-Object* ResolveHandle(std::uint32_t index, std::uint32_t generation);
+inline Object* ResolveHandle(std::uint32_t index, std::uint32_t generation) {
+  const HandleRegistry& r = TheHandleRegistry();
+  if (index >= r.slots.size()) return nullptr;
+  const HandleSlot& slot = r.slots[index];
+  return slot.generation == generation ? slot.object : nullptr;
+}
 
 template <class T>
 class Ref {

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 #include "engine/core/Debug.h"
@@ -39,6 +40,10 @@ struct PendingDestroy {
 struct State {
   std::vector<std::unique_ptr<GameObject>> objects;
   std::vector<Behaviour*> behaviours;  // creation order; nullptr where one was destroyed
+  // Per per-frame hook: the behaviours of the list above that may override it (creation
+  // order; nullptr where one was destroyed).
+  std::array<std::vector<Behaviour*>, 3> hookLists;
+  std::array<bool, 3> hookListsHaveHoles{};
   std::vector<PendingDestroy> destroys;
   int batchDepth = 0;
   std::vector<Ref<Behaviour>> held;
@@ -59,7 +64,7 @@ template <class F>
 void ForEachBehaviour(GameObject& object, F&& f) {
   std::vector<Ref<Behaviour>> list;
   for (const auto& c : object.components()) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+    if (Behaviour* b = c->AsBehaviour()) list.emplace_back(b);
   }
   for (auto& ref : list) {
     if (Behaviour* b = ref.get()) f(*b);
@@ -124,6 +129,20 @@ void Forget(Behaviour& b) {
   }
   World::ListIndex(b) = -1;
   S().behavioursHaveHoles = true;
+  for (size_t h = 0; h < S().hookLists.size(); ++h) {
+    auto& hooks = S().hookLists[h];
+    auto at = std::find(hooks.begin(), hooks.end(), &b);
+    if (at != hooks.end()) *at = nullptr;
+    S().hookListsHaveHoles[h] = true;
+  }
+}
+
+// Drops destroyed behaviours and those found not to override the hook.
+void CompactHookList(size_t hook) {
+  if (!S().hookListsHaveHoles[hook]) return;
+  const int bit = static_cast<int>(hook);
+  std::erase_if(S().hookLists[hook], [bit](const Behaviour* b) { return !b || b->HookIsEmpty(bit); });
+  S().hookListsHaveHoles[hook] = false;
 }
 
 void CompactBehaviours() {
@@ -168,7 +187,7 @@ void World::DestroyLater(Object* object, double atTime) {
 int& World::ListIndex(Behaviour& b) { return b.listIndex_; }
 
 void World::TearDown(Component& component) {
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+  if (Behaviour* b = component.AsBehaviour()) {
     if (b->live_) Deactivate(*b);
     if (b->awoken_) b->OnDestroy();
     StopRoutines(*b, "", true);
@@ -267,10 +286,11 @@ void World::ReleaseHeld() {
 }
 
 void World::OnComponentAttached(Component& component) {
-  auto* b = dynamic_cast<Behaviour*>(&component);
+  Behaviour* b = component.AsBehaviour();
   if (!b) return;
   ListIndex(*b) = static_cast<int>(S().behaviours.size());
   S().behaviours.push_back(b);
+  for (auto& hooks : S().hookLists) hooks.push_back(b);
   if (S().batchDepth > 0 || !b->gameObject().scene().isLoaded()) {
     b->held_ = true;
     S().held.emplace_back(b);
@@ -340,7 +360,9 @@ void World::RunStarts() {
 }
 
 void World::RunHook(BehaviourHook hook) {
-  auto& list = S().behaviours;
+  const size_t index = static_cast<size_t>(hook);
+  CompactHookList(index);
+  auto& list = S().hookLists[index];
   for (size_t i = 0; i < list.size(); ++i) {
     Behaviour* b = list[i];
     if (!b || !b->live_ || !b->started_) continue;
@@ -349,6 +371,7 @@ void World::RunHook(BehaviourHook hook) {
       case BehaviourHook::Update: b->Update(); break;
       case BehaviourHook::LateUpdate: b->LateUpdate(); break;
     }
+    if (list[i] && list[i]->HookIsEmpty(static_cast<int>(index))) S().hookListsHaveHoles[index] = true;
   }
 }
 
@@ -467,6 +490,8 @@ void World::Clear() {
   for (auto& r : roots) DestroyNow(r.get());
   S().objects.clear();
   S().behaviours.clear();
+  for (auto& hooks : S().hookLists) hooks.clear();
+  S().hookListsHaveHoles = {};
   S().destroys.clear();
   S().routines.clear();
   S().calls.clear();

@@ -56,6 +56,41 @@ class PairFilter final : public btOverlapFilterCallback {
   }
 };
 
+// Bullet refreshes the box of every object in every step; it moves only rigid bodies, though.
+// The boxes of colliders with their own object (static colliders, triggers) change only when
+// PhysicsWorld places them, and are refreshed there. Refreshing the unmoved ones every step
+// would also keep pulling them out of the broadphase's tree of resting objects.
+// The rigid bodies are kept in a list of their own, so the step does not walk every object.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void addRigidBody(btRigidBody* body) override {
+    btDiscreteDynamicsWorld::addRigidBody(body);
+    if (body->getCollisionShape()) rigidBodies_.push_back(body);  // Bullet adds none without a shape
+  }
+  void addRigidBody(btRigidBody* body, int group, int mask) override {
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    if (body->getCollisionShape()) rigidBodies_.push_back(body);
+  }
+  void removeRigidBody(btRigidBody* body) override {
+    std::erase(rigidBodies_, body);
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+  }
+  void updateAabbs() override {
+    // In the world's order of objects, as Bullet walks them: the broadphase makes new pairs
+    // in the order the boxes move.
+    std::sort(rigidBodies_.begin(), rigidBodies_.end(), [](const btRigidBody* a, const btRigidBody* b) {
+      return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+    });
+    for (btRigidBody* body : rigidBodies_) {
+      if (m_forceUpdateAllAabbs || body->isActive()) updateSingleAabb(body);
+    }
+  }
+
+ private:
+  std::vector<btRigidBody*> rigidBodies_;
+};
+
 struct RelativePose {
   vec3 position{0.f};
   quat rotation{1.f, 0.f, 0.f, 0.f};
@@ -83,12 +118,13 @@ PhysicsWorld::PhysicsWorld()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()) {
-  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  dynamics_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
   gravity_ = Physics::gravity();
   dynamics_->setGravity(ToBt(gravity_));
   gContactAddedCallback = &CombineMaterials;
   matrixVersion_ = LayerMatrixVersion();
+  layerChangesSeen_ = GameObject::LayerChanges();
   contacts_ = std::make_unique<ContactTracker>(*this);
 }
 
@@ -219,6 +255,7 @@ void PhysicsWorld::AddOwnObject(ColliderEntry& e) {
   e.object->setWorldTransform(ToBt(c.transform().TransformPoint(c.shapeCenter()), c.transform().rotation()));
   e.syncedVersion = c.transform().version();
   dynamics_->addCollisionObject(e.object.get(), LayerGroup(e.tag->layer), LayerMaskFor(e.tag->layer));
+  dynamics_->updateSingleAabb(e.object.get());  // with the contact margin, as a step gives it
 }
 
 void PhysicsWorld::RemoveOwnObject(ColliderEntry& e) {
@@ -413,11 +450,14 @@ void PhysicsWorld::RecomputeSprungMasses(BodyEntry& b) {
 }
 
 void PhysicsWorld::SyncIn() {
+  // Layers are compared only when some object changed its layer since the last sync.
+  const bool layersMoved = GameObject::LayerChanges() != layerChangesSeen_;
+  layerChangesSeen_ = GameObject::LayerChanges();
   for (auto& b : bodies_) {
     Rigidbody* rb = b->rb.get();
     if (!rb || !b->inWorld) continue;
     const Transform& t = rb->transform();
-    if (rb->gameObject().layer() != b->tag->layer) {
+    if (layersMoved && rb->gameObject().layer() != b->tag->layer) {
       b->tag->layer = rb->gameObject().layer();
       dynamics_->removeRigidBody(rb->body());
       dynamics_->addRigidBody(rb->body(), LayerGroup(b->tag->layer), LayerMaskFor(b->tag->layer));
@@ -441,7 +481,7 @@ void PhysicsWorld::SyncIn() {
   for (auto& e : colliders_) {
     Collider* c = e->collider.get();
     if (!c || !e->object) continue;
-    if (c->gameObject().layer() != e->tag->layer) {
+    if (layersMoved && c->gameObject().layer() != e->tag->layer) {
       RemoveOwnObject(*e);
       AddOwnObject(*e);
       continue;
@@ -530,6 +570,7 @@ void PhysicsWorld::RefreshFilters() {
     if (!e->object) continue;
     dynamics_->removeCollisionObject(e->object.get());
     dynamics_->addCollisionObject(e->object.get(), LayerGroup(e->tag->layer), LayerMaskFor(e->tag->layer));
+    dynamics_->updateSingleAabb(e->object.get());
   }
 }
 

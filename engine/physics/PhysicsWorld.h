@@ -118,6 +118,7 @@ class PhysicsWorld {
   int querySyncFrame_ = -1;
   vec3 gravity_{0.f};
   unsigned matrixVersion_ = 0;
+  unsigned layerChangesSeen_ = 0;  // GameObject::LayerChanges() at the last sync
 
   friend class ContactTracker;
 };

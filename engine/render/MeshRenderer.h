@@ -17,6 +17,7 @@ class MeshRenderer final : public Renderer {
   Mesh* mesh() const;
   // World bounds of the mesh (a point at the object when there is no mesh).
   Bounds bounds() const override;
+  MeshRenderer* AsMeshRenderer() override { return this; }
 
  private:
   mutable Ref<MeshFilter> filter_;  // the object's filter, found once

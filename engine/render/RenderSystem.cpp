@@ -65,11 +65,12 @@ const Material* MaterialFor(const Renderer& r, int submesh) {
 bool IsBlended(const Material& m) { return m.renderQueue() >= RenderQueue::Transparent; }
 
 // Draw items of a mesh renderer: one per non-empty submesh with a material.
-void AddMeshItems(MeshRenderer& r, const vec3& eye, const vec3& forward, std::vector<DrawItem>& out) {
+// `box` is the renderer's bounds this frame.
+void AddMeshItems(MeshRenderer& r, const Bounds& box, const vec3& eye, const vec3& forward, std::vector<DrawItem>& out) {
   const Mesh* mesh = r.mesh();
   if (!mesh || mesh->vertexCount() == 0 || !mesh->ValidateCached()) return;
   const glm::mat4& model = r.transform().localToWorldMatrix();
-  float distance = glm::dot(r.bounds().center - eye, forward);
+  float distance = glm::dot(box.center - eye, forward);
   for (int s = 0; s < mesh->subMeshCount(); ++s) {
     const Material* m = MaterialFor(r, s);
     if (!m || mesh->GetTriangles(s).empty()) continue;
@@ -104,15 +105,56 @@ void AddParticleItems(ParticleSystem& p, Camera& cam, std::vector<DrawItem>& out
   out.push_back(std::move(item));
 }
 
+// Culls one renderer against every camera, adding its draw items to the passes that see it
+// (and it to the shadow casters when it may cast). True when some camera sees it.
+bool Cull(Renderer& r, const std::vector<CullContext>& contexts, FrameData& frame,
+          std::vector<std::pair<MeshRenderer*, Bounds>>& casters, std::vector<DrawItem>& items, FrameStats& stats) {
+  MeshRenderer* mr = r.AsMeshRenderer();
+  bool caster = mr && r.castShadows && !r.batched();
+  if (!caster && r.materials.empty()) return false;
+  Bounds box = r.bounds();
+  if (caster) casters.emplace_back(mr, box);
+  if (r.materials.empty()) return false;
+  int layer = r.gameObject().layer();
+  auto* ps = mr ? nullptr : dynamic_cast<ParticleSystem*>(&r);
+  bool seen = false;
+  for (size_t i = 0; i < contexts.size(); ++i) {
+    if (!contexts[i].Sees(box, layer)) continue;
+    seen = true;
+    if (r.batched()) continue;
+    CameraPass& pass = frame.cameras[i];
+    items.clear();
+    if (mr) AddMeshItems(*mr, box, contexts[i].eye, contexts[i].forward, items);
+    else if (ps) AddParticleItems(*ps, *pass.camera, items);
+    for (auto& item : items) (IsBlended(*item.material) ? pass.transparent : pass.opaque).push_back(std::move(item));
+  }
+  ++(seen ? stats.visibleRenderers : stats.culledRenderers);
+  return seen;
+}
+
+// Stable-sorts the items by `before`, moving each item once: the comparisons run on indices.
+template <class Less>
+void StableSortItems(std::vector<DrawItem>& list, Less before) {
+  if (list.size() < 2) return;
+  std::vector<std::uint32_t> order(list.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return before(list[a], list[b]); });
+  std::vector<DrawItem> sorted;
+  sorted.reserve(list.size());
+  for (std::uint32_t i : order) sorted.push_back(std::move(list[i]));
+  list = std::move(sorted);
+}
+
 void SortPass(CameraPass& pass) {
-  std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+  StableSortItems(pass.opaque, [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     if (a.shaderKey != b.shaderKey) return a.shaderKey < b.shaderKey;
     if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
     return a.distance < b.distance;
   });
-  std::stable_sort(pass.transparent.begin(), pass.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+  StableSortItems(pass.transparent, [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.distance > b.distance;
@@ -220,31 +262,28 @@ void RenderSystem::DrawFrame() {
   }
   stats.cameras = static_cast<int>(frame.cameras.size());
 
-  std::vector<Renderer*> renderers = Renderer::All();
+  // Mesh renderers that may cast a shadow, gathered while culling for the shadow pass.
+  std::vector<std::pair<MeshRenderer*, Bounds>>& casters = shadowCandidates_;
+  casters.clear();
+  for (auto& pass : frame.cameras) {
+    pass.opaque.reserve(lastOpaque_);
+    pass.transparent.reserve(lastTransparent_);
+  }
+  // Renderers whose visibility changes this frame: only they call back, once the frame is
+  // drawn; callbacks may disable or destroy renderers, so they are held through handles.
+  std::vector<Ref<Renderer>>& changed = visibilityChanges_;
+  changed.clear();
   std::vector<DrawItem> items;
-  for (Renderer* r : renderers) {
-    if (!r->isActiveAndEnabled() || r->materials.empty()) continue;
-    Bounds box = r->bounds();
-    int layer = r->gameObject().layer();
-    auto* mr = dynamic_cast<MeshRenderer*>(r);
-    auto* ps = mr ? nullptr : dynamic_cast<ParticleSystem*>(r);
-    bool seen = false;
-    for (size_t i = 0; i < contexts.size(); ++i) {
-      if (!contexts[i].Sees(box, layer)) continue;
-      seen = true;
-      if (r->batched()) continue;
-      CameraPass& pass = frame.cameras[i];
-      items.clear();
-      if (mr) AddMeshItems(*mr, contexts[i].eye, contexts[i].forward, items);
-      else if (ps) AddParticleItems(*ps, *pass.camera, items);
-      for (auto& item : items) (IsBlended(*item.material) ? pass.transparent : pass.opaque).push_back(std::move(item));
-    }
-    if (seen) {
-      r->SetVisibleThisFrame();
-      ++stats.visibleRenderers;
-    } else {
-      ++stats.culledRenderers;
-    }
+  for (Renderer* r : Renderer::All()) {
+    bool seen = r->isActiveAndEnabled() && Cull(*r, contexts, frame, casters, items, stats);
+    if (seen == r->isVisible()) continue;
+    if (seen) r->SetVisibleThisFrame();
+    changed.emplace_back(r);
+  }
+  lastOpaque_ = lastTransparent_ = 0;
+  for (const auto& pass : frame.cameras) {
+    lastOpaque_ = std::max(lastOpaque_, pass.opaque.size());
+    lastTransparent_ = std::max(lastTransparent_, pass.transparent.size());
   }
   for (auto& pass : frame.cameras) SortPass(pass);
 
@@ -270,13 +309,11 @@ void RenderSystem::DrawFrame() {
       // Casters: inside the light's box and not beyond the viewer's distance for their layer
       // (what the viewer does not draw casts no shadow).
       CullContext viewerLimits = MakeContext(*viewer);
-      for (Renderer* r : renderers) {
-        if (!r->castShadows || r->batched() || !r->isActiveAndEnabled()) continue;
-        auto* mr = dynamic_cast<MeshRenderer*>(r);
-        if (!mr || !lightBox.Intersects(mr->bounds())) continue;
-        if (!viewerLimits.WithinDistance(mr->bounds(), r->gameObject().layer())) continue;
-        std::vector<DrawItem> items;
-        AddMeshItems(*mr, vec3(0.f), Vector3::forward, items);
+      for (const auto& [mr, box] : casters) {
+        if (!lightBox.Intersects(box)) continue;
+        if (!viewerLimits.WithinDistance(box, mr->gameObject().layer())) continue;
+        items.clear();
+        AddMeshItems(*mr, box, vec3(0.f), Vector3::forward, items);
         for (auto& item : items) {
           bool sky = item.queue <= RenderQueue::Background && item.material->shader() == "Sky";
           if (!IsBlended(*item.material) && !sky) {
@@ -284,8 +321,7 @@ void RenderSystem::DrawFrame() {
           }
         }
       }
-      std::stable_sort(frame.shadow.casters.begin(), frame.shadow.casters.end(),
-                       [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
+      StableSortItems(frame.shadow.casters, [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
     }
   }
   GatherPointLights(frame);
@@ -334,9 +370,7 @@ void RenderSystem::DrawFrame() {
   last_ = stats;
   if (recording_) recorder_.Add(stats);
 
-  // Callbacks may disable or destroy renderers: walk handles to a copy of the list.
-  std::vector<Ref<Renderer>> handles(Renderer::All().begin(), Renderer::All().end());
-  for (auto& h : handles) {
+  for (auto& h : changed) {
     if (Renderer* r = h.get()) r->ResolveVisibility();
   }
 }

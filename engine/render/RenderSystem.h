@@ -13,15 +13,20 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/EngineSystem.h"
+#include "engine/core/Object.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/FrameStats.h"
 
 namespace engine {
 
 class Window;
 class RenderBackend;
+class MeshRenderer;
+class Renderer;
 
 class RenderSystem final : public EngineSystem {
  public:
@@ -83,6 +88,10 @@ class RenderSystem final : public EngineSystem {
   std::vector<std::function<std::string()>> overlayProviders_;
   std::string pendingScreenshot_;
   bool inFrame_ = false;
+  // Scratch lists kept between frames so drawing allocates little.
+  std::vector<std::pair<MeshRenderer*, Bounds>> shadowCandidates_;  // with their bounds
+  std::vector<Ref<Renderer>> visibilityChanges_;
+  size_t lastOpaque_ = 0, lastTransparent_ = 0;
 };
 
 }  // namespace engine

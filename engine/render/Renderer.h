@@ -15,6 +15,7 @@
 namespace engine {
 
 class Material;
+class MeshRenderer;
 
 class Renderer : public Behaviour {
  public:
@@ -39,6 +40,9 @@ class Renderer : public Behaviour {
   Material* material(int index = 0);
 
   bool isVisible() const { return visible_; }
+  // This renderer as a MeshRenderer, nullptr for other kinds (cheaper than a dynamic_cast
+  // in the per-frame walk over every renderer).
+  virtual MeshRenderer* AsMeshRenderer() { return nullptr; }
   // World-space box around what it draws.
   virtual Bounds bounds() const = 0;
 

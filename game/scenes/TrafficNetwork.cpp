@@ -195,10 +195,17 @@ void TrafficNetwork::DefineVolumeLayer() {
   }
 }
 
+void TrafficNetwork::DefineSensorLayer() {
+  Physics::IgnoreLayerCollision(kSensorLayer, kSensorLayer);
+  Physics::IgnoreLayerCollision(kSensorLayer, LayerManage::Wall());
+  Physics::IgnoreLayerCollision(kSensorLayer, LayerManage::Tree());
+}
+
 TrafficNetworkReport TrafficNetwork::Build(const RoadGraph& graph, const TrafficNetworkSettings& settings,
                                            Transform* parent) {
   TrafficNetworkReport report;
   DefineVolumeLayer();
+  DefineSensorLayer();
   GameObject& root = GameObject::Create("AIPaths", parent);
   for (const RoadNode& node : graph.nodes()) {
     if (!node.edges.empty()) BuildCrossing(graph, node, settings, root.transform(), report);

@@ -59,6 +59,10 @@ class TrafficNetwork {
   static constexpr int kVolumeLayer = 17;
   static constexpr int kSensorLayer = 2;
   static void DefineVolumeLayer();
+  // The traffic-car sensors react to cars, stop lines, crossings and whatever reacts to
+  // them (treasure boxes), never to the walls and trees of the city or to each other: those
+  // pairs are not made, so they cost no trigger test every step.
+  static void DefineSensorLayer();
   // The walkable road surfaces of the graph (for the navigation mesh).
   static engine::NavMeshGeometry RoadSurface(const RoadGraph& graph);
 };

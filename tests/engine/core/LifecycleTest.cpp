@@ -34,6 +34,28 @@ class Probe : public Behaviour {
   std::string id_;
 };
 
+// Behaviours with only some per-frame hooks (the world stops calling the ones they lack).
+class UpdateOnly : public Behaviour {
+ public:
+  explicit UpdateOnly(std::string id) : id_(std::move(id)) {}
+  void Update() override { g_log.push_back(id_ + ".Update"); }
+
+ private:
+  std::string id_;
+};
+class UpdateInherited : public UpdateOnly {
+ public:
+  using UpdateOnly::UpdateOnly;
+};
+class LateOnly : public Behaviour {
+ public:
+  explicit LateOnly(std::string id) : id_(std::move(id)) {}
+  void LateUpdate() override { g_log.push_back(id_ + ".Late"); }
+
+ private:
+  std::string id_;
+};
+
 class LifecycleTest : public vtest::EngineTest {
  protected:
   void SetUp() override {
@@ -125,6 +147,28 @@ TEST_F(LifecycleTest, FixedUpdateRunsOncePerFiftiethOfASecond) {
   EXPECT_EQ(p.fixedUpdates, 50);
   EXPECT_EQ(p.updates, 60);
   EXPECT_EQ(p.lateUpdates, 60);
+}
+
+TEST_F(LifecycleTest, EachPerFrameHookReachesEveryBehaviourThatHasItInCreationOrder) {
+  GameObject& go = GameObject::Create("A");
+  go.AddComponent<LateOnly>("a");
+  auto& b = go.AddComponent<UpdateOnly>("b");
+  go.AddComponent<UpdateInherited>("c");
+  GameObject::Create("B").AddComponent<LateOnly>("d");
+  const std::vector<std::string> frame{"b.Update", "c.Update", "a.Late", "d.Late"};
+  RunFrames(1);
+  g_log.clear();
+  RunFrames(3);  // the behaviours' empty hooks are dropped by now; the others still run
+  std::vector<std::string> three;
+  for (int i = 0; i < 3; ++i) three.insert(three.end(), frame.begin(), frame.end());
+  EXPECT_EQ(g_log, three);
+  // A destroyed behaviour leaves the lists; one added later joins at the end.
+  Destroy(&b);
+  GameObject::Create("C").AddComponent<UpdateOnly>("e");
+  RunFrames(1);
+  g_log.clear();
+  RunFrames(1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"c.Update", "e.Update", "a.Late", "d.Late"}));
 }
 
 TEST_F(LifecycleTest, InstantiateNamesTheCopyCloneAndAwakensAfterTheWholeTreeIsBuilt) {
