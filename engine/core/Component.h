@@ -11,6 +11,7 @@
 //
 // Destroy is deferred to the end of the frame. Coroutines of a behaviour stop when it is
 // disabled or destroyed; its delayed calls (Invoke) stop when it is destroyed.
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -115,6 +116,7 @@ class Behaviour : public Component {
   bool live_ = false;  // OnEnable ran and OnDisable has not yet
   bool held_ = false;  // waiting for its construction batch to close
   int listIndex_ = -1;  // slot in the world's behaviour list
+  std::array<int, 3> hookIndex_{-1, -1, -1};  // slots in the world's per-hook lists
 };
 
 inline Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }

@@ -131,8 +131,10 @@ void Forget(Behaviour& b) {
   S().behavioursHaveHoles = true;
   for (size_t h = 0; h < S().hookLists.size(); ++h) {
     auto& hooks = S().hookLists[h];
-    auto at = std::find(hooks.begin(), hooks.end(), &b);
-    if (at != hooks.end()) *at = nullptr;
+    int& index = World::HookIndex(b, h);
+    const auto at = static_cast<size_t>(index);
+    if (index >= 0 && at < hooks.size() && hooks[at] == &b) hooks[at] = nullptr;
+    index = -1;
     S().hookListsHaveHoles[h] = true;
   }
 }
@@ -141,7 +143,15 @@ void Forget(Behaviour& b) {
 void CompactHookList(size_t hook) {
   if (!S().hookListsHaveHoles[hook]) return;
   const int bit = static_cast<int>(hook);
-  std::erase_if(S().hookLists[hook], [bit](const Behaviour* b) { return !b || b->HookIsEmpty(bit); });
+  auto& list = S().hookLists[hook];
+  for (Behaviour*& b : list) {
+    if (b && b->HookIsEmpty(bit)) {
+      World::HookIndex(*b, hook) = -1;
+      b = nullptr;
+    }
+  }
+  std::erase(list, nullptr);
+  for (size_t i = 0; i < list.size(); ++i) World::HookIndex(*list[i], hook) = static_cast<int>(i);
   S().hookListsHaveHoles[hook] = false;
 }
 
@@ -185,6 +195,7 @@ void World::DestroyLater(Object* object, double atTime) {
 }
 
 int& World::ListIndex(Behaviour& b) { return b.listIndex_; }
+int& World::HookIndex(Behaviour& b, size_t hook) { return b.hookIndex_[hook]; }
 
 void World::TearDown(Component& component) {
   if (Behaviour* b = component.AsBehaviour()) {
@@ -290,7 +301,10 @@ void World::OnComponentAttached(Component& component) {
   if (!b) return;
   ListIndex(*b) = static_cast<int>(S().behaviours.size());
   S().behaviours.push_back(b);
-  for (auto& hooks : S().hookLists) hooks.push_back(b);
+  for (size_t h = 0; h < S().hookLists.size(); ++h) {
+    HookIndex(*b, h) = static_cast<int>(S().hookLists[h].size());
+    S().hookLists[h].push_back(b);
+  }
   if (S().batchDepth > 0 || !b->gameObject().scene().isLoaded()) {
     b->held_ = true;
     S().held.emplace_back(b);

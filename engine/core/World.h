@@ -81,6 +81,7 @@ class World {
 
   // Engine bookkeeping: the behaviour's slot in the world's behaviour list (-1 when it has none).
   static int& ListIndex(Behaviour& b);
+  static int& HookIndex(Behaviour& b, size_t hook);
 
  private:
   static void Awaken(Behaviour& b);
