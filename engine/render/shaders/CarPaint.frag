@@ -1,6 +1,7 @@
 R"GLSL(
 // Car paint: the paint colour lit like Lit, a highlight, a reflection of the scene's cube
-// map and a rim (Fresnel) reflection that grows towards grazing angles.
+// map and a rim (Fresnel) reflection that grows towards grazing angles (the ENV_MAP variant,
+// for paint with a cube map).
 in vec3 v_WorldPos;
 in vec3 v_Normal;
 in vec2 v_UV;
@@ -16,7 +17,6 @@ uniform float u_Glossiness;      // "_Glossiness", 0..1
 uniform float u_Reflection;      // "_Reflection_intensity", 0..1
 uniform float u_Fresnel;         // "_Fresnel": exponent of the rim, 0..~8
 uniform float u_FresnelIntensity;  // "_Fresnel_intensity", 0..~2
-uniform float u_HasCubemap;
 
 out vec4 o_Color;
 
@@ -35,12 +35,12 @@ void main() {
   float s = pow(max(dot(n, h), 0.0), SpecularPower(u_Glossiness)) * step(0.0, ndl);
   color += u_SpecColor.rgb * u_SpecIntensity * s * sun * u_SunColor;
 
-  if (u_HasCubemap > 0.5) {
-    vec3 r = reflect(-v, n);
-    vec3 env = texture(u_CubemapD, r).rgb;
-    float rim = pow(clamp(1.0 - max(dot(n, v), 0.0), 0.0, 1.0), max(u_Fresnel, 0.01)) * u_FresnelIntensity;
-    color = mix(color, env, clamp(u_Reflection, 0.0, 1.0)) + env * rim;
-  }
+#ifdef ENV_MAP
+  vec3 r = reflect(-v, n);
+  vec3 env = texture(u_CubemapD, r).rgb;
+  float rim = pow(clamp(1.0 - max(dot(n, v), 0.0), 0.0, 1.0), max(u_Fresnel, 0.01)) * u_FresnelIntensity;
+  color = mix(color, env, clamp(u_Reflection, 0.0, 1.0)) + env * rim;
+#endif
   o_Color = vec4(ApplyFog(color, v_WorldPos), 1.0);
 }
 )GLSL"
