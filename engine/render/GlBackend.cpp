@@ -1,5 +1,6 @@
 #include <epoxy/gl.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -569,7 +570,8 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
   glUniform4fv(p.Loc("u_SpecColor"), 1, glm::value_ptr(spec));
   float intensity = m.HasProperty("_Specular_Intensity") ? m.GetFloat("_Specular_Intensity") : 1.f;
   glUniform1f(p.Loc("u_SpecIntensity"), intensity);
-  glUniform1f(p.Loc("u_Glossiness"), m.GetFloat("_Glossiness"));
+  // Glossiness 0..1 maps to a highlight exponent of 2..2048.
+  glUniform1f(p.Loc("u_SpecPower"), std::exp2(1.f + 10.f * Mathf::Clamp01(m.GetFloat("_Glossiness"))));
   vec4 emission = m.HasProperty("_Emission")        ? m.GetColor("_Emission")
                   : m.HasProperty("_EmissionColor") ? m.GetColor("_EmissionColor")
                                                     : vec4(0.f);

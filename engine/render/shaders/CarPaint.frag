@@ -13,7 +13,7 @@ uniform samplerCube u_CubemapD;
 uniform vec4 u_ChangeColor;      // "_ChangeColor": the paint
 uniform vec4 u_SpecColor;        // "_Specular_Color"
 uniform float u_SpecIntensity;   // "_Specular_Intensity", 0..~4
-uniform float u_Glossiness;      // "_Glossiness", 0..1
+uniform float u_SpecPower;  // highlight exponent from "_Glossiness" (set once per material)
 uniform float u_Reflection;      // "_Reflection_intensity", 0..1
 uniform float u_Fresnel;         // "_Fresnel": exponent of the rim, 0..~8
 uniform float u_FresnelIntensity;  // "_Fresnel_intensity", 0..~2
@@ -32,7 +32,7 @@ void main() {
   vec3 color = paint * (u_Ambient + u_SunColor * ndl * sun + PointLight(v_WorldPos, n));
 
   vec3 h = normalize(l + v);
-  float s = pow(max(dot(n, h), 0.0), SpecularPower(u_Glossiness)) * step(0.0, ndl);
+  float s = pow(max(dot(n, h), 0.0), u_SpecPower) * step(0.0, ndl);
   color += u_SpecColor.rgb * u_SpecIntensity * s * sun * u_SunColor;
 
 #ifdef ENV_MAP

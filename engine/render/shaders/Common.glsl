@@ -65,5 +65,4 @@ vec3 ApplyFog(vec3 color, vec3 worldPos) {
 #endif
 }
 
-float SpecularPower(float glossiness) { return exp2(1.0 + 10.0 * clamp(glossiness, 0.0, 1.0)); }
 )GLSL"

@@ -10,7 +10,7 @@ in vec4 v_ShadowPos;
 uniform sampler2D u_MainTex;
 uniform vec4 u_Color;
 uniform vec4 u_SpecColor;    // "_Specular_Color" (or "_SpecColor")
-uniform float u_Glossiness;  // 0..1 (the SPECULAR variant only)
+uniform float u_SpecPower;  // highlight exponent from "_Glossiness" (set once per material)
 uniform float u_SpecIntensity;
 uniform vec4 u_Emission;
 uniform float u_Cutoff;      // alpha below this is discarded (the ALPHA_TEST variant only)
@@ -33,7 +33,7 @@ void main() {
 #ifdef SPECULAR
   vec3 v = normalize(u_Eye - v_WorldPos);
   vec3 h = normalize(l + v);
-  float s = pow(max(dot(n, h), 0.0), SpecularPower(u_Glossiness)) * step(0.0, ndl);
+  float s = pow(max(dot(n, h), 0.0), u_SpecPower) * step(0.0, ndl);
   color += u_SpecColor.rgb * u_SpecIntensity * s * sun * u_SunColor;
 #endif
   color += u_Emission.rgb;
