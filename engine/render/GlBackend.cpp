@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
@@ -53,6 +54,14 @@ const char* kShadowFrag =
 #include "engine/render/shaders/Shadow.frag"
     ;
 
+
+// Rasterisers that run on the CPU.
+bool IsSoftwareRenderer(const std::string& renderer) {
+  for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "swrast"}) {
+    if (renderer.find(name) != std::string::npos) return true;
+  }
+  return false;
+}
 
 enum class Prog { Sky, SkySingle, Shadow, Count };
 
@@ -107,6 +116,7 @@ class GlBackend final : public RenderBackend {
   void MakeShadowMap(int size);
   void MakeSkyCube();
   void DrawShadowPass(const FrameData& frame, int& uploads);
+  void DrawPrepass(const CameraPass& pass, int& uploads);
   void DrawCamera(const FrameData& frame, const CameraPass& pass, std::uint64_t stamp, int& uploads);
   void DrawItems(const FrameData& frame, const CameraPass& pass, const std::vector<DrawItem>& items,
                  std::uint64_t stamp, bool blended, int& uploads);
@@ -162,8 +172,16 @@ bool GlBackend::Init() {
   GLint memKb = 0;
   if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) glGetIntegerv(0x9048, &memKb);
   if (memKb > 0) DeviceInfo::ReportDriverGraphicsMemory(memKb / 1024);
-  Debug::Log(std::string("GlBackend: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", GL " +
-             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  Debug::Log("GlBackend: " + renderer + ", GL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  if (IsSoftwareRenderer(renderer)) {
+    // Every pixel costs CPU time here: no anti-aliasing, and the big occluders' depth first so
+    // hidden pixels are not shaded.
+    DeviceInfo::ReportSoftwareRenderer(true);
+    DeviceInfo::SetAntiAliasing(0);
+    RenderSettings::occluderPrepass = true;
+    Debug::Log("GlBackend: software renderer; lowest graphics tier (no anti-aliasing, occluder depth pre-pass)");
+  }
   return glGetError() == GL_NO_ERROR || true;
 }
 
@@ -421,6 +439,7 @@ void GlBackend::DrawCamera(const FrameData& frame, const CameraPass& pass, std::
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
+  if (!pass.prepass.empty()) DrawPrepass(pass, uploads);
   DrawItems(frame, pass, pass.opaque, stamp, false, uploads);
   if (pass.sky) DrawSky(pass, *pass.sky, uploads);
   glEnable(GL_BLEND);
@@ -439,6 +458,25 @@ void ApplyCull(const Material& m) {
   }
   glEnable(GL_CULL_FACE);
   glCullFace(mode == 1 ? GL_FRONT : GL_BACK);
+}
+
+// Depth only: the colour pass then shades each pixel the occluders cover once (its depth
+// test is less-or-equal, so the surface that laid the depth passes).
+void GlBackend::DrawPrepass(const CameraPass& pass, int& uploads) {
+  auto& p = programs_[static_cast<int>(Prog::Shadow)];
+  p.Use();
+  glm::mat4 vp = pass.projection * pass.view;
+  glUniformMatrix4fv(p.Loc("u_LightViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
+  GLint model = p.Loc("u_Model");
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  for (const auto& item : pass.prepass) {
+    ApplyCull(*item.material);
+    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
+    DrawMesh(item, uploads);
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
 }
 
 void GlBackend::DrawItems(const FrameData& frame, const CameraPass& pass, const std::vector<DrawItem>& items,
