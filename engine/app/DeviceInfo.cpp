@@ -42,6 +42,7 @@ void DeviceInfo::Reset() {
   screenWidth_ = 1280;
   screenHeight_ = 720;
   antiAliasing_ = 0;
+  softwareRenderer_ = false;
 }
 
 }  // namespace engine

@@ -16,6 +16,10 @@ class DeviceInfo {
   static void OverrideGraphicsMemory(int mb) { graphicsOverride_ = mb; }
   // The renderer reports what the driver says (0 when it says nothing).
   static void ReportDriverGraphicsMemory(int mb) { driverGraphics_ = mb; }
+  static bool graphicsMemoryOverridden() { return graphicsOverride_ > 0; }
+  // The renderer reports a software rasteriser (llvmpipe and the like): the lowest tier.
+  static bool softwareRenderer() { return softwareRenderer_; }
+  static void ReportSoftwareRenderer(bool on) { softwareRenderer_ = on; }
 
   static int screenWidth() { return screenWidth_; }
   static int screenHeight() { return screenHeight_; }
@@ -35,6 +39,7 @@ class DeviceInfo {
   static inline int screenWidth_ = 1280;
   static inline int screenHeight_ = 720;
   static inline int antiAliasing_ = 0;
+  static inline bool softwareRenderer_ = false;
 };
 
 }  // namespace engine

@@ -109,13 +109,14 @@ FrameStatsSummary WindowLoop::summary() {
 }
 
 int WindowLoop::Run(const WindowLoopOptions& o, const std::function<void()>& setup) {
-  if (o.msaa >= 0) DeviceInfo::SetAntiAliasing(o.msaa);
   WindowSettings ws{o.title, o.width, o.height, o.fullscreen, o.vsync && o.fps == 0, true, o.hidden, 0};
   auto window = Window::Open(ws);
   if (!window) return 1;
   DeviceInfo::SetScreenSize(window->width(), window->height());
   auto renderer = RenderSystem::CreateGL(*window);
   if (!renderer) return 1;
+  // After the renderer, which picks the device's default: a sample count asked for wins.
+  if (o.msaa >= 0) DeviceInfo::SetAntiAliasing(o.msaa);
   if (!App::GetSystem<InputSystem>()) App::AddSystem(std::make_shared<InputSystem>());
   App::AddSystem(renderer);
   renderer->SetRecording(true);

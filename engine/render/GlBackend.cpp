@@ -1,7 +1,9 @@
 #include <epoxy/gl.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -15,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
@@ -52,7 +55,41 @@ const char* kShadowFrag =
     ;
 
 
-enum class Prog { Lit, LitCutout, CarPaint, Unlit, UnlitCutout, Sky, SkySingle, Shadow, Count };
+// Rasterisers that run on the CPU.
+bool IsSoftwareRenderer(const std::string& renderer) {
+  for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "swrast"}) {
+    if (renderer.find(name) != std::string::npos) return true;
+  }
+  return false;
+}
+
+enum class Prog { Sky, SkySingle, Shadow, Count };
+
+// The surface shaders and the features compiled into one program of them. Each feature is
+// a define rather than a uniform switch, so a draw pays only for what it uses.
+enum class Surface { Lit, LitCutout, CarPaint, Unlit, UnlitCutout, Count };
+struct SurfaceVariant {
+  Surface surface = Surface::Lit;
+  int fogMode = -1;  // -1 none, else FogMode
+  bool shadows = false, pointLights = false, specular = false, envMap = false;
+
+  std::uint32_t Key() const {
+    return static_cast<std::uint32_t>(surface) | static_cast<std::uint32_t>(fogMode + 1) << 4 |
+           (shadows ? 1u : 0u) << 8 | (pointLights ? 1u : 0u) << 9 | (specular ? 1u : 0u) << 10 |
+           (envMap ? 1u : 0u) << 11;
+  }
+  std::string Defines() const {
+    std::string d;
+    const char* fog[] = {"#define FOG_LINEAR 1\n", "#define FOG_EXP 1\n", "#define FOG_EXP2 1\n"};
+    if (fogMode >= 0 && fogMode <= 2) d += fog[fogMode];
+    if (shadows) d += "#define SHADOWS 1\n";
+    if (pointLights) d += "#define POINT_LIGHTS 1\n";
+    if (specular) d += "#define SPECULAR 1\n";
+    if (envMap) d += "#define ENV_MAP 1\n";
+    if (surface == Surface::LitCutout || surface == Surface::UnlitCutout) d += "#define ALPHA_TEST 1\n";
+    return d;
+  }
+};
 
 struct Targets {
   int width = 0, height = 0, samples = 0;
@@ -79,11 +116,13 @@ class GlBackend final : public RenderBackend {
   void MakeShadowMap(int size);
   void MakeSkyCube();
   void DrawShadowPass(const FrameData& frame, int& uploads);
+  void DrawPrepass(const CameraPass& pass, int& uploads);
   void DrawCamera(const FrameData& frame, const CameraPass& pass, std::uint64_t stamp, int& uploads);
   void DrawItems(const FrameData& frame, const CameraPass& pass, const std::vector<DrawItem>& items,
                  std::uint64_t stamp, bool blended, int& uploads);
   void DrawSky(const CameraPass& pass, const Material& sky, int& uploads);
-  gl::Program& ProgramFor(const Material& m);
+  gl::Program& ProgramFor(const FrameData& frame, const DrawItem& item);
+  gl::Program& SurfaceProgram(const SurfaceVariant& v);
   void SetPassUniforms(gl::Program& p, const FrameData& frame, const CameraPass& pass);
   void SetMaterialUniforms(gl::Program& p, const Material& m, int& uploads);
   void BindTexture(GLenum unit, const Texture2D* tex, int& uploads);
@@ -93,6 +132,7 @@ class GlBackend final : public RenderBackend {
   Window& window_;
   Targets targets_;
   gl::Program programs_[static_cast<int>(Prog::Count)];
+  std::unordered_map<std::uint32_t, std::unique_ptr<gl::Program>> surfaces_;  // built on first use
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   int shadowSize_ = 0;
   GLuint skyVao_ = 0, skyVbo_ = 0;
@@ -132,37 +172,29 @@ bool GlBackend::Init() {
   GLint memKb = 0;
   if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) glGetIntegerv(0x9048, &memKb);
   if (memKb > 0) DeviceInfo::ReportDriverGraphicsMemory(memKb / 1024);
-  Debug::Log(std::string("GlBackend: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", GL " +
-             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  Debug::Log("GlBackend: " + renderer + ", GL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  if (IsSoftwareRenderer(renderer)) {
+    // Every pixel costs CPU time here: no anti-aliasing, and the big occluders' depth first so
+    // hidden pixels are not shaded.
+    DeviceInfo::ReportSoftwareRenderer(true);
+    DeviceInfo::SetAntiAliasing(0);
+    RenderSettings::occluderPrepass = true;
+    Debug::Log("GlBackend: software renderer; lowest graphics tier (no anti-aliasing, occluder depth pre-pass)");
+  }
   return glGetError() == GL_NO_ERROR || true;
 }
 
 bool GlBackend::BuildPrograms() {
   const std::string kVersion = gl::ShaderPrelude();
-  std::string common = kVersion + kCommon;
-  std::string litVert = kVersion + kLitVert;
   struct Def { Prog p; const char* name; std::string vs, fs; };
-  const std::string cutout = kVersion + "#define ALPHA_TEST 1\n" + kCommon;
   Def defs[] = {
-      {Prog::Lit, "Lit", litVert, common + kLitFrag},
-      {Prog::LitCutout, "Lit (cut-out)", litVert, cutout + kLitFrag},
-      {Prog::CarPaint, "CarPaint", litVert, common + kCarPaintFrag},
-      {Prog::Unlit, "Unlit", litVert, common + kUnlitFrag},
-      {Prog::UnlitCutout, "Unlit (cut-out)", litVert, cutout + kUnlitFrag},
       {Prog::Sky, "Sky", kVersion + kSkyVert, kVersion + kSkyFrag},
       {Prog::SkySingle, "Sky (one map)", kVersion + kSkyVert, kVersion + "#define SKY_SINGLE 1\n" + kSkyFrag},
       {Prog::Shadow, "Shadow", kVersion + kShadowVert, kVersion + kShadowFrag},
   };
   for (auto& d : defs) {
     if (!programs_[static_cast<int>(d.p)].Build(d.name, d.vs, d.fs)) return false;
-  }
-  // Fixed texture units: 0 main texture, 1 shadow map, 2 and 3 cube maps.
-  for (auto p : {Prog::Lit, Prog::LitCutout, Prog::CarPaint, Prog::Unlit, Prog::UnlitCutout}) {
-    auto& prog = programs_[static_cast<int>(p)];
-    prog.Use();
-    glUniform1i(prog.Loc("u_MainTex"), 0);
-    glUniform1i(prog.Loc("u_ShadowMap"), 1);
-    glUniform1i(prog.Loc("u_CubemapD"), 2);
   }
   for (auto p : {Prog::Sky, Prog::SkySingle}) {
     auto& sky = programs_[static_cast<int>(p)];
@@ -171,7 +203,33 @@ bool GlBackend::BuildPrograms() {
     glUniform1i(sky.Loc("u_CubeNight"), 3);
   }
   glUseProgram(0);
+  // The plain surface shaders are built now so a broken shader fails at start, not mid-drive.
+  for (auto surface : {Surface::Lit, Surface::LitCutout, Surface::CarPaint, Surface::Unlit, Surface::UnlitCutout}) {
+    SurfaceVariant v;
+    v.surface = surface;
+    if (!SurfaceProgram(v).id()) return false;
+  }
   return true;
+}
+
+gl::Program& GlBackend::SurfaceProgram(const SurfaceVariant& v) {
+  auto& slot = surfaces_[v.Key()];
+  if (slot) return *slot;
+  static const char* kNames[] = {"Lit", "Lit (cut-out)", "CarPaint", "Unlit", "Unlit (cut-out)"};
+  static const char* kFrags[] = {kLitFrag, kLitFrag, kCarPaintFrag, kUnlitFrag, kUnlitFrag};
+  const int i = static_cast<int>(v.surface);
+  const std::string prelude = std::string(gl::ShaderPrelude()) + v.Defines() + kCommon;
+  slot = std::make_unique<gl::Program>();
+  if (!slot->Build(kNames[i], std::string(gl::ShaderPrelude()) + kLitVert, prelude + kFrags[i])) {
+    slot = std::make_unique<gl::Program>();  // id 0: its draws are skipped; the error is logged
+    return *slot;
+  }
+  // Fixed texture units: 0 main texture, 1 shadow map, 2 and 3 cube maps.
+  slot->Use();
+  glUniform1i(slot->Loc("u_MainTex"), 0);
+  glUniform1i(slot->Loc("u_ShadowMap"), 1);
+  glUniform1i(slot->Loc("u_CubemapD"), 2);
+  return *slot;
 }
 
 void GlBackend::MakeShadowMap(int size) {
@@ -381,6 +439,7 @@ void GlBackend::DrawCamera(const FrameData& frame, const CameraPass& pass, std::
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
+  if (!pass.prepass.empty()) DrawPrepass(pass, uploads);
   DrawItems(frame, pass, pass.opaque, stamp, false, uploads);
   if (pass.sky) DrawSky(pass, *pass.sky, uploads);
   glEnable(GL_BLEND);
@@ -401,11 +460,31 @@ void ApplyCull(const Material& m) {
   glCullFace(mode == 1 ? GL_FRONT : GL_BACK);
 }
 
+// Depth only: the colour pass then shades each pixel the occluders cover once (its depth
+// test is less-or-equal, so the surface that laid the depth passes).
+void GlBackend::DrawPrepass(const CameraPass& pass, int& uploads) {
+  auto& p = programs_[static_cast<int>(Prog::Shadow)];
+  p.Use();
+  glm::mat4 vp = pass.projection * pass.view;
+  glUniformMatrix4fv(p.Loc("u_LightViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
+  GLint model = p.Loc("u_Model");
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  for (const auto& item : pass.prepass) {
+    ApplyCull(*item.material);
+    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
+    DrawMesh(item, uploads);
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+}
+
 void GlBackend::DrawItems(const FrameData& frame, const CameraPass& pass, const std::vector<DrawItem>& items,
                           std::uint64_t stamp, bool blended, int& uploads) {
   gl::Program* current = nullptr;
   for (const auto& item : items) {
-    gl::Program& p = ProgramFor(*item.material);
+    gl::Program& p = ProgramFor(frame, item);
+    if (!p.id()) continue;  // the variant did not build (logged once when it failed)
     if (&p != current) {
       current = &p;
       p.Use();
@@ -428,7 +507,6 @@ void GlBackend::DrawItems(const FrameData& frame, const CameraPass& pass, const 
     glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix4fv(p.Loc("u_Model"), 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix3fv(p.Loc("u_NormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
-    glUniform1f(p.Loc("u_ReceiveShadows"), item.receiveShadows ? 1.f : 0.f);
     DrawMesh(item, uploads);
   }
 }
@@ -455,15 +533,30 @@ void GlBackend::DrawMesh(const DrawItem& item, int& uploads) {
                  reinterpret_cast<void*>(static_cast<uintptr_t>(first) * 4));
 }
 
-gl::Program& GlBackend::ProgramFor(const Material& m) {
+gl::Program& GlBackend::ProgramFor(const FrameData& frame, const DrawItem& item) {
+  const Material& m = *item.material;
   const std::string& s = m.shader();
-  if (s == "CarPaint") return programs_[static_cast<int>(Prog::CarPaint)];
-  bool cutout = m.GetFloat("_Cutoff") > 0.f;
-  if (s == "MiniMapCircle") return programs_[static_cast<int>(Prog::UnlitCutout)];
-  if (s == "Unlit" || s == "Transparent" || s == "Additive") {
-    return programs_[static_cast<int>(cutout ? Prog::UnlitCutout : Prog::Unlit)];
+  const bool cutout = m.GetFloat("_Cutoff") > 0.f;
+  SurfaceVariant v;
+  if (s == "CarPaint") {
+    v.surface = Surface::CarPaint;
+  } else if (s == "MiniMapCircle") {
+    v.surface = Surface::UnlitCutout;
+  } else if (s == "Unlit" || s == "Transparent" || s == "Additive") {
+    v.surface = cutout ? Surface::UnlitCutout : Surface::Unlit;
+  } else {
+    v.surface = cutout ? Surface::LitCutout : Surface::Lit;
   }
-  return programs_[static_cast<int>(cutout ? Prog::LitCutout : Prog::Lit)];
+  const bool unlit = v.surface == Surface::Unlit || v.surface == Surface::UnlitCutout;
+  const bool fog = frame.fog && (!unlit || m.GetFloat("_Fog") > 0.5f);
+  v.fogMode = fog ? std::clamp(frame.fogMode, 0, 2) : -1;
+  if (!unlit) {
+    v.shadows = frame.shadow.enabled && shadowFbo_ && item.receiveShadows;
+    v.pointLights = frame.pointLights > 0;
+    v.specular = v.surface == Surface::CarPaint || m.GetFloat("_Glossiness") > 0.f;
+    v.envMap = v.surface == Surface::CarPaint && m.GetCubemap("_CubemapD") != nullptr;
+  }
+  return SurfaceProgram(v);
 }
 
 void GlBackend::SetPassUniforms(gl::Program& p, const FrameData& f, const CameraPass& pass) {
@@ -477,11 +570,9 @@ void GlBackend::SetPassUniforms(gl::Program& p, const FrameData& f, const Camera
   glUniform1i(p.Loc("u_PointCount"), f.pointLights);
   glUniform4fv(p.Loc("u_PointPositions"), 4, glm::value_ptr(f.pointPositions[0]));
   glUniform3fv(p.Loc("u_PointColors"), 4, glm::value_ptr(f.pointColors[0]));
-  glUniform1i(p.Loc("u_FogMode"), f.fog ? f.fogMode : -1);
   glUniform4fv(p.Loc("u_FogColor"), 1, glm::value_ptr(f.fogColor));
   glUniform3f(p.Loc("u_FogParams"), f.fogStart, f.fogEnd, f.fogDensity);
-  bool shadows = f.shadow.enabled && shadowFbo_;
-  glUniform3f(p.Loc("u_ShadowParams"), shadows ? 1.f : 0.f, f.shadow.strength, 0.f);
+  glUniform3f(p.Loc("u_ShadowParams"), 0.f, f.shadow.strength, 0.f);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
   glActiveTexture(GL_TEXTURE0);
@@ -513,12 +604,12 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
   glUniform3f(p.Loc("u_Circle"), m.GetFloat("_CenterX"), m.GetFloat("_CenterY"), radius);
   glUniform1f(p.Loc("u_OutLine"), m.GetFloat("_OutLine"));
   glUniform1f(p.Loc("u_Cutoff"), m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.f);
-  glUniform1f(p.Loc("u_UseFog"), m.GetFloat("_Fog"));
   vec4 specular = m.HasProperty("_Specular_Color") ? m.GetColor("_Specular_Color") : m.GetColor("_SpecColor");
   glUniform4fv(p.Loc("u_SpecColor"), 1, glm::value_ptr(specular));
   float intensity = m.HasProperty("_Specular_Intensity") ? m.GetFloat("_Specular_Intensity") : 1.f;
   glUniform1f(p.Loc("u_SpecIntensity"), intensity);
-  glUniform1f(p.Loc("u_Glossiness"), m.GetFloat("_Glossiness"));
+  // Glossiness 0..1 maps to a highlight exponent of 2..2048.
+  glUniform1f(p.Loc("u_SpecPower"), std::exp2(1.f + 10.f * Mathf::Clamp01(m.GetFloat("_Glossiness"))));
   vec4 emission = m.HasProperty("_Emission")        ? m.GetColor("_Emission")
                   : m.HasProperty("_EmissionColor") ? m.GetColor("_EmissionColor")
                                                     : vec4(0.f);
@@ -529,7 +620,6 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
     glUniform1f(p.Loc("u_Fresnel"), m.GetFloat("_Fresnel"));
     glUniform1f(p.Loc("u_FresnelIntensity"), m.GetFloat("_Fresnel_intensity"));
     auto cube = m.GetCubemap("_CubemapD");
-    glUniform1f(p.Loc("u_HasCubemap"), cube ? 1.f : 0.f);
     BindCubemap(GL_TEXTURE2, cube.get(), uploads);
   }
 }

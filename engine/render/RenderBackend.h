@@ -26,6 +26,7 @@ struct DrawItem {
   int shaderKey = 0;  // groups items of one shader when sorting
   int sortingOrder = 0;
   bool receiveShadows = true;
+  bool occluder = false;  // its depth is laid down first by the camera's pre-pass
   bool transient = false;  // rebuilt every frame (particles): streamed, not cached
   std::shared_ptr<Mesh> keepAlive;  // owns a transient mesh
 };
@@ -39,6 +40,7 @@ struct CameraPass {
   vec4 background{0.f};
   const Material* sky = nullptr;  // drawn after the opaque queues when set
   std::vector<DrawItem> opaque;       // queues below Transparent, state sorted
+  std::vector<DrawItem> prepass;      // depth only, near to far: the big opaque occluders
   std::vector<DrawItem> transparent;  // back to front
 };
 

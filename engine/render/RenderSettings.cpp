@@ -48,6 +48,8 @@ void RenderSettings::Reset() {
   sun = nullptr;
   shadowDistance = 90.f;
   shadowResolution = 1024;
+  occluderPrepass = false;
+  occluderSize = 20.f;
 }
 
 std::shared_ptr<Material> CreateSkyboxMaterial(std::string_view day, std::string_view night) {

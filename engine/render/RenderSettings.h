@@ -34,6 +34,12 @@ class RenderSettings {
   // Edge of the sun's shadow map in texels (256..4096). 1024 keeps the software renderer
   // fast; 2048 gives sharper shadows on a real GPU.
   static inline int shadowResolution = 1024;
+  // Before the colour pass, lay down the depth of the big standing opaque meshes (walls and
+  // buildings at least occluderSize metres tall and wide) with a colour-less shader, so each covered
+  // pixel is shaded once. Pays off where hidden pixels are not rejected for free (a software
+  // rasteriser); costs one extra draw per occluder.
+  static inline bool occluderPrepass = false;
+  static inline float occluderSize = 20.f;  // metres along the bounds' longest side
 
   // The sun used this frame (nullptr when there is none).
   static Light* ActiveSun();

@@ -64,6 +64,23 @@ const Material* MaterialFor(const Renderer& r, int submesh) {
 
 bool IsBlended(const Material& m) { return m.renderQueue() >= RenderQueue::Transparent; }
 
+// A big standing opaque mesh (walls, buildings) that hides much of what is behind it. Flat
+// ground hides little from a camera above it; cut-out materials have holes.
+bool IsOccluder(const Bounds& box, const Material& m) {
+  if (m.renderQueue() != RenderQueue::Geometry || m.GetFloat("_Cutoff") > 0.f) return false;
+  const vec3 size = box.extents * 2.f;
+  return size.y >= RenderSettings::occluderSize && std::max(size.x, size.z) >= RenderSettings::occluderSize;
+}
+
+// The occluders of the opaque list, nearest first, for the depth pre-pass.
+void CollectOccluders(CameraPass& pass) {
+  for (const DrawItem& item : pass.opaque) {
+    if (item.occluder) pass.prepass.push_back(item);
+  }
+  std::stable_sort(pass.prepass.begin(), pass.prepass.end(),
+                   [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+}
+
 // Draw items of a mesh renderer: one per non-empty submesh with a material.
 // `box` is the renderer's bounds this frame.
 void AddMeshItems(MeshRenderer& r, const Bounds& box, const vec3& eye, const vec3& forward, std::vector<DrawItem>& out) {
@@ -84,6 +101,7 @@ void AddMeshItems(MeshRenderer& r, const Bounds& box, const vec3& eye, const vec
     item.shaderKey = m->shaderIndex();
     item.sortingOrder = r.sortingOrder;
     item.receiveShadows = r.receiveShadows;
+    item.occluder = RenderSettings::occluderPrepass && IsOccluder(r.bounds(), *m);
     out.push_back(std::move(item));
   }
 }
@@ -285,7 +303,10 @@ void RenderSystem::DrawFrame() {
     lastOpaque_ = std::max(lastOpaque_, pass.opaque.size());
     lastTransparent_ = std::max(lastTransparent_, pass.transparent.size());
   }
-  for (auto& pass : frame.cameras) SortPass(pass);
+  for (auto& pass : frame.cameras) {
+    SortPass(pass);
+    CollectOccluders(pass);
+  }
 
   // The sun and its shadow casters.
   frame.ambient = vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity;
@@ -344,6 +365,7 @@ void RenderSystem::DrawFrame() {
     ++stats.shadowDrawCalls;
   }
   for (const auto& pass : frame.cameras) {
+    for (const auto& item : pass.prepass) count(item);
     for (const auto& item : pass.opaque) count(item);
     for (const auto& item : pass.transparent) count(item);
     if (pass.sky) {

@@ -1,6 +1,7 @@
 #include "frame/QuailtyManage.h"
 
 #include "engine/app/DeviceInfo.h"
+#include "engine/core/Debug.h"
 
 Quality QuailtyManage::LevelOf(int megabytes, int worstBelow, int lowBelow, int mediumBelow) {
   if (megabytes < worstBelow) return Quality::Worst;
@@ -10,7 +11,14 @@ Quality QuailtyManage::LevelOf(int megabytes, int worstBelow, int lowBelow, int 
 }
 
 Quality QuailtyManage::GetGMemoryQuality() {
-  if (GMemoryQuality == Quality::None) GMemoryQuality = LevelOf(engine::DeviceInfo::graphicsMemorySize(), 240, 360, 600);
+  if (GMemoryQuality != Quality::None) return GMemoryQuality;
+  // A software rasteriser is the weakest device whatever memory it claims (a set size wins).
+  if (engine::DeviceInfo::softwareRenderer() && !engine::DeviceInfo::graphicsMemoryOverridden()) {
+    engine::Debug::Log("QuailtyManage: software renderer; graphics quality Worst");
+    GMemoryQuality = Quality::Worst;
+    return GMemoryQuality;
+  }
+  GMemoryQuality = LevelOf(engine::DeviceInfo::graphicsMemorySize(), 240, 360, 600);
   return GMemoryQuality;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Device quality levels from the memory sizes, measured once and kept for the run.
+// Device quality levels from the memory sizes, measured once and kept for the run. A
+// software renderer is graphics level Worst unless a graphics memory size was set.
 //   graphics memory (MB): < 240 Worst, < 360 Low, < 600 Medium, else High
 //   system memory (MB):   < 500 Worst, < 1000 Low, < 2000 Medium, else High
 enum class Quality { None = 0, Worst = 1, Low = 2, Medium = 3, High = 4 };

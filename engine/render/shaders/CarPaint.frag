@@ -1,6 +1,7 @@
 R"GLSL(
 // Car paint: the paint colour lit like Lit, a highlight, a reflection of the scene's cube
-// map and a rim (Fresnel) reflection that grows towards grazing angles.
+// map and a rim (Fresnel) reflection that grows towards grazing angles (the ENV_MAP variant,
+// for paint with a cube map).
 in vec3 v_WorldPos;
 in vec3 v_Normal;
 in vec2 v_UV;
@@ -12,11 +13,10 @@ uniform samplerCube u_CubemapD;
 uniform vec4 u_ChangeColor;      // "_ChangeColor": the paint
 uniform vec4 u_SpecColor;        // "_Specular_Color"
 uniform float u_SpecIntensity;   // "_Specular_Intensity", 0..~4
-uniform float u_Glossiness;      // "_Glossiness", 0..1
+uniform float u_SpecPower;  // highlight exponent from "_Glossiness" (set once per material)
 uniform float u_Reflection;      // "_Reflection_intensity", 0..1
 uniform float u_Fresnel;         // "_Fresnel": exponent of the rim, 0..~8
 uniform float u_FresnelIntensity;  // "_Fresnel_intensity", 0..~2
-uniform float u_HasCubemap;
 
 out vec4 o_Color;
 
@@ -32,15 +32,15 @@ void main() {
   vec3 color = paint * (u_Ambient + u_SunColor * ndl * sun + PointLight(v_WorldPos, n));
 
   vec3 h = normalize(l + v);
-  float s = pow(max(dot(n, h), 0.0), SpecularPower(u_Glossiness)) * step(0.0, ndl);
+  float s = pow(max(dot(n, h), 0.0), u_SpecPower) * step(0.0, ndl);
   color += u_SpecColor.rgb * u_SpecIntensity * s * sun * u_SunColor;
 
-  if (u_HasCubemap > 0.5) {
-    vec3 r = reflect(-v, n);
-    vec3 env = texture(u_CubemapD, r).rgb;
-    float rim = pow(clamp(1.0 - max(dot(n, v), 0.0), 0.0, 1.0), max(u_Fresnel, 0.01)) * u_FresnelIntensity;
-    color = mix(color, env, clamp(u_Reflection, 0.0, 1.0)) + env * rim;
-  }
+#ifdef ENV_MAP
+  vec3 r = reflect(-v, n);
+  vec3 env = texture(u_CubemapD, r).rgb;
+  float rim = pow(clamp(1.0 - max(dot(n, v), 0.0), 0.0, 1.0), max(u_Fresnel, 0.01)) * u_FresnelIntensity;
+  color = mix(color, env, clamp(u_Reflection, 0.0, 1.0)) + env * rim;
+#endif
   o_Color = vec4(ApplyFog(color, v_WorldPos), 1.0);
 }
 )GLSL"

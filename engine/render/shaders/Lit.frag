@@ -1,6 +1,6 @@
 R"GLSL(
 // Diffuse colour x texture x vertex colour under the sun and the ambient light, with an
-// optional highlight, emission and alpha cut-out.
+// optional highlight (SPECULAR), emission and alpha cut-out (ALPHA_TEST).
 in vec3 v_WorldPos;
 in vec3 v_Normal;
 in vec2 v_UV;
@@ -10,7 +10,7 @@ in vec4 v_ShadowPos;
 uniform sampler2D u_MainTex;
 uniform vec4 u_Color;
 uniform vec4 u_SpecColor;    // "_Specular_Color" (or "_SpecColor")
-uniform float u_Glossiness;  // 0..1; 0 = no highlight
+uniform float u_SpecPower;  // highlight exponent from "_Glossiness" (set once per material)
 uniform float u_SpecIntensity;
 uniform vec4 u_Emission;
 uniform float u_Cutoff;      // alpha below this is discarded (the ALPHA_TEST variant only)
@@ -30,12 +30,12 @@ void main() {
   float ndl = max(dot(n, l), 0.0);
   float sun = SunVisibility(v_ShadowPos);
   vec3 color = albedo.rgb * (u_Ambient + u_SunColor * ndl * sun + PointLight(v_WorldPos, n));
-  if (u_Glossiness > 0.0) {
-    vec3 v = normalize(u_Eye - v_WorldPos);
-    vec3 h = normalize(l + v);
-    float s = pow(max(dot(n, h), 0.0), SpecularPower(u_Glossiness)) * step(0.0, ndl);
-    color += u_SpecColor.rgb * u_SpecIntensity * s * sun * u_SunColor;
-  }
+#ifdef SPECULAR
+  vec3 v = normalize(u_Eye - v_WorldPos);
+  vec3 h = normalize(l + v);
+  float s = pow(max(dot(n, h), 0.0), u_SpecPower) * step(0.0, ndl);
+  color += u_SpecColor.rgb * u_SpecIntensity * s * sun * u_SunColor;
+#endif
   color += u_Emission.rgb;
   o_Color = vec4(ApplyFog(color, v_WorldPos), albedo.a);
 }

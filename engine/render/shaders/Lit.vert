@@ -16,6 +16,7 @@ out vec3 v_Normal;
 out vec2 v_UV;
 out vec4 v_Color;
 out vec4 v_ShadowPos;
+invariant gl_Position;  // the depth pre-pass (Shadow.vert) must give the same depths
 
 void main() {
   vec4 world = u_Model * vec4(a_Position, 1.0);

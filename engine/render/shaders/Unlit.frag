@@ -1,6 +1,6 @@
 R"GLSL(
 // Colour x texture x vertex colour, no lighting: signs, lamps, glass, particles, markers.
-// Fog only when "_Fog" is 1.
+// Fog only when "_Fog" is 1 (the variant with a FOG_ define).
 in vec3 v_WorldPos;
 in vec3 v_Normal;
 in vec2 v_UV;
@@ -10,7 +10,6 @@ in vec4 v_ShadowPos;
 uniform sampler2D u_MainTex;
 uniform vec4 u_Color;
 uniform float u_Cutoff;
-uniform float u_UseFog;
 uniform vec3 u_Circle;    // circular window: centre u, v and radius in uv units (radius 0: none)
 uniform float u_OutLine;  // width of a dark ring inside the window's edge, uv units
 
@@ -27,7 +26,6 @@ void main() {
     if (u_OutLine > 0.0 && d > u_Circle.z - u_OutLine) c.rgb *= 0.25;
   }
 #endif
-  vec3 rgb = u_UseFog > 0.5 ? ApplyFog(c.rgb, v_WorldPos) : c.rgb;
-  o_Color = vec4(rgb, c.a);
+  o_Color = vec4(ApplyFog(c.rgb, v_WorldPos), c.a);
 }
 )GLSL"

@@ -276,6 +276,30 @@ TEST_F(GlRenderTest, OverlayTextAndParticlesAreDrawn) {
   EXPECT_NE(R().OverlayText().find("draw calls"), std::string::npos);
 }
 
+TEST_F(GlRenderTest, OccluderPrePassKeepsThePictureAndHidesWhatIsBehindTheWall) {
+  Camera& cam = MakeCamera();
+  cam.clearFlags = CameraClearFlags::SolidColor;
+  cam.backgroundColor = vec4(0.f, 0.f, 1.f, 1.f);
+  GameObject& sun = GameObject::Create("Sun");
+  sun.AddComponent<Light>().color = vec4(1.f);
+  sun.transform().SetEulerAngles(vec3(30, 20, 0));
+  MakeBox(vec3(0, 0, 30), Colour(vec4(0.8f, 0.6f, 0.4f, 1), "Lit"), 30.f);  // the wall: an occluder
+  MakeBox(vec3(0, 0, 60), Colour(vec4(1, 0, 0, 1)), 4.f);                  // hidden behind it
+  MakeBox(vec3(1.5f, 0, 5), Colour(vec4(0, 1, 0, 1), "Lit"), 1.f);         // in front, no pre-pass
+  RenderSettings::occluderPrepass = false;
+  Draw();
+  const Rgb wall = At(kW / 4, kH / 2), front = At(kW / 2 + kW / 4, kH / 2);
+  const int drawsWithout = R().lastFrame().drawCalls;
+  RenderSettings::occluderPrepass = true;
+  Draw();
+  EXPECT_EQ(R().lastFrame().drawCalls, drawsWithout + 1);
+  // The wall's own pixels pass the less-or-equal test against the depth it laid down.
+  ExpectNear(At(kW / 4, kH / 2), wall, 1, "wall");
+  ExpectNear(At(kW / 2 + kW / 4, kH / 2), front, 1, "box in front of the wall");
+  EXPECT_GT(wall.r, wall.b + 40) << "the wall is lit in its colour, not the clear colour";
+  ExpectNear(At(kW / 2, kH / 2), At(kW / 4, kH / 2), 6, "the red box behind stays hidden");
+}
+
 TEST_F(GlRenderTest, PointLightLightsOnlyWhatIsWithinItsRange) {
   Camera& cam = MakeCamera();
   cam.clearFlags = CameraClearFlags::SolidColor;

@@ -242,3 +242,37 @@ TEST_F(StaticBatchingTest, RenderersFlaggedStaticAreMergedAutomaticallyByCell) {
   EXPECT_EQ(Stats().drawCalls, 5);
   EXPECT_EQ(Stats().batches, 3);
 }
+
+TEST_F(VisibilityTest, OnlyBigStandingOpaqueMeshesGetADepthPrePassDraw) {
+  MakeCamera(vec3(0, 2, 0));
+  struct Case {
+    const char* what;
+    float size;
+    bool flat, cutout, transparent;
+    int prepassDraws;
+  };
+  const Case cases[] = {
+      {"a building", 30.f, false, false, false, 1},  {"a small prop", 2.f, false, false, false, 0},
+      {"flat ground", 40.f, true, false, false, 0},   {"a cut-out fence", 30.f, false, true, false, 0},
+      {"a glass wall", 30.f, false, false, true, 0},
+  };
+  for (const Case& c : cases) {
+    auto material = Colour(vec4(1), c.transparent ? "Transparent" : "Lit");
+    if (c.cutout) material->SetFloat("_Cutoff", 0.5f);
+    GameObject& go = GameObject::Create(c.what);
+    go.transform().SetPosition(vec3(0, 0, 40));
+    MeshBuilder b;
+    if (c.flat) b.AddPlane(vec3(0.f), c.size, c.size);
+    else b.AddBox(vec3(0.f), vec3(c.size));
+    go.AddComponent<MeshFilter>(b.Build());
+    go.AddComponent<MeshRenderer>(material);
+    RenderSettings::occluderPrepass = false;
+    RunFrames(1);
+    const int without = Stats().drawCalls;
+    RenderSettings::occluderPrepass = true;
+    RunFrames(1);
+    EXPECT_EQ(without, 1) << c.what;
+    EXPECT_EQ(Stats().drawCalls - without, c.prepassDraws) << c.what;
+    DestroyImmediate(&go);
+  }
+}

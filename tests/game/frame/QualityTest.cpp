@@ -55,3 +55,17 @@ TEST_F(QualityTest, LevelsAreMeasuredOnceAndAntiAliasingIsSetOncePerProcess) {
   EXPECT_EQ(QuailtyManage::GetGMemoryQuality(), Quality::High);
   EXPECT_EQ(engine::DeviceInfo::antiAliasing(), 8);
 }
+
+TEST_F(QualityTest, ASoftwareRendererIsTheWorstGraphicsLevelUnlessAMemorySizeIsSet) {
+  engine::DeviceInfo::ReportDriverGraphicsMemory(4096);
+  engine::DeviceInfo::ReportSoftwareRenderer(true);
+  QuailtyManage::Reset();
+  EXPECT_EQ(QuailtyManage::GetGMemoryQuality(), Quality::Worst);
+  engine::DeviceInfo::OverrideGraphicsMemory(700);
+  QuailtyManage::Reset();
+  EXPECT_EQ(QuailtyManage::GetGMemoryQuality(), Quality::High);
+  engine::DeviceInfo::Reset();
+  engine::DeviceInfo::ReportDriverGraphicsMemory(4096);
+  QuailtyManage::Reset();
+  EXPECT_EQ(QuailtyManage::GetGMemoryQuality(), Quality::High);
+}
