@@ -80,6 +80,12 @@ void CarControl::DriveWheelSlips(const WheelGround& ground, float& motorSlip, fl
     motorSlip = motorSlip < 0.f ? -r : r;
   }
   brakeSlip = std::fmax(brakeSlip, ground.maxSlip * handBrake);
+  // Parked on the handbrake, the rear wheels are held as hard as the foot brake can hold
+  // them: the curve's maximum slip alone is too weak to lock the big wheels of the heavy
+  // cars on a slope, and they would creep downhill.
+  if (ground.grounded && ground.groundSpeed < kHandBrakeHoldSpeed) {
+    brakeSlip = std::fmax(brakeSlip, MaxBrakeTorque * handBrake);
+  }
   if (handBrake < 0.1f && autoBrakeMax) {
     const float s = ground.grounded ? std::fabs(ground.forwardSlip) : 0.f;
     if (Clamp(brakeSlip, 0.f, 1.f) * s > ABSThreshold) {

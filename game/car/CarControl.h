@@ -103,6 +103,8 @@ class CarControl : public engine::Behaviour {
   static void setWheelBalance(float balance, float torqueSlip, float& front, float& back);
 
   // What a wheel tells the drive about its ground this step.
+  // Below this ground speed (m/s) the handbrake holds with the foot brake's full slip.
+  static constexpr float kHandBrakeHoldSpeed = 0.5f;
   struct WheelGround {
     bool grounded = false;
     float peakSlip = 0.f;     // the wheel's forward peak slip (m/s)
