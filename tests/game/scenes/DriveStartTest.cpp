@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "achievements/AchievementCarProbe.h"
+#include "achievements/InAccidentDetect.h"
 #include "boxes/TreasureBox.h"
 #include "boxes/TreasureBoxBrithManage.h"
 #include "boxes/TreasureBoxControl.h"
@@ -74,6 +75,7 @@ TEST_F(DriveStartTest, TheCityDriveHasTrafficTodaysBoxesAndTheProbeOnTheCar) {
   EXPECT_FALSE(sample.airborneUpright);
   EXPECT_FALSE(sample.assistsAllOff);
   EXPECT_EQ(AchievementCarProbe::PlayerCar(), &car->gameObject());
+  EXPECT_NE(car->GetComponent<InAccidentDetect>(), nullptr) << "the accident check binds to the scene's car";
 }
 
 TEST_F(DriveStartTest, DrivingOntoABoxCollectsItAndItsPointStaysEmpty) {
