@@ -38,7 +38,7 @@ const ModelMeshes& MeshesFor(int modelId) {
     const CarModelTuning& t = CarModelTuning::ForModel(slot + 1);
     const CarBodyStyle& s = CarBodyStyle::ForModel(slot + 1);
     m.exterior = CarModelBuilder::ExteriorMesh(t, s);
-    m.interior = CarModelBuilder::InteriorMesh(t);
+    m.interior = CarModelBuilder::InteriorMesh(t, s);
     m.wheelLeft = CarModelBuilder::WheelMesh(t.wheelRadius, true, s.rimShade);
     m.wheelRight = CarModelBuilder::WheelMesh(t.wheelRadius, false, s.rimShade);
   }
@@ -77,7 +77,7 @@ GameObject& CarModels::AddModel(GameObject& root, int modelId, bool driving) {
   auto paint = CarPaintMaterials::ForCar(modelId);
   auto tail = CarModelBuilder::NewTailLampMaterial();
   GameObject& model = GameObject::Create("Model", &root.transform());
-  MeshChild(model, "Exterior", meshes.exterior,
+  GameObject& exterior = MeshChild(model, "Exterior", meshes.exterior,
             {paint, CarModelBuilder::GlassMaterial(), CarModelBuilder::TrimMaterial(), CarModelBuilder::HeadLampMaterial(), tail});
   GameObject& interior = MeshChild(model, "Interior", meshes.interior,
                                    {paint, CarModelBuilder::GlassMaterial(), CarModelBuilder::TrimMaterial()});
@@ -85,7 +85,9 @@ GameObject& CarModels::AddModel(GameObject& root, int modelId, bool driving) {
   const char* names[] = {"WheelFL", "WheelFR", "WheelBL", "WheelBR"};
   for (int i = 0; i < 4; ++i) {
     const bool left = i % 2 == 0;
-    GameObject& wheel = MeshChild(model, names[i], left ? meshes.wheelLeft : meshes.wheelRight, {CarModelBuilder::TrimMaterial()});
+    // Under the body, so they hide with it in the driver's view (the tyres of the low cars
+    // stand higher than their bonnets).
+    GameObject& wheel = MeshChild(exterior, names[i], left ? meshes.wheelLeft : meshes.wheelRight, {CarModelBuilder::TrimMaterial()});
     wheel.transform().SetLocalPosition(vec3((left ? -0.5f : 0.5f) * t.track, t.wheelRadius, (i < 2 ? 0.5f : -0.5f) * t.wheelbase));
     if (!driving) continue;
     if (engine::Transform* physics = root.transform().Find(std::string("Wheels/") + names[i])) {
@@ -125,11 +127,15 @@ void CarModels::AddGlows(GameObject& root, int modelId) {
   }
 }
 
-void CarModels::AddCameraRig(GameObject& root, GameObject& model) {
+void CarModels::AddCameraRig(GameObject& root, GameObject& model, int modelId) {
   auto& cam = root.AddComponent<CarCamera>();
   cam.cameraLookPosition = Marker(root, "CameraPoints/LookAt");
   cam.cameraLockBack = Marker(root, "CameraPoints/Follow");
   cam.cameraLockInside = Marker(root, "CameraPoints/Inside");
+  // The eye point follows this model's seat and windscreen rather than the bare dimensions.
+  if (GameObject* eye = cam.cameraLockInside.get()) {
+    eye->transform().SetLocalPosition(CarModelBuilder::DriverEye(CarModelTuning::ForModel(modelId), CarBodyStyle::ForModel(modelId)));
+  }
   cam.cameraLockSideView = Marker(root, "CameraPoints/SideView");
   const vec3 look = cam.cameraLookPosition.get() ? cam.cameraLookPosition.get()->transform().localPosition() : vec3(0.f, 1.f, 0.f);
   FaceTowards(cam.cameraLockBack.get(), look);
@@ -146,7 +152,7 @@ void CarModels::AddCameraRig(GameObject& root, GameObject& model) {
 void CarModels::DressDrivingCar(GameObject& root, int modelId) {
   GameObject& model = AddModel(root, modelId, true);
   AddGlows(root, modelId);
-  AddCameraRig(root, model);
+  AddCameraRig(root, model, modelId);
   model.SetLayerRecursively(LayerManage::PlayerCar());
   if (engine::Transform* lights = root.transform().Find("Lights")) lights->gameObject().SetLayerRecursively(LayerManage::PlayerCar());
 }
