@@ -208,24 +208,7 @@ void AddPillarsRoofAndDoors(MeshBuilder& b, const Dims& d, const Cabin& c) {
   b.SetColor(kHeadliner).AddBox(vec3(0.f, c.top - 0.01f, (c.z0 + c.r1) * 0.5f), vec3(d.Wc + 0.04f, 0.02f, c.r1 - c.z0 + 0.02f));
 }
 
-// A round rim of short segments, three spokes and a hub, facing the driver and tilted back
-// like a real column.
-void AddSteeringWheel(MeshBuilder& b, const vec3& hub) {
-  constexpr int kSegments = 24;
-  constexpr float kRadius = 0.18f, kTilt = 22.f;
-  const glm::mat4 frame = glm::translate(glm::mat4(1.f), hub) *
-                          glm::mat4_cast(engine::Quaternion::AngleAxis(-kTilt, engine::Vector3::right));
-  auto rimPoint = [&](float a) { return vec3(frame * glm::vec4(std::cos(a) * kRadius, std::sin(a) * kRadius, 0.f, 1.f)); };
-  b.SetSubmesh(CarModelBuilder::kTrim).SetColor(kBlack);
-  for (int i = 0; i < kSegments; ++i) {
-    const float a0 = engine::Mathf::PI * 2.f * i / kSegments, a1 = engine::Mathf::PI * 2.f * (i + 1) / kSegments;
-    AddBeam(b, rimPoint(a0), rimPoint(a1), 0.032f, 0.032f);
-  }
-  for (float a : {0.f, engine::Mathf::PI, engine::Mathf::PI * 1.5f}) AddBeam(b, vec3(frame * glm::vec4(0.f, 0.f, 0.f, 1.f)), rimPoint(a), 0.05f, 0.018f);
-  b.SetColor(kDark).SetTransform(frame).AddBox(vec3(0.f), vec3(0.11f, 0.09f, 0.05f));
-  b.ResetTransform();
-  AddBeam(b, hub + vec3(0.f, 0.f, 0.02f), hub + vec3(0.f, 0.1f, 0.3f), 0.06f, 0.06f);  // column into the dash
-}
+constexpr float kSteeringTilt = 22.f;  // degrees the column leans the rim's top towards the driver
 }  // namespace
 
 // The driver sits on the left, low enough under the roof that the roof's front edge shows
@@ -245,13 +228,41 @@ std::shared_ptr<engine::Mesh> CarModelBuilder::InteriorMesh(const CarModelTuning
   const Dims d = DimsOf(t);
   const Cabin c = CabinOf(d, s);
   const vec3 eye = DriverEye(t, s);
-  const float dashBack = std::min(eye.z + 0.5f, c.z1 - 0.3f);
+  const float dashBack = SteeringWheelHub(t, s).z + 0.1f;
   MeshBuilder b;
   AddBonnet(b, d, s, c);
   AddDashboard(b, d, c, eye, dashBack);
   AddPillarsRoofAndDoors(b, d, c);
-  AddSteeringWheel(b, vec3(eye.x, eye.y - 0.25f, dashBack - 0.1f));
+  const vec3 hub = SteeringWheelHub(t, s);
+  b.SetSubmesh(kTrim).SetColor(kBlack);
+  AddBeam(b, hub + vec3(0.f, 0.f, 0.02f), hub + vec3(0.f, 0.1f, 0.3f), 0.06f, 0.06f);  // column into the dash
   return b.Build(t.prefabName + "_Interior");
+}
+
+// Just behind the dashboard, a quarter metre under the eye.
+vec3 CarModelBuilder::SteeringWheelHub(const CarModelTuning& t, const CarBodyStyle& s) {
+  const Dims d = DimsOf(t);
+  const vec3 eye = DriverEye(t, s);
+  const float dashBack = std::min(eye.z + 0.5f, CabinOf(d, s).z1 - 0.3f);
+  return vec3(eye.x, eye.y - 0.25f, dashBack - 0.1f);
+}
+
+engine::quat CarModelBuilder::SteeringWheelTilt() { return engine::Quaternion::AngleAxis(-kSteeringTilt, engine::Vector3::right); }
+
+// A round rim of short segments, three spokes and a hub.
+std::shared_ptr<engine::Mesh> CarModelBuilder::SteeringWheelMesh() {
+  constexpr int kSegments = 24;
+  constexpr float kRadius = 0.18f;
+  auto rimPoint = [&](float a) { return vec3(std::cos(a) * kRadius, std::sin(a) * kRadius, 0.f); };
+  MeshBuilder b;
+  b.SetColor(kBlack);  // one submesh: it wears the trim material
+  for (int i = 0; i < kSegments; ++i) {
+    const float a0 = engine::Mathf::PI * 2.f * i / kSegments, a1 = engine::Mathf::PI * 2.f * (i + 1) / kSegments;
+    AddBeam(b, rimPoint(a0), rimPoint(a1), 0.032f, 0.032f);
+  }
+  for (float a : {0.f, engine::Mathf::PI, engine::Mathf::PI * 1.5f}) AddBeam(b, vec3(0.f), rimPoint(a), 0.05f, 0.018f);
+  b.SetColor(kDark).AddBox(vec3(0.f), vec3(0.11f, 0.09f, 0.05f));
+  return b.Build("SteeringWheel");
 }
 
 std::shared_ptr<engine::Mesh> CarModelBuilder::WheelMesh(float radius, bool left, float rimShade) {

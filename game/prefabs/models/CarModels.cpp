@@ -6,8 +6,10 @@
 #include "cameras/CarCameraAround.h"
 #include "car/CarLights.h"
 #include "car/CarLightsVisual.h"
+#include "car/CarSteeringWheelVisual.h"
 #include "car/CarWheelVisual.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
@@ -26,7 +28,7 @@ using engine::vec4;
 
 namespace {
 struct ModelMeshes {
-  std::shared_ptr<engine::Mesh> exterior, interior, wheelLeft, wheelRight;
+  std::shared_ptr<engine::Mesh> exterior, interior, steeringWheel, wheelLeft, wheelRight;
 };
 
 // Meshes are made once per model and shared by every copy of the car.
@@ -39,6 +41,7 @@ const ModelMeshes& MeshesFor(int modelId) {
     const CarBodyStyle& s = CarBodyStyle::ForModel(slot + 1);
     m.exterior = CarModelBuilder::ExteriorMesh(t, s);
     m.interior = CarModelBuilder::InteriorMesh(t, s);
+    m.steeringWheel = CarModelBuilder::SteeringWheelMesh();
     m.wheelLeft = CarModelBuilder::WheelMesh(t.wheelRadius, true, s.rimShade);
     m.wheelRight = CarModelBuilder::WheelMesh(t.wheelRadius, false, s.rimShade);
   }
@@ -81,6 +84,7 @@ GameObject& CarModels::AddModel(GameObject& root, int modelId, bool driving) {
             {paint, CarModelBuilder::GlassMaterial(), CarModelBuilder::TrimMaterial(), CarModelBuilder::HeadLampMaterial(), tail});
   GameObject& interior = MeshChild(model, "Interior", meshes.interior,
                                    {paint, CarModelBuilder::GlassMaterial(), CarModelBuilder::TrimMaterial()});
+  AddSteeringWheel(root, interior, modelId, driving);
   interior.SetActive(false);
   const char* names[] = {"WheelFL", "WheelFR", "WheelBL", "WheelBR"};
   for (int i = 0; i < 4; ++i) {
@@ -100,6 +104,21 @@ GameObject& CarModels::AddModel(GameObject& root, int modelId, bool driving) {
     visual.mat_CarTailLights = tail;
   }
   return model;
+}
+
+// The rim sits on its column in the cabin and, on a driving car, turns with the front-left
+// wheel's steer angle.
+void CarModels::AddSteeringWheel(GameObject& root, GameObject& interior, int modelId, bool driving) {
+  const CarModelTuning& t = CarModelTuning::ForModel(modelId);
+  const CarBodyStyle& s = CarBodyStyle::ForModel(modelId);
+  GameObject& wheel = MeshChild(interior, "SteeringWheel", MeshesFor(modelId).steeringWheel, {CarModelBuilder::TrimMaterial()});
+  wheel.transform().SetLocalPosition(CarModelBuilder::SteeringWheelHub(t, s));
+  wheel.transform().SetLocalRotation(CarModelBuilder::SteeringWheelTilt());
+  if (!driving) return;
+  engine::Transform* front = root.transform().Find("Wheels/WheelFL");
+  auto& visual = wheel.AddComponent<CarSteeringWheelVisual>();
+  visual.columnTilt = CarModelBuilder::SteeringWheelTilt();
+  if (front) visual.frontWheel = engine::Ref<engine::WheelCollider>(front->gameObject().GetComponent<engine::WheelCollider>());
 }
 
 // Soft glows in front of the headlamps with a pool of light on the road, and red glows

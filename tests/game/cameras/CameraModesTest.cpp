@@ -81,7 +81,7 @@ TEST_F(CameraModesTest, TheInsideViewShowsTheCabinAndUsesTheInsideCamera) {
   // Only the cabin draws: the tyres of the low cars stand higher than the bonnet.
   GameObject& model = car_->transform().Find("Model")->gameObject();
   for (auto* renderer : model.GetComponentsInChildren<engine::MeshRenderer>()) {
-    EXPECT_EQ(&renderer->gameObject(), cam_->interiorModel.get()) << renderer->gameObject().name();
+    EXPECT_TRUE(renderer->transform().IsChildOf(cam_->interiorModel.get()->transform())) << renderer->gameObject().name();
   }
   cam_->setCameraType(CarCameraType::FreeTurn);
   EXPECT_EQ(model.GetComponentsInChildren<engine::MeshRenderer>().size(), 5u);  // body and four wheels

@@ -82,6 +82,29 @@ TEST_F(CarModelsTest, WheelsSitOnThePhysicsWheelsAndSpinAndSteerWithThem) {
   engine::Input::SetKey(engine::KeyCode::D, false);
 }
 
+TEST_F(CarModelsTest, TheSteeringWheelTurnsClockwiseWhenTheCarSteersRight) {
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(TestTrack::kSceneName));
+  GameObject* car = TestTrack::SpawnCar(3, TestTrack::kSpawn, 0.f);
+  ASSERT_NE(car, nullptr);
+  if (!engine::App::GetSystem<engine::InputSystem>()) engine::App::AddSystem(std::make_shared<engine::InputSystem>());
+  car->transform().Find("Model/Interior")->gameObject().SetActive(true);  // the driver's view
+  engine::Transform* rim = car->transform().Find("Model/Interior/SteeringWheel");
+  ASSERT_NE(rim, nullptr);
+  auto rimTop = [&] { return car->transform().InverseTransformDirection(rim->up()); };
+  RunSeconds(0.3f);
+  EXPECT_NEAR(rimTop().x, 0.f, 0.02f);
+  EXPECT_GT(rimTop().y, 0.85f);
+  EXPECT_LT(rimTop().z, -0.2f);  // the column tilts the rim's top towards the driver
+  engine::Input::SetKey(engine::KeyCode::D, true);
+  RunSeconds(1.f);
+  EXPECT_GT(rimTop().x, 0.3f);
+  engine::Input::SetKey(engine::KeyCode::D, false);
+  engine::Input::SetKey(engine::KeyCode::A, true);
+  RunSeconds(2.f);
+  EXPECT_LT(rimTop().x, -0.3f);
+  engine::Input::SetKey(engine::KeyCode::A, false);
+}
+
 TEST_F(CarModelsTest, TailLampsLightWhileBraking) {
   ASSERT_TRUE(engine::SceneManager::LoadSceneNow(TestTrack::kSceneName));
   GameObject* car = TestTrack::SpawnCar(2, TestTrack::kSpawn, 0.f);
