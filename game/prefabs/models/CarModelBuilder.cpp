@@ -202,7 +202,8 @@ void AddPillarsRoofAndDoors(MeshBuilder& b, const Dims& d, const Cabin& c) {
   b.SetSubmesh(CarModelBuilder::kTrim).SetColor(kPillar);
   for (float side : {-1.f, 1.f}) {
     AddBeam(b, vec3(side * (half - 0.03f), d.yh - 0.02f, c.z1 + 0.02f), vec3(side * (half - 0.06f), c.top, c.r1), 0.09f, 0.06f);
-    b.AddBox(vec3(side * (half + 0.02f), d.yh - 0.15f, (c.z0 + c.z1) * 0.5f), vec3(0.06f, 0.4f, c.z1 - c.z0));  // door
+    // The door's sill stands a little above the dashboard's back edge so the two never fight.
+    b.AddBox(vec3(side * (half + 0.03f), d.yh - 0.13f, (c.z0 + c.z1) * 0.5f), vec3(0.06f, 0.44f, c.z1 - c.z0));
   }
   b.SetColor(kHeaderRail).AddBox(vec3(0.f, c.top - 0.02f, c.r1 - 0.01f), vec3(d.Wc, 0.016f, 0.03f));  // the roof's edge
   b.SetColor(kHeadliner).AddBox(vec3(0.f, c.top - 0.01f, (c.z0 + c.r1) * 0.5f), vec3(d.Wc + 0.04f, 0.02f, c.r1 - c.z0 + 0.02f));
