@@ -138,30 +138,132 @@ std::shared_ptr<engine::Mesh> CarModelBuilder::ExteriorMesh(const CarModelTuning
   return b.Build(t.prefabName + "_Exterior");
 }
 
-// What the driver sees: the dashboard, the steering wheel, the screen pillars, the roof
-// lining and the bonnet. The driver sits on the left, eyes 60 % up the cabin.
-std::shared_ptr<engine::Mesh> CarModelBuilder::InteriorMesh(const CarModelTuning& t) {
-  const Dims d = DimsOf(t);
-  const float z1 = d.zc + d.Lc * 0.5f, top = d.yh + d.Hc, eye = d.yh + d.Hc * 0.6f;
-  MeshBuilder b;
-  b.SetSubmesh(kPaint).SetColor(vec4(1.f));
-  b.AddBox(vec3(0.f, d.yh - 0.03f, (z1 + d.L * 0.5f) * 0.5f), vec3(d.W, 0.06f, d.L * 0.5f - z1));  // bonnet
-  b.SetSubmesh(kTrim).SetColor(kDark);
-  b.AddBox(vec3(0.f, d.yh, z1 - 0.25f), vec3(d.Wc, 0.12f, 0.4f));  // dashboard
-  b.AddBox(vec3(0.f, top - 0.01f, d.zc), vec3(d.Wc, 0.02f, d.Lc * 0.6f));  // roof lining
-  for (float side : {-1.f, 1.f}) b.AddBox(vec3(side * d.Wc * 0.5f, (d.yh + top) * 0.5f, z1 - 0.12f), vec3(0.05f, d.Hc, 0.05f));
-  // The steering wheel: a rim of eight short bars round a hub, facing the driver.
-  const vec3 hub(-0.38f, eye - 0.3f, z1 - 0.55f);
-  b.SetColor(kBlack);
-  for (int i = 0; i < 8; ++i) {
-    const float a = engine::Mathf::PI * 2.f * (i + 0.5f) / 8.f;
-    b.SetTransform(glm::translate(glm::mat4(1.f), hub + vec3(std::cos(a), std::sin(a), 0.f) * 0.17f) *
-                   glm::mat4_cast(engine::Quaternion::AngleAxis(a * engine::Mathf::Rad2Deg + 90.f, engine::Vector3::forward)));
-    b.AddBox(vec3(0.f), vec3(0.14f, 0.025f, 0.025f));
+namespace {
+const vec4 kDashTop{0.20f, 0.20f, 0.22f, 1.f};
+const vec4 kDashFace{0.34f, 0.32f, 0.30f, 1.f};
+const vec4 kPillar{0.26f, 0.26f, 0.28f, 1.f};
+const vec4 kHeadliner{0.86f, 0.84f, 0.80f, 1.f};
+const vec4 kHeaderRail{0.55f, 0.54f, 0.52f, 1.f};
+const vec4 kGauge{0.78f, 0.78f, 0.74f, 1.f};
+
+// The glasshouse seen from inside: the windscreen runs from its foot (beltline, z1) up to
+// the roof's front edge (top, r1).
+struct Cabin {
+  float z0, z1, r1, top;
+};
+
+Cabin CabinOf(const Dims& d, const CarBodyStyle& s) {
+  const float z0 = d.zc - d.Lc * 0.5f, z1 = d.zc + d.Lc * 0.5f;
+  return {z0, z1, z1 - d.Lc * s.frontSlope, d.yh + d.Hc};
+}
+
+// A square beam from a to c (screen pillars, rim segments).
+void AddBeam(MeshBuilder& b, const vec3& a, const vec3& c, float thickX, float thickY) {
+  const vec3 along = c - a;
+  const float length = glm::length(along);
+  if (length < 1e-4f) return;
+  const vec3 up = std::fabs(along.y) > 0.99f * length ? engine::Vector3::forward : engine::Vector3::up;
+  b.SetTransform(glm::translate(glm::mat4(1.f), (a + c) * 0.5f) *
+                 glm::mat4_cast(engine::Quaternion::LookRotation(along / length, up)));
+  b.AddBox(vec3(0.f), vec3(thickX, thickY, length));
+  b.ResetTransform();
+}
+
+// The bonnet ahead of the windscreen follows the body's own side profile.
+void AddBonnet(MeshBuilder& b, const Dims& d, const CarBodyStyle& s, const Cabin& c) {
+  const float front = d.L * 0.5f, hoodBack = std::max(front - d.L * s.hoodLength, c.z1 + 0.05f);
+  const float noseY = d.yb + d.H * s.noseHeight, low = d.yb + d.H * 0.3f;
+  b.SetSubmesh(CarModelBuilder::kPaint).SetColor(vec4(1.f));
+  b.AddExtrudedProfileX({{low, c.z1}, {d.yh, c.z1}, {d.yh, hoodBack}, {noseY, front - 0.22f}, {d.yb + d.H * 0.4f, front}, {low, front - 0.05f}}, d.W);
+}
+
+// The dashboard slopes down to the windscreen's foot; an instrument hood with two dials
+// stands in front of the driver and a centre stack in the middle.
+void AddDashboard(MeshBuilder& b, const Dims& d, const Cabin& c, const vec3& eye, float dashBack) {
+  const float dashTop = d.yh + 0.05f, low = d.yh - 0.35f;
+  b.SetSubmesh(CarModelBuilder::kTrim).SetColor(kDashFace);
+  b.AddExtrudedProfileX({{low, dashBack}, {dashTop, dashBack}, {d.yh + 0.03f, c.z1 - 0.15f}, {d.yh - 0.005f, c.z1}, {low, c.z1}}, d.Wc);
+  b.SetColor(kDashTop).AddBox(vec3(0.f, dashTop + 0.005f, dashBack + 0.06f), vec3(d.Wc, 0.01f, 0.12f));
+  b.SetColor(kDark).AddBox(vec3(eye.x, dashTop + 0.025f, dashBack + 0.11f), vec3(0.38f, 0.05f, 0.22f));  // instrument hood
+  b.SetColor(kGauge);
+  for (float dx : {-0.08f, 0.08f}) {
+    b.SetTransform(glm::translate(glm::mat4(1.f), vec3(eye.x + dx, dashTop + 0.02f, dashBack - 0.002f)) *
+                   glm::mat4_cast(engine::Quaternion::AngleAxis(90.f, engine::Vector3::up)));
+    b.AddCylinderX(vec3(0.f), 0.026f, 0.006f, 16);
   }
   b.ResetTransform();
-  b.AddBox(hub, vec3(0.07f, 0.07f, 0.04f));
+  b.SetColor(kDashTop).AddBox(vec3(0.f, d.yh - 0.12f, dashBack - 0.04f), vec3(0.28f, 0.3f, 0.08f));  // centre stack
+}
+
+// The A pillars run along the windscreen from the dashboard's ends to the roof's edge; the
+// roof lining covers the cabin behind that edge; door panels line the side windows' sills.
+void AddPillarsRoofAndDoors(MeshBuilder& b, const Dims& d, const Cabin& c) {
+  const float half = d.Wc * 0.5f;
+  b.SetSubmesh(CarModelBuilder::kTrim).SetColor(kPillar);
+  for (float side : {-1.f, 1.f}) {
+    AddBeam(b, vec3(side * (half - 0.03f), d.yh - 0.02f, c.z1 + 0.02f), vec3(side * (half - 0.06f), c.top, c.r1), 0.09f, 0.06f);
+    // The door's sill stands a little above the dashboard's back edge so the two never fight.
+    b.AddBox(vec3(side * (half + 0.03f), d.yh - 0.13f, (c.z0 + c.z1) * 0.5f), vec3(0.06f, 0.44f, c.z1 - c.z0));
+  }
+  b.SetColor(kHeaderRail).AddBox(vec3(0.f, c.top - 0.02f, c.r1 - 0.01f), vec3(d.Wc, 0.016f, 0.03f));  // the roof's edge
+  b.SetColor(kHeadliner).AddBox(vec3(0.f, c.top - 0.01f, (c.z0 + c.r1) * 0.5f), vec3(d.Wc + 0.04f, 0.02f, c.r1 - c.z0 + 0.02f));
+}
+
+constexpr float kSteeringTilt = 22.f;  // degrees the column leans the rim's top towards the driver
+}  // namespace
+
+// The driver sits on the left, low enough under the roof that the roof's front edge shows
+// at the top of the view (24 degrees above the line of sight) and no higher than a tall
+// driver's eye over the beltline.
+vec3 CarModelBuilder::DriverEye(const CarModelTuning& t, const CarBodyStyle& s) {
+  const Dims d = DimsOf(t);
+  const Cabin c = CabinOf(d, s);
+  const float y = d.yh + std::min(d.Hc * 0.58f, 0.32f);
+  const float z = std::max(c.r1 - (c.top - y) / std::tan(24.f * engine::Mathf::Deg2Rad), c.z0 + 0.3f);
+  return vec3(-d.Wc * 0.25f, y, z);
+}
+
+// What the driver sees: the bonnet, the dashboard, the steering wheel, the screen pillars,
+// the roof lining and the door sills; the side windows stay open to the street.
+std::shared_ptr<engine::Mesh> CarModelBuilder::InteriorMesh(const CarModelTuning& t, const CarBodyStyle& s) {
+  const Dims d = DimsOf(t);
+  const Cabin c = CabinOf(d, s);
+  const vec3 eye = DriverEye(t, s);
+  const float dashBack = SteeringWheelHub(t, s).z + 0.1f;
+  MeshBuilder b;
+  AddBonnet(b, d, s, c);
+  AddDashboard(b, d, c, eye, dashBack);
+  AddPillarsRoofAndDoors(b, d, c);
+  const vec3 hub = SteeringWheelHub(t, s);
+  b.SetSubmesh(kTrim).SetColor(kBlack);
+  AddBeam(b, hub + vec3(0.f, 0.f, 0.02f), hub + vec3(0.f, 0.1f, 0.3f), 0.06f, 0.06f);  // column into the dash
   return b.Build(t.prefabName + "_Interior");
+}
+
+// Just behind the dashboard, a quarter metre under the eye.
+vec3 CarModelBuilder::SteeringWheelHub(const CarModelTuning& t, const CarBodyStyle& s) {
+  const Dims d = DimsOf(t);
+  const vec3 eye = DriverEye(t, s);
+  const float dashBack = std::min(eye.z + 0.5f, CabinOf(d, s).z1 - 0.3f);
+  return vec3(eye.x, eye.y - 0.25f, dashBack - 0.1f);
+}
+
+engine::quat CarModelBuilder::SteeringWheelTilt() { return engine::Quaternion::AngleAxis(-kSteeringTilt, engine::Vector3::right); }
+
+// A round rim of short segments, three spokes and a hub.
+std::shared_ptr<engine::Mesh> CarModelBuilder::SteeringWheelMesh() {
+  constexpr int kSegments = 24;
+  constexpr float kRadius = 0.18f;
+  auto rimPoint = [&](float a) { return vec3(std::cos(a) * kRadius, std::sin(a) * kRadius, 0.f); };
+  MeshBuilder b;
+  b.SetColor(kBlack);  // one submesh: it wears the trim material
+  for (int i = 0; i < kSegments; ++i) {
+    const float a0 = engine::Mathf::PI * 2.f * i / kSegments, a1 = engine::Mathf::PI * 2.f * (i + 1) / kSegments;
+    AddBeam(b, rimPoint(a0), rimPoint(a1), 0.032f, 0.032f);
+  }
+  for (float a : {0.f, engine::Mathf::PI, engine::Mathf::PI * 1.5f}) AddBeam(b, vec3(0.f), rimPoint(a), 0.05f, 0.018f);
+  b.SetColor(kDark).AddBox(vec3(0.f), vec3(0.11f, 0.09f, 0.05f));
+  return b.Build("SteeringWheel");
 }
 
 std::shared_ptr<engine::Mesh> CarModelBuilder::WheelMesh(float radius, bool left, float rimShade) {

@@ -18,7 +18,16 @@ class CarModelBuilder {
   enum Submesh { kPaint = 0, kGlass = 1, kTrim = 2, kHeadLamp = 3, kTailLamp = 4, kSubmeshCount = 5 };
 
   static std::shared_ptr<engine::Mesh> ExteriorMesh(const CarModelTuning& t, const CarBodyStyle& s);
-  static std::shared_ptr<engine::Mesh> InteriorMesh(const CarModelTuning& t);
+  // The driver's-seat view: bonnet, dashboard, steering wheel, screen pillars, roof lining.
+  static std::shared_ptr<engine::Mesh> InteriorMesh(const CarModelTuning& t, const CarBodyStyle& s);
+  // The steering wheel in its own frame: the rim round the origin in the x-y plane.
+  static std::shared_ptr<engine::Mesh> SteeringWheelMesh();
+  // Where the steering wheel's hub sits in the car's frame, and its rest rotation (the
+  // column's tilt).
+  static engine::vec3 SteeringWheelHub(const CarModelTuning& t, const CarBodyStyle& s);
+  static engine::quat SteeringWheelTilt();
+  // Where the driver's eyes are in the car's own frame (the inside camera's point).
+  static engine::vec3 DriverEye(const CarModelTuning& t, const CarBodyStyle& s);
   // A wheel along x; the rim faces -x for left wheels, +x for right ones.
   static std::shared_ptr<engine::Mesh> WheelMesh(float radius, bool left, float rimShade);
 

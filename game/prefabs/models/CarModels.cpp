@@ -6,8 +6,10 @@
 #include "cameras/CarCameraAround.h"
 #include "car/CarLights.h"
 #include "car/CarLightsVisual.h"
+#include "car/CarSteeringWheelVisual.h"
 #include "car/CarWheelVisual.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
@@ -26,7 +28,7 @@ using engine::vec4;
 
 namespace {
 struct ModelMeshes {
-  std::shared_ptr<engine::Mesh> exterior, interior, wheelLeft, wheelRight;
+  std::shared_ptr<engine::Mesh> exterior, interior, steeringWheel, wheelLeft, wheelRight;
 };
 
 // Meshes are made once per model and shared by every copy of the car.
@@ -38,7 +40,8 @@ const ModelMeshes& MeshesFor(int modelId) {
     const CarModelTuning& t = CarModelTuning::ForModel(slot + 1);
     const CarBodyStyle& s = CarBodyStyle::ForModel(slot + 1);
     m.exterior = CarModelBuilder::ExteriorMesh(t, s);
-    m.interior = CarModelBuilder::InteriorMesh(t);
+    m.interior = CarModelBuilder::InteriorMesh(t, s);
+    m.steeringWheel = CarModelBuilder::SteeringWheelMesh();
     m.wheelLeft = CarModelBuilder::WheelMesh(t.wheelRadius, true, s.rimShade);
     m.wheelRight = CarModelBuilder::WheelMesh(t.wheelRadius, false, s.rimShade);
   }
@@ -77,15 +80,18 @@ GameObject& CarModels::AddModel(GameObject& root, int modelId, bool driving) {
   auto paint = CarPaintMaterials::ForCar(modelId);
   auto tail = CarModelBuilder::NewTailLampMaterial();
   GameObject& model = GameObject::Create("Model", &root.transform());
-  MeshChild(model, "Exterior", meshes.exterior,
+  GameObject& exterior = MeshChild(model, "Exterior", meshes.exterior,
             {paint, CarModelBuilder::GlassMaterial(), CarModelBuilder::TrimMaterial(), CarModelBuilder::HeadLampMaterial(), tail});
   GameObject& interior = MeshChild(model, "Interior", meshes.interior,
                                    {paint, CarModelBuilder::GlassMaterial(), CarModelBuilder::TrimMaterial()});
+  AddSteeringWheel(root, interior, modelId, driving);
   interior.SetActive(false);
   const char* names[] = {"WheelFL", "WheelFR", "WheelBL", "WheelBR"};
   for (int i = 0; i < 4; ++i) {
     const bool left = i % 2 == 0;
-    GameObject& wheel = MeshChild(model, names[i], left ? meshes.wheelLeft : meshes.wheelRight, {CarModelBuilder::TrimMaterial()});
+    // Under the body, so they hide with it in the driver's view (the tyres of the low cars
+    // stand higher than their bonnets).
+    GameObject& wheel = MeshChild(exterior, names[i], left ? meshes.wheelLeft : meshes.wheelRight, {CarModelBuilder::TrimMaterial()});
     wheel.transform().SetLocalPosition(vec3((left ? -0.5f : 0.5f) * t.track, t.wheelRadius, (i < 2 ? 0.5f : -0.5f) * t.wheelbase));
     if (!driving) continue;
     if (engine::Transform* physics = root.transform().Find(std::string("Wheels/") + names[i])) {
@@ -98,6 +104,21 @@ GameObject& CarModels::AddModel(GameObject& root, int modelId, bool driving) {
     visual.mat_CarTailLights = tail;
   }
   return model;
+}
+
+// The rim sits on its column in the cabin and, on a driving car, turns with the front-left
+// wheel's steer angle.
+void CarModels::AddSteeringWheel(GameObject& root, GameObject& interior, int modelId, bool driving) {
+  const CarModelTuning& t = CarModelTuning::ForModel(modelId);
+  const CarBodyStyle& s = CarBodyStyle::ForModel(modelId);
+  GameObject& wheel = MeshChild(interior, "SteeringWheel", MeshesFor(modelId).steeringWheel, {CarModelBuilder::TrimMaterial()});
+  wheel.transform().SetLocalPosition(CarModelBuilder::SteeringWheelHub(t, s));
+  wheel.transform().SetLocalRotation(CarModelBuilder::SteeringWheelTilt());
+  if (!driving) return;
+  engine::Transform* front = root.transform().Find("Wheels/WheelFL");
+  auto& visual = wheel.AddComponent<CarSteeringWheelVisual>();
+  visual.columnTilt = CarModelBuilder::SteeringWheelTilt();
+  if (front) visual.frontWheel = engine::Ref<engine::WheelCollider>(front->gameObject().GetComponent<engine::WheelCollider>());
 }
 
 // Soft glows in front of the headlamps with a pool of light on the road, and red glows
@@ -125,11 +146,15 @@ void CarModels::AddGlows(GameObject& root, int modelId) {
   }
 }
 
-void CarModels::AddCameraRig(GameObject& root, GameObject& model) {
+void CarModels::AddCameraRig(GameObject& root, GameObject& model, int modelId) {
   auto& cam = root.AddComponent<CarCamera>();
   cam.cameraLookPosition = Marker(root, "CameraPoints/LookAt");
   cam.cameraLockBack = Marker(root, "CameraPoints/Follow");
   cam.cameraLockInside = Marker(root, "CameraPoints/Inside");
+  // The eye point follows this model's seat and windscreen rather than the bare dimensions.
+  if (GameObject* eye = cam.cameraLockInside.get()) {
+    eye->transform().SetLocalPosition(CarModelBuilder::DriverEye(CarModelTuning::ForModel(modelId), CarBodyStyle::ForModel(modelId)));
+  }
   cam.cameraLockSideView = Marker(root, "CameraPoints/SideView");
   const vec3 look = cam.cameraLookPosition.get() ? cam.cameraLookPosition.get()->transform().localPosition() : vec3(0.f, 1.f, 0.f);
   FaceTowards(cam.cameraLockBack.get(), look);
@@ -146,7 +171,7 @@ void CarModels::AddCameraRig(GameObject& root, GameObject& model) {
 void CarModels::DressDrivingCar(GameObject& root, int modelId) {
   GameObject& model = AddModel(root, modelId, true);
   AddGlows(root, modelId);
-  AddCameraRig(root, model);
+  AddCameraRig(root, model, modelId);
   model.SetLayerRecursively(LayerManage::PlayerCar());
   if (engine::Transform* lights = root.transform().Find("Lights")) lights->gameObject().SetLayerRecursively(LayerManage::PlayerCar());
 }

@@ -18,6 +18,7 @@ class CarModels {
 
  private:
   static engine::GameObject& AddModel(engine::GameObject& root, int modelId, bool driving);
+  static void AddSteeringWheel(engine::GameObject& root, engine::GameObject& interior, int modelId, bool driving);
   static void AddGlows(engine::GameObject& root, int modelId);
-  static void AddCameraRig(engine::GameObject& root, engine::GameObject& model);
+  static void AddCameraRig(engine::GameObject& root, engine::GameObject& model, int modelId);
 };

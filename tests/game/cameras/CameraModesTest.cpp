@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "frame/GameControl.h"
 #include "frame/GameData.h"
@@ -77,7 +78,13 @@ TEST_F(CameraModesTest, TheInsideViewShowsTheCabinAndUsesTheInsideCamera) {
   RunFrames(2);
   EXPECT_FLOAT_EQ(follow_->childCamera.get()->GetComponent<engine::Camera>()->fieldOfView, 60.f);
   EXPECT_LT(engine::Vector3::Distance(rig_->transform().position(), cam_->cameraLockInside.get()->transform().position()), 0.01f);
+  // Only the cabin draws: the tyres of the low cars stand higher than the bonnet.
+  GameObject& model = car_->transform().Find("Model")->gameObject();
+  for (auto* renderer : model.GetComponentsInChildren<engine::MeshRenderer>()) {
+    EXPECT_TRUE(renderer->transform().IsChildOf(cam_->interiorModel.get()->transform())) << renderer->gameObject().name();
+  }
   cam_->setCameraType(CarCameraType::FreeTurn);
+  EXPECT_EQ(model.GetComponentsInChildren<engine::MeshRenderer>().size(), 5u);  // body and four wheels
   EXPECT_FALSE(cam_->interiorModel.get()->activeSelf());
   EXPECT_TRUE(cam_->exteriorModel.get()->activeSelf());
   EXPECT_FALSE(follow_->childCamera.get()->activeSelf());

@@ -65,21 +65,44 @@ TEST_F(CarModelsTest, WheelsSitOnThePhysicsWheelsAndSpinAndSteerWithThem) {
   ASSERT_NE(car, nullptr);
   if (!engine::App::GetSystem<engine::InputSystem>()) engine::App::AddSystem(std::make_shared<engine::InputSystem>());
   RunSeconds(0.5f);
-  GameObject& wheelFL = car->transform().Find("Model/WheelFL")->gameObject();
+  GameObject& wheelFL = car->transform().Find("Model/Exterior/WheelFL")->gameObject();
   const vec3 physics = car->transform().Find("Wheels/WheelFL")->position();
   EXPECT_LT(std::fabs(wheelFL.transform().position().x - physics.x), 0.05f);
   EXPECT_LT(std::fabs(wheelFL.transform().position().z - physics.z), 0.05f);
-  const engine::quat rest = car->transform().Find("Model/WheelBL")->localRotation();
+  const engine::quat rest = car->transform().Find("Model/Exterior/WheelBL")->localRotation();
   engine::Input::SetKey(engine::KeyCode::W, true);
   engine::Input::SetKey(engine::KeyCode::D, true);
   RunSeconds(1.f);
-  const engine::quat spun = car->transform().Find("Model/WheelBL")->localRotation();
+  const engine::quat spun = car->transform().Find("Model/Exterior/WheelBL")->localRotation();
   EXPECT_GT(engine::Quaternion::Angle(rest, spun), 5.f);
   // The front wheel turns right of the car's heading.
   const vec3 axle = car->transform().InverseTransformDirection(wheelFL.transform().right());
   EXPECT_GT(std::fabs(axle.z), 0.1f);
   engine::Input::SetKey(engine::KeyCode::W, false);
   engine::Input::SetKey(engine::KeyCode::D, false);
+}
+
+TEST_F(CarModelsTest, TheSteeringWheelTurnsClockwiseWhenTheCarSteersRight) {
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(TestTrack::kSceneName));
+  GameObject* car = TestTrack::SpawnCar(3, TestTrack::kSpawn, 0.f);
+  ASSERT_NE(car, nullptr);
+  if (!engine::App::GetSystem<engine::InputSystem>()) engine::App::AddSystem(std::make_shared<engine::InputSystem>());
+  car->transform().Find("Model/Interior")->gameObject().SetActive(true);  // the driver's view
+  engine::Transform* rim = car->transform().Find("Model/Interior/SteeringWheel");
+  ASSERT_NE(rim, nullptr);
+  auto rimTop = [&] { return car->transform().InverseTransformDirection(rim->up()); };
+  RunSeconds(0.3f);
+  EXPECT_NEAR(rimTop().x, 0.f, 0.02f);
+  EXPECT_GT(rimTop().y, 0.85f);
+  EXPECT_LT(rimTop().z, -0.2f);  // the column tilts the rim's top towards the driver
+  engine::Input::SetKey(engine::KeyCode::D, true);
+  RunSeconds(1.f);
+  EXPECT_GT(rimTop().x, 0.3f);
+  engine::Input::SetKey(engine::KeyCode::D, false);
+  engine::Input::SetKey(engine::KeyCode::A, true);
+  RunSeconds(2.f);
+  EXPECT_LT(rimTop().x, -0.3f);
+  engine::Input::SetKey(engine::KeyCode::A, false);
 }
 
 TEST_F(CarModelsTest, TailLampsLightWhileBraking) {
@@ -104,6 +127,38 @@ TEST_F(CarModelsTest, TailLampsLightWhileBraking) {
   engine::Input::SetKey(engine::KeyCode::Space, false);
   RunSeconds(0.3f);
   EXPECT_EQ(visual->mat_CarTailLights->GetInt("_LightSwitch"), 0);
+}
+
+// From the driver's seat of every car the roof's front edge shows at the top of the view
+// and the windscreen's foot below the line of sight (the inside camera sees 30 degrees up
+// and down): the eye sits in the cabin, under the roof, behind the windscreen.
+TEST_F(CarModelsTest, TheDriversEyeSeesTheRoofEdgeAndTheWindscreenFootInEveryCar) {
+  const float halfView = 30.f;
+  for (int id = 1; id <= 8; ++id) {
+    const CarModelTuning& t = CarModelTuning::ForModel(id);
+    const CarBodyStyle& s = CarBodyStyle::ForModel(id);
+    const vec3 eye = CarModelBuilder::DriverEye(t, s);
+    const float beltline = t.groundClearance + t.bodySize.y, top = beltline + t.cabinSize.y;
+    const float screenFoot = t.cabinOffsetZ + t.cabinSize.z * 0.5f, roofEdge = screenFoot - t.cabinSize.z * s.frontSlope;
+    EXPECT_LT(eye.x, -0.2f) << id << ": the driver sits on the left";
+    EXPECT_GT(eye.x, -t.cabinSize.x * 0.5f + 0.2f) << id;
+    EXPECT_GT(eye.y, beltline + 0.15f) << id;
+    EXPECT_LT(eye.y, top - 0.1f) << id;
+    EXPECT_GT(eye.z, t.cabinOffsetZ - t.cabinSize.z * 0.5f) << id;
+    EXPECT_LT(eye.z, roofEdge - 0.1f) << id << ": the roof's edge must be ahead of the eye";
+    const float up = std::atan2(top - eye.y, roofEdge - eye.z) * engine::Mathf::Rad2Deg;
+    EXPECT_GT(up, 10.f) << id;
+    EXPECT_LT(up, halfView - 2.f) << id << ": the roof's edge is above the view";
+    const float down = std::atan2(eye.y - beltline, screenFoot - eye.z) * engine::Mathf::Rad2Deg;
+    EXPECT_LT(down, halfView - 5.f) << id << ": the windscreen's foot is below the view";
+    const engine::Bounds cockpit = CarModelBuilder::InteriorMesh(t, s)->bounds();
+    EXPECT_TRUE(cockpit.Contains(eye)) << id;
+  }
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(TestTrack::kSceneName));
+  GameObject* car = TestTrack::SpawnCar(6, TestTrack::kSpawn, 0.f);
+  ASSERT_NE(car, nullptr);
+  const vec3 marker = car->transform().Find("CameraPoints/Inside")->localPosition();
+  EXPECT_LT(glm::length(marker - CarModelBuilder::DriverEye(CarModelTuning::ForModel(6), CarBodyStyle::ForModel(6))), 1e-4f);
 }
 
 TEST_F(CarModelsTest, ShowCarsAreRegisteredForEveryCarAndCarryNoPhysics) {
