@@ -97,35 +97,15 @@ class AllRays final : public btCollisionWorld::RayResultCallback {
   bool triggers_;
 };
 
-class ClosestRay final : public btCollisionWorld::ClosestRayResultCallback {
+class ClosestRay final : public ClosestRayWithBoxes {
  public:
   ClosestRay(const btVector3& from, const btVector3& to, int mask, bool triggers)
-      : ClosestRayResultCallback(from, to), mask_(mask), triggers_(triggers) {
-    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (!Accepts(object, mask_, triggers_)) return false;
-    if (!IsBoxObject(*object)) return true;
-    btScalar fraction;
-    btVector3 normal;
-    if (RayBox(*object, m_rayFromWorld, m_rayToWorld, fraction, normal) && fraction < m_closestHitFraction) {
-      auto* self = const_cast<ClosestRay*>(this);
-      self->m_closestHitFraction = fraction;
-      self->m_collisionObject = object;
-      self->m_hitNormalWorld = normal;
-      self->m_hitPointWorld = m_rayFromWorld.lerp(m_rayToWorld, fraction);
-      self->child = -1;
-    }
-    return false;
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-    child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
-  }
-  int child = -1;
+      : ClosestRayWithBoxes(from, to), mask_(mask), triggers_(triggers) {}
 
  private:
+  bool Accepts(const btBroadphaseProxy&, const btCollisionObject& object) const override {
+    return engine::Accepts(&object, mask_, triggers_);
+  }
   int mask_;
   bool triggers_;
 };

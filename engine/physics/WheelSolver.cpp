@@ -39,38 +39,19 @@ struct Contact {
   float plannedSide = std::nanf("");  // sideways impulse from the axle's joint solve, N s
 };
 
-class WheelRay final : public btCollisionWorld::ClosestRayResultCallback {
+// The wheel's ray: solid objects of the wheel's layer mask, never its own body.
+class WheelRay final : public ClosestRayWithBoxes {
  public:
   WheelRay(const btVector3& from, const btVector3& to, std::uint32_t ownBody, int mask)
-      : ClosestRayResultCallback(from, to), ownBody_(ownBody), mask_(mask) {
-    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    if (!(proxy->m_collisionFilterGroup & mask_)) return false;
-    const auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    const ObjectTag* tag = TagOf(object);
-    if (!tag || tag->kind == ObjectTag::Kind::Trigger) return false;
-    if (tag->bodyKey != 0 && tag->bodyKey == ownBody_) return false;
-    if (!IsBoxObject(*object)) return true;
-    btScalar fraction;
-    btVector3 normal;
-    if (RayBox(*object, m_rayFromWorld, m_rayToWorld, fraction, normal) && fraction < m_closestHitFraction) {
-      auto* self = const_cast<WheelRay*>(this);
-      self->m_closestHitFraction = fraction;
-      self->m_collisionObject = object;
-      self->m_hitNormalWorld = normal;
-      self->m_hitPointWorld = m_rayFromWorld.lerp(m_rayToWorld, fraction);
-      self->child = -1;
-    }
-    return false;
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
-  }
-  int child = -1;
+      : ClosestRayWithBoxes(from, to), ownBody_(ownBody), mask_(mask) {}
 
  private:
+  bool Accepts(const btBroadphaseProxy& proxy, const btCollisionObject& object) const override {
+    if (!(proxy.m_collisionFilterGroup & mask_)) return false;
+    const ObjectTag* tag = TagOf(&object);
+    if (!tag || tag->kind == ObjectTag::Kind::Trigger) return false;
+    return tag->bodyKey == 0 || tag->bodyKey != ownBody_;
+  }
   std::uint32_t ownBody_;
   int mask_;
 };
