@@ -35,6 +35,17 @@ struct CullContext {
   int mask;
   bool spherical;
   std::array<float, 32> limits;
+  std::array<vec3, 6> absNormals;  // of the frustum's planes, for the box test
+
+  // Frustum::Intersects with the planes' absolute normals worked out once per frame.
+  bool InFrustum(const Bounds& box) const {
+    for (size_t i = 0; i < 6; ++i) {
+      const vec4& p = frustum.planes[i];
+      float r = glm::dot(absNormals[i], box.extents);
+      if (glm::dot(vec3(p), box.center) + p.w + r < 0.f) return false;
+    }
+    return true;
+  }
 
   bool WithinDistance(const Bounds& box, int layer) const {
     if (!LayerMask::Contains(mask, layer)) return false;
@@ -43,12 +54,13 @@ struct CullContext {
     float nearest = glm::dot(box.center - eye, forward) - glm::dot(glm::abs(forward), box.extents);
     return nearest <= limit;
   }
-  bool Sees(const Bounds& box, int layer) const { return WithinDistance(box, layer) && frustum.Intersects(box); }
+  bool Sees(const Bounds& box, int layer) const { return WithinDistance(box, layer) && InFrustum(box); }
 };
 
 CullContext MakeContext(Camera& c) {
   CullContext ctx{&c, c.frustum(), c.transform().position(), c.transform().forward(), c.farClipPlane, c.cullingMask,
-                  c.layerCullSpherical, {}};
+                  c.layerCullSpherical, {}, {}};
+  for (size_t i = 0; i < 6; ++i) ctx.absNormals[i] = glm::abs(vec3(ctx.frustum.planes[i]));
   for (int i = 0; i < 32; ++i) {
     float d = c.layerCullDistances[static_cast<size_t>(i)];
     ctx.limits[static_cast<size_t>(i)] = d > 0.f ? std::min(d, ctx.far) : ctx.far;
