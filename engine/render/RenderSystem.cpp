@@ -94,10 +94,10 @@ void CollectOccluders(CameraPass& pass) {
 }
 
 // Draw items of a mesh renderer: one per non-empty submesh with a material, handed to
-// `sink` in submesh order. `box` is the renderer's bounds this frame.
+// `sink` in submesh order. `box` is the renderer's bounds this frame, `mesh` its mesh.
 template <class Sink>
-void AddMeshItems(MeshRenderer& r, const Bounds& box, const vec3& eye, const vec3& forward, Sink&& sink) {
-  const Mesh* mesh = r.mesh();
+void AddMeshItems(MeshRenderer& r, const Mesh* mesh, const Bounds& box, const vec3& eye, const vec3& forward,
+                  Sink&& sink) {
   if (!mesh || mesh->vertexCount() == 0 || !mesh->ValidateCached()) return;
   const glm::mat4& model = r.transform().localToWorldMatrix();
   float distance = glm::dot(box.center - eye, forward);
@@ -144,7 +144,8 @@ bool Cull(Renderer& r, const std::vector<CullContext>& contexts, FrameData& fram
   MeshRenderer* mr = r.AsMeshRenderer();
   bool caster = mr && r.castShadows && !r.batched();
   if (!caster && r.materials.empty()) return false;
-  Bounds box = r.bounds();
+  const Mesh* mesh = nullptr;
+  Bounds box = mr ? mr->BoundsOfMesh(mesh) : r.bounds();
   if (caster) casters.emplace_back(mr, box);
   if (r.materials.empty()) return false;
   int layer = r.gameObject().layer();
@@ -158,7 +159,7 @@ bool Cull(Renderer& r, const std::vector<CullContext>& contexts, FrameData& fram
     auto toPass = [&pass](DrawItem&& item) {
       (IsBlended(*item.material) ? pass.transparent : pass.opaque).push_back(std::move(item));
     };
-    if (mr) AddMeshItems(*mr, box, contexts[i].eye, contexts[i].forward, toPass);
+    if (mr) AddMeshItems(*mr, mesh, box, contexts[i].eye, contexts[i].forward, toPass);
     else if (ps) AddParticleItems(*ps, *pass.camera, toPass);
   }
   ++(seen ? stats.visibleRenderers : stats.culledRenderers);
@@ -399,7 +400,7 @@ void RenderSystem::DrawFrame() {
       for (const auto& [mr, box] : casters) {
         if (!lightBox.Intersects(box)) continue;
         if (!viewerLimits.WithinDistance(box, mr->gameObject().layer())) continue;
-        AddMeshItems(*mr, box, vec3(0.f), Vector3::forward, toShadow);
+        AddMeshItems(*mr, mr->mesh(), box, vec3(0.f), Vector3::forward, toShadow);
       }
       StableSortItems(
           frame.shadow.casters, [](const SortKey& a, const SortKey& b) { return a.mesh < b.mesh; }, scratch);
