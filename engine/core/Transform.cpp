@@ -35,8 +35,13 @@ void Transform::SetLocalScale(const vec3& s) {
 
 const glm::mat4& Transform::localToWorldMatrix() const {
   if (worldDirty_) {
-    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.f), localScale_);
+    // Translation x rotation x scale, written out: the rotation's axes scaled, the
+    // position as the last column (two full matrix products saved on every pose change).
+    glm::mat4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = vec4(localPosition_, 1.f);
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     worldDirty_ = false;
   }

@@ -15,7 +15,12 @@ Mesh* MeshRenderer::mesh() const {
 }
 
 Bounds MeshRenderer::bounds() const {
-  const Mesh* m = mesh();
+  const Mesh* m = nullptr;
+  return BoundsOfMesh(m);
+}
+
+Bounds MeshRenderer::BoundsOfMesh(const Mesh*& m) const {
+  m = mesh();
   const Transform& t = transform();
   if (!m) return Bounds{t.position(), vec3(0.f)};
   if (m == cachedMesh_ && m->version() == cachedMeshVersion_ && t.version() == cachedVersion_) return cachedBounds_;

@@ -17,6 +17,8 @@ class MeshRenderer final : public Renderer {
   Mesh* mesh() const;
   // World bounds of the mesh (a point at the object when there is no mesh).
   Bounds bounds() const override;
+  // The same, also handing back the mesh they were taken from (nullptr when none).
+  Bounds BoundsOfMesh(const Mesh*& mesh) const;
   MeshRenderer* AsMeshRenderer() override { return this; }
 
  private:

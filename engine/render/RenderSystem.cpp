@@ -26,6 +26,23 @@
 namespace engine {
 namespace {
 
+// The absolute normals of a frustum's planes, for box tests against it.
+std::array<vec3, 6> AbsNormals(const Frustum& frustum) {
+  std::array<vec3, 6> out;
+  for (size_t i = 0; i < 6; ++i) out[i] = glm::abs(vec3(frustum.planes[i]));
+  return out;
+}
+
+// Frustum::Intersects with the planes' absolute normals worked out beforehand.
+bool BoxInFrustum(const Frustum& frustum, const std::array<vec3, 6>& absNormals, const Bounds& box) {
+  for (size_t i = 0; i < 6; ++i) {
+    const vec4& p = frustum.planes[i];
+    float r = glm::dot(absNormals[i], box.extents);
+    if (glm::dot(vec3(p), box.center) + p.w + r < 0.f) return false;
+  }
+  return true;
+}
+
 // A camera's culling data, computed once per frame.
 struct CullContext {
   Camera* camera;
@@ -35,6 +52,8 @@ struct CullContext {
   int mask;
   bool spherical;
   std::array<float, 32> limits;
+  std::array<vec3, 6> absNormals;  // of the frustum's planes, for the box test
+
 
   bool WithinDistance(const Bounds& box, int layer) const {
     if (!LayerMask::Contains(mask, layer)) return false;
@@ -43,12 +62,13 @@ struct CullContext {
     float nearest = glm::dot(box.center - eye, forward) - glm::dot(glm::abs(forward), box.extents);
     return nearest <= limit;
   }
-  bool Sees(const Bounds& box, int layer) const { return WithinDistance(box, layer) && frustum.Intersects(box); }
+  bool Sees(const Bounds& box, int layer) const { return WithinDistance(box, layer) && BoxInFrustum(frustum, absNormals, box); }
 };
 
 CullContext MakeContext(Camera& c) {
   CullContext ctx{&c, c.frustum(), c.transform().position(), c.transform().forward(), c.farClipPlane, c.cullingMask,
-                  c.layerCullSpherical, {}};
+                  c.layerCullSpherical, {}, {}};
+  ctx.absNormals = AbsNormals(ctx.frustum);
   for (int i = 0; i < 32; ++i) {
     float d = c.layerCullDistances[static_cast<size_t>(i)];
     ctx.limits[static_cast<size_t>(i)] = d > 0.f ? std::min(d, ctx.far) : ctx.far;
@@ -81,10 +101,11 @@ void CollectOccluders(CameraPass& pass) {
                    [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
 }
 
-// Draw items of a mesh renderer: one per non-empty submesh with a material.
-// `box` is the renderer's bounds this frame.
-void AddMeshItems(MeshRenderer& r, const Bounds& box, const vec3& eye, const vec3& forward, std::vector<DrawItem>& out) {
-  const Mesh* mesh = r.mesh();
+// Draw items of a mesh renderer: one per non-empty submesh with a material, handed to
+// `sink` in submesh order. `box` is the renderer's bounds this frame, `mesh` its mesh.
+template <class Sink>
+void AddMeshItems(MeshRenderer& r, const Mesh* mesh, const Bounds& box, const vec3& eye, const vec3& forward,
+                  Sink&& sink) {
   if (!mesh || mesh->vertexCount() == 0 || !mesh->ValidateCached()) return;
   const glm::mat4& model = r.transform().localToWorldMatrix();
   float distance = glm::dot(box.center - eye, forward);
@@ -101,12 +122,13 @@ void AddMeshItems(MeshRenderer& r, const Bounds& box, const vec3& eye, const vec
     item.shaderKey = m->shaderIndex();
     item.sortingOrder = r.sortingOrder;
     item.receiveShadows = r.receiveShadows;
-    item.occluder = RenderSettings::occluderPrepass && IsOccluder(r.bounds(), *m);
-    out.push_back(std::move(item));
+    item.occluder = RenderSettings::occluderPrepass && IsOccluder(box, *m);
+    sink(std::move(item));
   }
 }
 
-void AddParticleItems(ParticleSystem& p, Camera& cam, std::vector<DrawItem>& out) {
+template <class Sink>
+void AddParticleItems(ParticleSystem& p, Camera& cam, Sink&& sink) {
   const Material* m = MaterialFor(p, 0);
   if (!m || p.particleCount() == 0) return;
   auto mesh = std::make_shared<Mesh>("Particles");
@@ -120,17 +142,18 @@ void AddParticleItems(ParticleSystem& p, Camera& cam, std::vector<DrawItem>& out
   item.receiveShadows = false;
   item.transient = true;
   item.keepAlive = std::move(mesh);
-  out.push_back(std::move(item));
+  sink(std::move(item));
 }
 
 // Culls one renderer against every camera, adding its draw items to the passes that see it
 // (and it to the shadow casters when it may cast). True when some camera sees it.
 bool Cull(Renderer& r, const std::vector<CullContext>& contexts, FrameData& frame,
-          std::vector<std::pair<MeshRenderer*, Bounds>>& casters, std::vector<DrawItem>& items, FrameStats& stats) {
+          std::vector<std::pair<MeshRenderer*, Bounds>>& casters, FrameStats& stats) {
   MeshRenderer* mr = r.AsMeshRenderer();
   bool caster = mr && r.castShadows && !r.batched();
   if (!caster && r.materials.empty()) return false;
-  Bounds box = r.bounds();
+  const Mesh* mesh = nullptr;
+  Bounds box = mr ? mr->BoundsOfMesh(mesh) : r.bounds();
   if (caster) casters.emplace_back(mr, box);
   if (r.materials.empty()) return false;
   int layer = r.gameObject().layer();
@@ -141,42 +164,84 @@ bool Cull(Renderer& r, const std::vector<CullContext>& contexts, FrameData& fram
     seen = true;
     if (r.batched()) continue;
     CameraPass& pass = frame.cameras[i];
-    items.clear();
-    if (mr) AddMeshItems(*mr, box, contexts[i].eye, contexts[i].forward, items);
-    else if (ps) AddParticleItems(*ps, *pass.camera, items);
-    for (auto& item : items) (IsBlended(*item.material) ? pass.transparent : pass.opaque).push_back(std::move(item));
+    auto toPass = [&pass](DrawItem&& item) {
+      (IsBlended(*item.material) ? pass.transparent : pass.opaque).push_back(std::move(item));
+    };
+    if (mr) AddMeshItems(*mr, mesh, box, contexts[i].eye, contexts[i].forward, toPass);
+    else if (ps) AddParticleItems(*ps, *pass.camera, toPass);
   }
   ++(seen ? stats.visibleRenderers : stats.culledRenderers);
   return seen;
 }
 
-// Stable-sorts the items by `before`, moving each item once: the comparisons run on indices.
-template <class Less>
-void StableSortItems(std::vector<DrawItem>& list, Less before) {
-  if (list.size() < 2) return;
-  std::vector<std::uint32_t> order(list.size());
-  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return before(list[a], list[b]); });
+// What the sorts compare, copied out of a draw item so the comparisons read a small,
+// contiguous array instead of the items.
+struct SortKey {
+  std::uint64_t materialId;
+  const Mesh* mesh;
+  int queue, sortingOrder, shaderKey;
+  float distance;
+  std::uint32_t index;  // of the item in its list
+};
+
+}  // namespace
+
+// Lists kept between frames so that culling and sorting allocate nothing once they have
+// grown to the scene's size.
+struct RenderSystem::DrawScratch {
+  std::vector<std::vector<DrawItem>> spareLists;
+  std::vector<SortKey> keys;
   std::vector<DrawItem> sorted;
+  std::vector<CullContext> contexts;
+
+  std::vector<DrawItem> TakeList() {
+    if (spareLists.empty()) return {};
+    std::vector<DrawItem> list = std::move(spareLists.back());
+    spareLists.pop_back();
+    return list;
+  }
+  void GiveBack(std::vector<DrawItem>& list) {
+    if (list.capacity() == 0) return;  // nothing worth keeping
+    list.clear();
+    spareLists.push_back(std::move(list));
+  }
+};
+
+namespace {
+using DrawScratch = RenderSystem::DrawScratch;
+
+// Stable-sorts the items by `before` (which compares their SortKeys), moving each item once.
+template <class Less>
+void StableSortItems(std::vector<DrawItem>& list, Less before, DrawScratch& scratch) {
+  if (list.size() < 2) return;
+  std::vector<SortKey>& keys = scratch.keys;
+  keys.resize(list.size());
+  for (std::uint32_t i = 0; i < keys.size(); ++i) {
+    const DrawItem& item = list[i];
+    keys[i] = SortKey{item.material->id(), item.mesh, item.queue, item.sortingOrder, item.shaderKey, item.distance, i};
+  }
+  std::stable_sort(keys.begin(), keys.end(), before);
+  std::vector<DrawItem>& sorted = scratch.sorted;
+  sorted.clear();
   sorted.reserve(list.size());
-  for (std::uint32_t i : order) sorted.push_back(std::move(list[i]));
-  list = std::move(sorted);
+  for (const SortKey& key : keys) sorted.push_back(std::move(list[key.index]));
+  list.swap(sorted);
+  sorted.clear();
 }
 
-void SortPass(CameraPass& pass) {
-  StableSortItems(pass.opaque, [](const DrawItem& a, const DrawItem& b) {
+void SortPass(CameraPass& pass, DrawScratch& scratch) {
+  StableSortItems(pass.opaque, [](const SortKey& a, const SortKey& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     if (a.shaderKey != b.shaderKey) return a.shaderKey < b.shaderKey;
-    if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
+    if (a.materialId != b.materialId) return a.materialId < b.materialId;
     return a.distance < b.distance;
-  });
-  StableSortItems(pass.transparent, [](const DrawItem& a, const DrawItem& b) {
+  }, scratch);
+  StableSortItems(pass.transparent, [](const SortKey& a, const SortKey& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.distance > b.distance;
-  });
+  }, scratch);
 }
 
 // An orthographic box along the sun that covers the first shadowDistance metres of the
@@ -220,7 +285,8 @@ void GatherPointLights(FrameData& frame) {
 }
 }  // namespace
 
-RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
+    : backend_(std::move(backend)), scratch_(std::make_unique<DrawScratch>()) {
   RegisterRenderScript();
 }
 RenderSystem::~RenderSystem() = default;
@@ -263,7 +329,9 @@ void RenderSystem::DrawFrame() {
   frame.msaa = DeviceInfo::antiAliasing();
   FrameStats stats;
 
-  std::vector<CullContext> contexts;
+  DrawScratch& scratch = *scratch_;
+  std::vector<CullContext>& contexts = scratch.contexts;
+  contexts.clear();
   for (Camera* c : Camera::allCameras()) {
     if (c->pixelWidth() <= 0 || c->pixelHeight() <= 0) continue;
     contexts.push_back(MakeContext(*c));
@@ -276,6 +344,9 @@ void RenderSystem::DrawFrame() {
     pass.clearFlags = c->clearFlags;
     pass.background = c->backgroundColor;
     if (c->clearFlags == CameraClearFlags::Skybox && RenderSettings::skybox) pass.sky = RenderSettings::skybox.get();
+    pass.opaque = scratch.TakeList();
+    pass.prepass = scratch.TakeList();
+    pass.transparent = scratch.TakeList();
     frame.cameras.push_back(std::move(pass));
   }
   stats.cameras = static_cast<int>(frame.cameras.size());
@@ -291,9 +362,8 @@ void RenderSystem::DrawFrame() {
   // drawn; callbacks may disable or destroy renderers, so they are held through handles.
   std::vector<Ref<Renderer>>& changed = visibilityChanges_;
   changed.clear();
-  std::vector<DrawItem> items;
   for (Renderer* r : Renderer::All()) {
-    bool seen = r->isActiveAndEnabled() && Cull(*r, contexts, frame, casters, items, stats);
+    bool seen = r->isActiveAndEnabled() && Cull(*r, contexts, frame, casters, stats);
     if (seen == r->isVisible()) continue;
     if (seen) r->SetVisibleThisFrame();
     changed.emplace_back(r);
@@ -304,7 +374,7 @@ void RenderSystem::DrawFrame() {
     lastTransparent_ = std::max(lastTransparent_, pass.transparent.size());
   }
   for (auto& pass : frame.cameras) {
-    SortPass(pass);
+    SortPass(pass, scratch);
     CollectOccluders(pass);
   }
 
@@ -327,22 +397,22 @@ void RenderSystem::DrawFrame() {
       glm::mat4 m = glm::transpose(frame.shadow.lightViewProjection);
       lightBox.planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
       for (vec4& p : lightBox.planes) p /= std::max(glm::length(vec3(p)), 1e-12f);
+      const std::array<vec3, 6> lightAbsNormals = AbsNormals(lightBox);
       // Casters: inside the light's box and not beyond the viewer's distance for their layer
       // (what the viewer does not draw casts no shadow).
       CullContext viewerLimits = MakeContext(*viewer);
+      frame.shadow.casters = scratch.TakeList();
+      auto toShadow = [&frame](DrawItem&& item) {
+        bool sky = item.queue <= RenderQueue::Background && item.material->shader() == "Sky";
+        if (!IsBlended(*item.material) && !sky) frame.shadow.casters.push_back(std::move(item));
+      };
       for (const auto& [mr, box] : casters) {
-        if (!lightBox.Intersects(box)) continue;
+        if (!BoxInFrustum(lightBox, lightAbsNormals, box)) continue;
         if (!viewerLimits.WithinDistance(box, mr->gameObject().layer())) continue;
-        items.clear();
-        AddMeshItems(*mr, box, vec3(0.f), Vector3::forward, items);
-        for (auto& item : items) {
-          bool sky = item.queue <= RenderQueue::Background && item.material->shader() == "Sky";
-          if (!IsBlended(*item.material) && !sky) {
-            frame.shadow.casters.push_back(std::move(item));
-          }
-        }
+        AddMeshItems(*mr, mr->mesh(), box, vec3(0.f), Vector3::forward, toShadow);
       }
-      StableSortItems(frame.shadow.casters, [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
+      StableSortItems(
+          frame.shadow.casters, [](const SortKey& a, const SortKey& b) { return a.mesh < b.mesh; }, scratch);
     }
   }
   GatherPointLights(frame);
@@ -392,8 +462,19 @@ void RenderSystem::DrawFrame() {
   last_ = stats;
   if (recording_) recorder_.Add(stats);
 
+  RecycleLists(frame);
   for (auto& h : changed) {
     if (Renderer* r = h.get()) r->ResolveVisibility();
+  }
+}
+
+void RenderSystem::RecycleLists(FrameData& frame) {
+  DrawScratch& scratch = *scratch_;
+  scratch.GiveBack(frame.shadow.casters);
+  for (CameraPass& pass : frame.cameras) {
+    scratch.GiveBack(pass.opaque);
+    scratch.GiveBack(pass.prepass);
+    scratch.GiveBack(pass.transparent);
   }
 }
 

@@ -27,6 +27,7 @@ class Window;
 class RenderBackend;
 class MeshRenderer;
 class Renderer;
+struct FrameData;
 
 class RenderSystem final : public EngineSystem {
  public:
@@ -74,9 +75,13 @@ class RenderSystem final : public EngineSystem {
   // Merge renderers flagged isStatic automatically on the first frame after they appear.
   bool autoStaticBatching = true;
 
+  struct DrawScratch;
+
  private:
   explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
   void DrawFrame();
+  // Hands the frame's draw lists back to the scratch for the next frame.
+  void RecycleLists(FrameData& frame);
   void WritePendingScreenshot();
 
   std::unique_ptr<RenderBackend> backend_;
@@ -91,6 +96,7 @@ class RenderSystem final : public EngineSystem {
   // Scratch lists kept between frames so drawing allocates little.
   std::vector<std::pair<MeshRenderer*, Bounds>> shadowCandidates_;  // with their bounds
   std::vector<Ref<Renderer>> visibilityChanges_;
+  std::unique_ptr<DrawScratch> scratch_;
   size_t lastOpaque_ = 0, lastTransparent_ = 0;
 };
 
