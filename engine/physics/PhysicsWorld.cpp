@@ -479,8 +479,9 @@ void PhysicsWorld::SyncIn() {
     }
   }
   for (auto& e : colliders_) {
+    if (!e->object) continue;  // a body's child collider moves with its body
     Collider* c = e->collider.get();
-    if (!c || !e->object) continue;
+    if (!c) continue;
     if (layersMoved && c->gameObject().layer() != e->tag->layer) {
       RemoveOwnObject(*e);
       AddOwnObject(*e);

@@ -68,6 +68,32 @@ TEST_F(PhysicsEventsTest, TriggerReportsEnterThenStaysThenExitToBothSides) {
   EXPECT_EQ(zoneLog.stays, stays) << "no stays after the exit";
 }
 
+TEST_F(PhysicsEventsTest, ColliderDisabledBetweenStepsStartsItsContactsAfresh) {
+  GameObject& zone = GameObject::Create("Zone");
+  auto& box = zone.AddComponent<BoxCollider>();
+  box.SetSize(vec3(2.f));
+  box.SetIsTrigger(true);
+  Recorder& zoneLog = Record(zone);
+  Physics::SetGravity(vec3(0.f));
+  Rigidbody& ball = MakeBall("Ball", vec3(0.f), 0.25f);
+  Record(ball.gameObject());
+  RunSeconds(0.2f);
+  ASSERT_EQ(g_events.size(), 2u);
+  ASSERT_EQ(Count("Zone.TriggerEnter:Ball"), 1u);
+  Collider& ballCollider = *ball.gameObject().GetComponent<Collider>();
+  ballCollider.SetEnabled(false);
+  ballCollider.SetEnabled(true);
+  int stays = zoneLog.stays;
+  StepOnce();
+  EXPECT_EQ(Count("Zone.TriggerEnter:Ball"), 2u) << "the dropped pair enters again";
+  EXPECT_EQ(Count("Ball.TriggerEnter:Zone"), 2u);
+  EXPECT_EQ(g_events.size(), 4u) << "with no exit";
+  EXPECT_EQ(zoneLog.stays, stays);
+  RunSeconds(0.2f);
+  EXPECT_GT(zoneLog.stays, stays) << "and then stays";
+  EXPECT_EQ(g_events.size(), 4u);
+}
+
 TEST_F(PhysicsEventsTest, StaticTriggerIgnoresStaticColliders) {
   MakeGround();
   GameObject& zone = GameObject::Create("Zone");
