@@ -7,6 +7,7 @@
 #include "data/Table_UserCar.h"
 #include "data/Table_UserCarColor.h"
 #include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "progress/PlayerPossessData.h"
 
 using VantorData::Table_Car;
@@ -14,13 +15,7 @@ using VantorData::Table_UserCar;
 
 const std::array<std::string, 8> PlayerCarManage::CAR_NAME = {"Lykan", "RollsRoyce", "Hummer",      "Dodge",
                                                               "GMC",   "Lamborghini", "Bentley", "Porsche"};
-PlayerCarManage::IntDelegate PlayerCarManage::OnSuccessPurchaseCar;
-PlayerCarManage::LevelUpCarDeletegate PlayerCarManage::OnSuccessLevelUpCar;
-
-void PlayerCarManage::Reset() {
-  OnSuccessPurchaseCar.Clear();
-  OnSuccessLevelUpCar.Clear();
-}
+void PlayerCarManage::Reset() { PlayerCarEvents::Reset(); }
 
 namespace {
 
@@ -61,8 +56,11 @@ int PlayerCarManage::PurchaseCarOfMoney(int carID) {
   }
   const int price = Table_Car::PurchasePriceMoneyNum(carID);
   if (PlayerPossessData::GetMoneyNum(currency) < price) return currency == MoneyType::Gold ? 1 : 2;
-  Table_UserCar::RecordPurchaseState(carID, true);
-  PlayerPossessData::ReduceMoneyNum(currency, price);
+  {
+    engine::PlayerPrefs::Transaction transaction;
+    Table_UserCar::RecordPurchaseState(carID, true);
+    PlayerPossessData::ReduceMoneyNum(currency, price);
+  }
   OnSuccessPurchaseCar.Raise(carID);
   return 0;
 }
@@ -71,8 +69,11 @@ bool PlayerCarManage::PurchaseCarOfCarPoint(int carID) {
   if (!OwnedRecord(carID, "PurchaseCarOfCarPoint")) return false;
   const int price = Table_Car::PurchasePriceCarPoint(carID);
   if (PlayerPossessData::GetCarTypePoints(carID) < price) return false;
-  Table_UserCar::RecordPurchaseState(carID, true);
-  PlayerPossessData::ReduceCarTypePoints(carID, price);
+  {
+    engine::PlayerPrefs::Transaction transaction;
+    Table_UserCar::RecordPurchaseState(carID, true);
+    PlayerPossessData::ReduceCarTypePoints(carID, price);
+  }
   OnSuccessPurchaseCar.Raise(carID);
   return true;
 }
@@ -86,16 +87,18 @@ bool PlayerCarManage::LevelUpCarSyetem(TechnologyPointType type, int playerCarID
   const int carPoints = Table_Car::UpgradePriceCarPoint(playerCarID, grade + 1);
   const int gold = Table_Car::UpgradePriceGoldNum(playerCarID, grade + 1);
   if (PlayerPossessData::GetTechnologyPoints(type) < technology) return false;
-  if (gold <= 0) {
-    if (PlayerPossessData::GetCarTypePoints(playerCarID) < carPoints) return false;
+  const bool payInCarPoints = gold <= 0;
+  if (payInCarPoints && PlayerPossessData::GetCarTypePoints(playerCarID) < carPoints) return false;
+  if (!payInCarPoints && PlayerPossessData::GetMoneyNum(MoneyType::Gold) < gold) return false;
+  {
+    engine::PlayerPrefs::Transaction transaction;
     Table_UserCar::RecordTechnologyGrade(type, playerCarID, grade + 1);
     PlayerPossessData::ReduceTechnologyPoints(type, technology);
-    PlayerPossessData::ReduceCarTypePoints(playerCarID, carPoints);
-  } else {
-    if (PlayerPossessData::GetMoneyNum(MoneyType::Gold) < gold) return false;
-    Table_UserCar::RecordTechnologyGrade(type, playerCarID, grade + 1);
-    PlayerPossessData::ReduceTechnologyPoints(type, technology);
-    PlayerPossessData::ReduceMoneyNum(MoneyType::Gold, gold);
+    if (payInCarPoints) {
+      PlayerPossessData::ReduceCarTypePoints(playerCarID, carPoints);
+    } else {
+      PlayerPossessData::ReduceMoneyNum(MoneyType::Gold, gold);
+    }
   }
   OnSuccessLevelUpCar.Raise(type, playerCarID, grade);
   return true;
@@ -113,6 +116,7 @@ bool PlayerCarManage::UnlockCarColor(int carID, int printColorID) {
     return false;
   }
   if (PlayerPossessData::GetMoneyNum(MoneyType::Gold) <= UNLOCKGLODNUM) return false;
+  engine::PlayerPrefs::Transaction transaction;
   PlayerPossessData::ReduceMoneyNum(MoneyType::Gold, UNLOCKGLODNUM);
   VantorData::Table_UserCarColor::RecordCarColorUnlockState(carID, printColorID);
   return true;

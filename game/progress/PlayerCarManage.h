@@ -2,7 +2,8 @@
 // The player's cars: names by car id (index = car id - 1), in the game's fixed order, and
 // the rules by which the player buys cars, upgrades their Power, Control and Brake grades
 // and unlocks paint colours, paying from PlayerPossessData at the car table's prices and
-// recording the result in the owned-car tables (each saves at once).
+// recording the result in the owned-car tables. Each purchase, upgrade or unlock saves
+// its payment and its record in one write, so a crash never keeps one without the other.
 //
 // Purchases of a car already owned and unlocks of a colour already unlocked are refused
 // (logged, nothing paid), so a stray second request never charges the player twice.
@@ -12,6 +13,7 @@
 
 #include "data/GameEnums.h"
 #include "engine/core/Event.h"
+#include "progress/PlayerCarEvents.h"
 
 class PlayerCarManage {
  public:
@@ -19,11 +21,13 @@ class PlayerCarManage {
   static const std::array<std::string, 8> CAR_NAME;
   static constexpr int UNLOCKGLODNUM = 5000;  // gold per paint colour
 
+  // The shop's success events are the ones of PlayerCarEvents, where the achievements and
+  // the analytics listen; these names reach the same events.
   using IntDelegate = engine::Event<int>;
   // (technologyPointType, carID, grade before the upgrade)
   using LevelUpCarDeletegate = engine::Event<TechnologyPointType, int, int>;
-  static IntDelegate OnSuccessPurchaseCar;
-  static LevelUpCarDeletegate OnSuccessLevelUpCar;
+  static inline IntDelegate& OnSuccessPurchaseCar = PlayerCarEvents::OnSuccessPurchaseCar;
+  static inline LevelUpCarDeletegate& OnSuccessLevelUpCar = PlayerCarEvents::OnSuccessLevelUpCar;
 
   // 0 bought, 1 not enough gold, 2 not enough diamonds, 3 error (no such car, a price
   // currency other than gold or diamonds, or the car is already owned).

@@ -86,6 +86,7 @@ class RewardsTest : public FrameTest {
     FristShowFullScreenSmall::IsShowFullScreenSmall = false;
     HideFakeLoading::IsHideFakeLoading = false;
     VantorData::Table_DailyGift::Reset();
+    VantorData::Table_Car::Data_Car.clear();
     AchievementData::Reset();
     TreasureBoxPointsData::Reset();
   }

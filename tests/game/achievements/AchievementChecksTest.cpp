@@ -16,13 +16,32 @@
 #include "game/achievements/AchievementFixture.h"
 #include "minigames/SmallGameEvents.h"
 #include "progress/DailyGiftManage.h"
-#include "progress/PlayerCarEvents.h"
+#include "progress/PlayerCarManage.h"
+#include "data/Table_Car.h"
+#include "data/Table_UserCar.h"
 #include "world/CrashEvents.h"
 
 using Detect = AchievementDetectType;
 using Record = AchievementStatisicsRecord;
 
 namespace {
+// Every car at 100 gold and one technology point a grade, bought with gold.
+void StockTheCarShop() {
+  auto& rows = VantorData::Table_Car::Data_Car;
+  rows.clear();
+  for (int car = 1; car <= 8; ++car) {
+    for (int grade = 1; grade <= 10; ++grade) {
+      VantorData::CarStruct row;
+      row.carTableID = (car - 1) * 10 + grade;
+      row.carID = car;
+      row.gradeID = grade;
+      row.upgradeGoldNum = 100;
+      rows.push_back(row);
+    }
+  }
+  VantorData::Table_UserCar::LoadData();
+}
+
 // Every scene the checks care about, each with an AchievementSetting as the scenes carry.
 void RegisterScenes() {
   for (const std::string* name : {&SceneLoadingManage::Main, &SceneLoadingManage::City, &SceneLoadingManage::Seaport,
@@ -161,14 +180,20 @@ TEST_F(AchievementChecksTest, EventsOfTheShopsBoxesPropsAndMiniGamesFeedTheirSta
   PlayerPossessData::ReduceMoneyNum(MoneyType::Gold, 1000);
   EXPECT_EQ(Record::GetAchievementGoldNum(), 1200);
   EXPECT_TRUE(Completed(19));
-  PlayerCarEvents::OnSuccessPurchaseCar.Raise(4);
+  // The car shop itself: a purchase and two upgrades of car 4, 100 gold and a technology
+  // point each.
+  StockTheCarShop();
+  PlayerPossessData::AddMoneyNum(MoneyType::Gold, 200);
+  PlayerPossessData::AddTechnologyPoints(TechnologyPointType::Brake, 1);
+  PlayerPossessData::AddTechnologyPoints(TechnologyPointType::Power, 1);
+  ASSERT_EQ(PlayerCarManage::PurchaseCarOfMoney(4), 0);
   EXPECT_EQ(Record::GetPossessCarNumber(), 2);
   EXPECT_TRUE(Completed(20));
   EXPECT_TRUE(AchievementManage::CheckDetectCompleteState(Detect::FirstUnlockCar));
-  PlayerCarEvents::OnSuccessLevelUpCar.Raise(TechnologyPointType::Brake, 4, 2);
+  ASSERT_TRUE(PlayerCarManage::LevelUpCarSyetem(TechnologyPointType::Brake, 4));
   EXPECT_EQ(Record::GetBrakeUpgradeNum(), 1);
   EXPECT_FALSE(Completed(21));
-  PlayerCarEvents::OnSuccessLevelUpCar.Raise(TechnologyPointType::Power, 4, 1);
+  ASSERT_TRUE(PlayerCarManage::LevelUpCarSyetem(TechnologyPointType::Power, 4));
   EXPECT_TRUE(Completed(21));
   EXPECT_TRUE(AchievementManage::CheckDetectCompleteState(Detect::FirstUpgradeCar));
   AchievementHooks::OnTrialUseTrailer.Raise();
