@@ -23,6 +23,10 @@ class MeshRenderer final : public Renderer {
 
  private:
   mutable Ref<MeshFilter> filter_;  // the object's filter, found once
+  // Its mesh, taken when MeshFilter::Changes() last moved: no filter can have dropped or
+  // swapped its mesh while the count stands still.
+  mutable Mesh* mesh_ = nullptr;
+  mutable std::uint64_t filterChangesSeen_ = ~std::uint64_t{0};
   mutable unsigned cachedVersion_ = ~0u;
   mutable std::uint64_t cachedMeshVersion_ = 0;
   mutable const Mesh* cachedMesh_ = nullptr;
