@@ -1,6 +1,7 @@
 #pragma once
 // Draws the mesh of the object's MeshFilter with one material per submesh.
 #include "engine/core/Object.h"
+#include "engine/core/PooledAllocation.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ class MeshFilter;
 
 class MeshRenderer final : public Renderer {
  public:
+  VANTOR_POOLED_ALLOCATION(MeshRenderer)
   MeshRenderer() = default;
   explicit MeshRenderer(std::shared_ptr<Material> material) { materials.push_back(std::move(material)); }
 
