@@ -7,6 +7,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/PooledAllocation.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ enum class Space { World, Self };
 
 class Transform final : public Component {
  public:
+  VANTOR_POOLED_ALLOCATION(Transform)
   Transform() = default;
   ~Transform() override;
 
