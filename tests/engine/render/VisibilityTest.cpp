@@ -232,6 +232,23 @@ TEST_F(VisibilityTest, ChangesOfTheMeshFilterShowInTheNextFrame) {
   EXPECT_EQ(Stats().drawCalls, 1);
 }
 
+TEST_F(VisibilityTest, MovingAnObjectToAMaskedLayerHidesItInTheNextFrame) {
+  Camera& cam = MakeCamera();
+  cam.cullingMask = ~(1 << 5);
+  GameObject& box = MakeBox(vec3(0, 0, 5), Colour(vec4(1)));
+  auto& probe = box.AddComponent<VisibilityProbe>();
+  RunFrames(1);
+  EXPECT_EQ(probe.visible, 1);
+  box.SetLayer(5);
+  RunFrames(1);
+  EXPECT_EQ(probe.invisible, 1);
+  EXPECT_EQ(Stats().drawCalls, 0);
+  box.SetLayer(0);
+  RunFrames(1);
+  EXPECT_EQ(probe.visible, 2);
+  EXPECT_EQ(Stats().drawCalls, 1);
+}
+
 class StaticBatchingTest : public vtest::NullRenderTest {};
 
 TEST_F(StaticBatchingTest, UnmovingBoxesOfOneMaterialBecomeOneDrawCall) {
