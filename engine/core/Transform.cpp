@@ -9,6 +9,7 @@
 namespace engine {
 
 Transform::~Transform() {
+  SetChangeList(nullptr);
   DetachFromParent();
   for (Transform* child : children_) child->parent_ = nullptr;
 }
@@ -17,7 +18,23 @@ void Transform::MarkDirty() {
   worldDirty_ = true;
   hasChanged = true;
   ++version_;
+  if (changeList_ && !listed_) {
+    listed_ = true;
+    changeList_->push_back(this);
+  }
   for (Transform* child : children_) child->MarkDirty();
+}
+
+void Transform::SetChangeList(std::vector<Transform*>* list) {
+  if (list == changeList_) return;
+  if (listed_) std::erase(*changeList_, this);
+  listed_ = false;
+  changeList_ = list;
+}
+
+void Transform::ClearChangeList(std::vector<Transform*>& list) {
+  for (Transform* t : list) t->listed_ = false;
+  list.clear();
 }
 
 void Transform::SetLocalPosition(const vec3& p) {

@@ -7,6 +7,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/PooledAllocation.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ enum class Space { World, Self };
 
 class Transform final : public Component {
  public:
+  VANTOR_POOLED_ALLOCATION(Transform)
   Transform() = default;
   ~Transform() override;
 
@@ -79,6 +81,14 @@ class Transform final : public Component {
   // Counts changes of this transform's world pose (including those from above).
   unsigned version() const { return version_; }
 
+  // --- change list ---
+  // While a list is set, the first change of the world pose after the list was last cleared
+  // puts this transform on it, so that the list's owner (the physics world) can find what
+  // moved without asking every transform it placed. The owner sets nullptr before it goes.
+  void SetChangeList(std::vector<Transform*>* list);
+  // Empties a change list; its transforms report their next change again.
+  static void ClearChangeList(std::vector<Transform*>& list);
+
  private:
   void MarkDirty();
   void DetachFromParent();
@@ -90,7 +100,9 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
   mutable glm::mat4 world_{1.f};
   mutable bool worldDirty_ = true;
+  bool listed_ = false;  // on changeList_ since it was last cleared
   unsigned version_ = 0;
+  std::vector<Transform*>* changeList_ = nullptr;
 };
 
 }  // namespace engine

@@ -249,6 +249,7 @@ void PhysicsWorld::AddOwnObject(ColliderEntry& e) {
   if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   e.object->setCollisionFlags(flags);
   if (rb) e.object->setActivationState(DISABLE_DEACTIVATION);
+  WatchTransform(e);
   const PhysicMaterial& m = MaterialOf(&c);
   e.object->setFriction(m.dynamicFriction);
   e.object->setRestitution(m.bounciness);
@@ -263,7 +264,34 @@ void PhysicsWorld::RemoveOwnObject(ColliderEntry& e) {
     dynamics_->removeCollisionObject(e.object.get());
     e.object.reset();
   }
+  UnwatchTransform(e);
   e.tag.reset();
+}
+
+void PhysicsWorld::WatchTransform(ColliderEntry& e) {
+  Transform& t = e.collider->transform();
+  e.watched = &t;
+  e.watchKey = &t;
+  ownObjectsByTransform_.emplace(&t, &e);
+  t.SetChangeList(&movedTransforms_);
+}
+
+void PhysicsWorld::UnwatchTransform(ColliderEntry& e) {
+  if (!e.watchKey) return;
+  bool others = false;
+  auto [it, last] = ownObjectsByTransform_.equal_range(e.watchKey);
+  while (it != last) {
+    if (it->second == &e) {
+      it = ownObjectsByTransform_.erase(it);
+    } else {
+      others = true;
+      ++it;
+    }
+  }
+  // A transform already destroyed left its change list on the way.
+  if (Transform* t = e.watched.get(); t && !others) t->SetChangeList(nullptr);
+  e.watched.reset();
+  e.watchKey = nullptr;
 }
 
 void PhysicsWorld::UpdateOwnObjectPose(ColliderEntry& e) {
@@ -478,16 +506,44 @@ void PhysicsWorld::SyncIn() {
       }
     }
   }
+  if (layersMoved) {
+    SyncEveryOwnObject();
+  } else {
+    PlaceMovedOwnObjects();
+  }
+}
+
+void PhysicsWorld::SyncEveryOwnObject() {
   for (auto& e : colliders_) {
     if (!e->object) continue;  // a body's child collider moves with its body
     Collider* c = e->collider.get();
     if (!c) continue;
-    if (layersMoved && c->gameObject().layer() != e->tag->layer) {
+    if (c->gameObject().layer() != e->tag->layer) {
       RemoveOwnObject(*e);
       AddOwnObject(*e);
       continue;
     }
     if (c->transform().version() != e->syncedVersion) UpdateOwnObjectPose(*e);
+  }
+  Transform::ClearChangeList(movedTransforms_);
+}
+
+void PhysicsWorld::PlaceMovedOwnObjects() {
+  if (movedTransforms_.empty()) return;
+  // In the order of the collider list: the broadphase makes new pairs in the order the
+  // boxes move.
+  movedEntries_.clear();
+  for (const Transform* t : movedTransforms_) {
+    auto [it, last] = ownObjectsByTransform_.equal_range(t);
+    for (; it != last; ++it) {
+      if (Collider* c = it->second->collider.get()) movedEntries_.push_back(colliderIndex_.at(c));
+    }
+  }
+  Transform::ClearChangeList(movedTransforms_);
+  std::sort(movedEntries_.begin(), movedEntries_.end());
+  for (size_t i : movedEntries_) {
+    ColliderEntry& e = *colliders_[i];
+    if (e.object && e.collider->transform().version() != e.syncedVersion) UpdateOwnObjectPose(e);
   }
 }
 

@@ -19,6 +19,7 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class Transform;
 class WheelCollider;
 class ContactTracker;
 
@@ -45,6 +46,9 @@ struct ColliderEntry {
   std::unique_ptr<ObjectTag> tag;
   unsigned syncedVersion = ~0u;
   vec3 syncedScale{1.f};
+  // The transform that reports its changes for the own object (set while there is one).
+  Ref<Transform> watched;
+  const Transform* watchKey = nullptr;  // the same, as the key it is filed under
 };
 
 struct BodyEntry {
@@ -96,6 +100,11 @@ class PhysicsWorld {
   void ReattachSubtree(Rigidbody& rb);
   void RecomputeSprungMasses(BodyEntry& b);
   void SyncIn();
+  // Own objects: all of them (layers changed), or only those whose transform changed.
+  void SyncEveryOwnObject();
+  void PlaceMovedOwnObjects();
+  void WatchTransform(ColliderEntry& e);
+  void UnwatchTransform(ColliderEntry& e);
   void SyncOut();
   void SolveWheels(float dt);
   void RecordPreStep();
@@ -111,6 +120,11 @@ class PhysicsWorld {
 
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
   std::unordered_map<const Collider*, size_t> colliderIndex_;
+  // Own objects by the transform that places them, and the transforms that changed since the
+  // last sync (their change list): the sync places only the objects of those.
+  std::unordered_multimap<const Transform*, ColliderEntry*> ownObjectsByTransform_;
+  std::vector<Transform*> movedTransforms_;
+  std::vector<size_t> movedEntries_;  // scratch: positions in colliders_
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
   std::unordered_map<const Rigidbody*, size_t> bodyIndex_;
   long steps_ = 0;

@@ -6,12 +6,15 @@
 namespace engine {
 
 Mesh* MeshRenderer::mesh() const {
+  if (filterChangesSeen_ == MeshFilter::Changes()) return mesh_;
   MeshFilter* filter = filter_.get();
   if (!filter) {
     filter = GetComponent<MeshFilter>();
     filter_ = filter;
   }
-  return filter ? filter->mesh.get() : nullptr;
+  mesh_ = filter ? filter->sharedMesh().get() : nullptr;
+  filterChangesSeen_ = MeshFilter::Changes();
+  return mesh_;
 }
 
 Bounds MeshRenderer::bounds() const {

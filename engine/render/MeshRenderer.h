@@ -1,6 +1,7 @@
 #pragma once
 // Draws the mesh of the object's MeshFilter with one material per submesh.
 #include "engine/core/Object.h"
+#include "engine/core/PooledAllocation.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ class MeshFilter;
 
 class MeshRenderer final : public Renderer {
  public:
+  VANTOR_POOLED_ALLOCATION(MeshRenderer)
   MeshRenderer() = default;
   explicit MeshRenderer(std::shared_ptr<Material> material) { materials.push_back(std::move(material)); }
 
@@ -23,6 +25,10 @@ class MeshRenderer final : public Renderer {
 
  private:
   mutable Ref<MeshFilter> filter_;  // the object's filter, found once
+  // Its mesh, taken when MeshFilter::Changes() last moved: no filter can have dropped or
+  // swapped its mesh while the count stands still.
+  mutable Mesh* mesh_ = nullptr;
+  mutable std::uint64_t filterChangesSeen_ = ~std::uint64_t{0};
   mutable unsigned cachedVersion_ = ~0u;
   mutable std::uint64_t cachedMeshVersion_ = 0;
   mutable const Mesh* cachedMesh_ = nullptr;

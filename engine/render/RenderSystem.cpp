@@ -156,7 +156,7 @@ bool Cull(Renderer& r, const std::vector<CullContext>& contexts, FrameData& fram
   Bounds box = mr ? mr->BoundsOfMesh(mesh) : r.bounds();
   if (caster) casters.emplace_back(mr, box);
   if (r.materials.empty()) return false;
-  int layer = r.gameObject().layer();
+  int layer = r.layer();
   auto* ps = mr ? nullptr : dynamic_cast<ParticleSystem*>(&r);
   bool seen = false;
   for (size_t i = 0; i < contexts.size(); ++i) {
@@ -408,7 +408,7 @@ void RenderSystem::DrawFrame() {
       };
       for (const auto& [mr, box] : casters) {
         if (!BoxInFrustum(lightBox, lightAbsNormals, box)) continue;
-        if (!viewerLimits.WithinDistance(box, mr->gameObject().layer())) continue;
+        if (!viewerLimits.WithinDistance(box, mr->layer())) continue;
         AddMeshItems(*mr, mr->mesh(), box, vec3(0.f), Vector3::forward, toShadow);
       }
       StableSortItems(

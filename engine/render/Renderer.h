@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Bounds.h"
 
 namespace engine {
@@ -40,6 +41,15 @@ class Renderer : public Behaviour {
   Material* material(int index = 0);
 
   bool isVisible() const { return visible_; }
+  // The object's layer, kept until some object changes its layer, so that the per-frame walk
+  // over every renderer reads no game object.
+  int layer() const {
+    if (layerChangesSeen_ != GameObject::LayerChanges()) {
+      layer_ = gameObject().layer();
+      layerChangesSeen_ = GameObject::LayerChanges();
+    }
+    return layer_;
+  }
   // This renderer as a MeshRenderer, nullptr for other kinds (cheaper than a dynamic_cast
   // in the per-frame walk over every renderer).
   virtual MeshRenderer* AsMeshRenderer() { return nullptr; }
@@ -72,6 +82,8 @@ class Renderer : public Behaviour {
   bool batched_ = false;
   bool batchChecked_ = false;
   bool registered_ = false;
+  mutable int layer_ = 0;
+  mutable unsigned layerChangesSeen_ = ~0u;
   std::vector<bool> ownMaterial_;
 };
 

@@ -67,3 +67,27 @@ TEST_F(TransformTest, FindWalksNamesAndPaths) {
   wheels.SetActive(false);
   EXPECT_EQ(GameObject::Find("Car/Wheels/FL"), nullptr);  // Find sees only active objects
 }
+
+TEST_F(TransformTest, ChangeListHoldsEachChangedTransformOnceUntilCleared) {
+  GameObject& parent = GameObject::Create("P");
+  GameObject& child = GameObject::Create("C", &parent.transform());
+  GameObject& other = GameObject::Create("O");
+  std::vector<Transform*> changed;
+  child.transform().SetChangeList(&changed);
+  other.transform().SetChangeList(&changed);
+  parent.transform().SetPosition(vec3(1, 0, 0));  // moves the child too
+  parent.transform().SetPosition(vec3(2, 0, 0));
+  child.transform().SetLocalRotation(Quaternion::Euler(0, 30, 0));
+  EXPECT_EQ(changed, std::vector<Transform*>{&child.transform()});
+  Transform::ClearChangeList(changed);
+  other.transform().SetPosition(vec3(0, 1, 0));
+  parent.transform().SetLocalScale(vec3(2));
+  EXPECT_EQ(changed, (std::vector<Transform*>{&other.transform(), &child.transform()}));
+  // A transform that goes, or leaves the list, is no longer on it.
+  DestroyImmediate(&other);
+  EXPECT_EQ(changed, std::vector<Transform*>{&child.transform()});
+  child.transform().SetChangeList(nullptr);
+  EXPECT_TRUE(changed.empty());
+  parent.transform().SetPosition(vec3(3, 0, 0));
+  EXPECT_TRUE(changed.empty());
+}

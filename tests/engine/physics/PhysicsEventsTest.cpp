@@ -139,6 +139,43 @@ TEST_F(PhysicsEventsTest, TriggerUnderABodyTouchesStaticGround) {
   EXPECT_EQ(Count("Car.TriggerEnter:Car"), 0u) << "a body's trigger never sees the body itself";
 }
 
+// Static colliders are placed again only when their transform reports a change; each way of
+// moving one (or of changing what watches its transform) must still bring it to the ball.
+TEST_F(PhysicsEventsTest, MovedStaticTriggerFindsTheBallAtItsNewPlace) {
+  enum class Move { Itself, ByParent, AfterASiblingColliderWent, AfterBeingReEnabled };
+  for (Move move : {Move::Itself, Move::ByParent, Move::AfterASiblingColliderWent, Move::AfterBeingReEnabled}) {
+    SCOPED_TRACE(static_cast<int>(move));
+    g_events.clear();
+    Physics::SetGravity(vec3(0.f));
+    Rigidbody& ball = MakeBall("Ball", vec3(10.f, 0.f, 0.f), 0.25f);
+    GameObject& holder = GameObject::Create("Holder");
+    GameObject& zone = GameObject::Create("Zone", &holder.transform());
+    auto& box = zone.AddComponent<BoxCollider>();
+    box.SetSize(vec3(2.f));
+    box.SetIsTrigger(true);
+    auto& sibling = zone.AddComponent<SphereCollider>();
+    sibling.SetIsTrigger(true);
+    Record(zone);
+    RunSeconds(0.1f);
+    ASSERT_TRUE(g_events.empty());
+    if (move == Move::AfterASiblingColliderWent) Destroy(&sibling);
+    if (move == Move::AfterBeingReEnabled) {
+      box.SetEnabled(false);
+      sibling.SetEnabled(false);
+      RunSeconds(0.1f);
+      box.SetEnabled(true);
+    }
+    RunSeconds(0.1f);
+    Transform& moved = move == Move::ByParent ? holder.transform() : zone.transform();
+    moved.SetPosition(vec3(10.f, 0.f, 0.f));
+    RunSeconds(0.1f);
+    bool bothTriggers = move == Move::Itself || move == Move::ByParent;
+    EXPECT_EQ(Count("Zone.TriggerEnter:Ball"), bothTriggers ? 2u : 1u);  // one per live trigger
+    DestroyImmediate(&holder);
+    DestroyImmediate(&ball.gameObject());
+  }
+}
+
 TEST_F(PhysicsEventsTest, CollisionReportsContactsNormalAndImpactVelocity) {
   GameObject& ground = MakeGround();
   Recorder& groundLog = Record(ground);

@@ -188,13 +188,65 @@ TEST_F(VisibilityTest, SkyboxCountsOneDrawCallPerCameraThatClearsToIt) {
 TEST_F(VisibilityTest, BrokenMeshIsSkippedWithALogLine) {
   MakeCamera();
   GameObject& box = MakeBox(vec3(0, 0, 5), Colour(vec4(1)));
-  auto mesh = box.GetComponent<MeshFilter>()->mesh;
+  auto mesh = box.GetComponent<MeshFilter>()->sharedMesh();
   mesh->SetTriangles({0, 1, 99});
   Debug::Capture capture;
   RunFrames(2);
   EXPECT_EQ(Stats().drawCalls, 0);
   EXPECT_TRUE(capture.Contains("index 99", LogLevel::Error));
   EXPECT_EQ(capture.Count(LogLevel::Error), 1);  // once per change, not every frame
+}
+
+// The renderer keeps its filter's mesh between frames; every change of the filter shows in
+// the next frame's culling and draws.
+TEST_F(VisibilityTest, ChangesOfTheMeshFilterShowInTheNextFrame) {
+  MakeCamera();
+  GameObject& box = MakeBox(vec3(0, 0, 5), Colour(vec4(1)));
+  auto& probe = box.AddComponent<VisibilityProbe>();
+  RunFrames(1);
+  ASSERT_EQ(Stats().drawCalls, 1);
+
+  MeshBuilder twoParts;
+  twoParts.AddBox(vec3(0.f), vec3(1.f)).SetSubmesh(1).AddBox(vec3(0, 1, 0), vec3(0.5f));
+  box.GetComponent<MeshFilter>()->SetSharedMesh(twoParts.Build());
+  RunFrames(1);
+  EXPECT_EQ(Stats().drawCalls, 2);  // one per submesh of the new mesh
+
+  // A mesh whose box lies behind the camera hides the renderer.
+  box.GetComponent<MeshFilter>()->SetSharedMesh(MeshBuilder().AddBox(vec3(0, 0, -15), vec3(1.f)).Build());
+  RunFrames(1);
+  EXPECT_EQ(probe.invisible, 1);
+  EXPECT_EQ(Stats().drawCalls, 0);
+
+  box.GetComponent<MeshFilter>()->SetSharedMesh(MeshBuilder().AddBox(vec3(0.f), vec3(1.f)).Build());
+  RunFrames(1);
+  EXPECT_EQ(probe.visible, 2);
+  EXPECT_EQ(Stats().drawCalls, 1);
+
+  Destroy(box.GetComponent<MeshFilter>());  // gone at the end of the frame
+  RunFrames(2);
+  EXPECT_EQ(Stats().drawCalls, 0);  // nothing left to draw
+
+  box.AddComponent<MeshFilter>(MeshBuilder().AddBox(vec3(0.f), vec3(1.f)).Build());
+  RunFrames(1);
+  EXPECT_EQ(Stats().drawCalls, 1);
+}
+
+TEST_F(VisibilityTest, MovingAnObjectToAMaskedLayerHidesItInTheNextFrame) {
+  Camera& cam = MakeCamera();
+  cam.cullingMask = ~(1 << 5);
+  GameObject& box = MakeBox(vec3(0, 0, 5), Colour(vec4(1)));
+  auto& probe = box.AddComponent<VisibilityProbe>();
+  RunFrames(1);
+  EXPECT_EQ(probe.visible, 1);
+  box.SetLayer(5);
+  RunFrames(1);
+  EXPECT_EQ(probe.invisible, 1);
+  EXPECT_EQ(Stats().drawCalls, 0);
+  box.SetLayer(0);
+  RunFrames(1);
+  EXPECT_EQ(probe.visible, 2);
+  EXPECT_EQ(Stats().drawCalls, 1);
 }
 
 class StaticBatchingTest : public vtest::NullRenderTest {};
