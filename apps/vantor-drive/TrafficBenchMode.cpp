@@ -1,20 +1,27 @@
 // --bench-traffic: the traffic benchmark (15 cars on the traffic test grid, or --scene).
 //   vantor-drive --headless --bench-traffic --json
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/app/App.h"
 #include "engine/app/ProgramModes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Json.h"
+#include "engine/core/Random.h"
 #include "scenes/TrafficBenchmark.h"
 #include "scenes/TrafficTestGrid.h"
 
 namespace {
+constexpr std::uint32_t kBenchSeed = 1;
+
 const engine::ValueOptionRegistration g_scene(
     "bench-scene", "NAME  (with --bench-traffic) the scene to measure (default TrafficTestGrid)");
 
 int RunTrafficBench(const engine::CommandLine& args) {
   engine::Debug::SetEchoToStderr(false);
+  // The same traffic in every run unless --seed asks for other traffic: births and lane
+  // choices are random, and how many cars are in view changes what a step costs.
+  if (!args.Has("seed")) engine::Random::InitState(kBenchSeed);
   std::string scene = args.Value("bench-scene").value_or(TrafficTestGrid::kSceneName);
   TrafficBenchmarkResult r = TrafficBenchmark::Run(scene, 15, 5.f, 60.f);
   engine::App::Shutdown();
