@@ -44,15 +44,19 @@ class PhysicsEventsTest : public ptest::PhysicsTest {
   }
   Recorder& Record(GameObject& go) { return go.AddComponent<Recorder>(); }
   size_t Count(const std::string& event) { return std::count(g_events.begin(), g_events.end(), event); }
+  // "Zone": a 2 m trigger box at the origin, with gravity off so that bodies fly straight.
+  GameObject& MakeZone() {
+    GameObject& zone = GameObject::Create("Zone");
+    auto& box = zone.AddComponent<BoxCollider>();
+    box.SetSize(vec3(2.f));
+    box.SetIsTrigger(true);
+    Physics::SetGravity(vec3(0.f));
+    return zone;
+  }
 };
 
 TEST_F(PhysicsEventsTest, TriggerReportsEnterThenStaysThenExitToBothSides) {
-  GameObject& zone = GameObject::Create("Zone");
-  auto& box = zone.AddComponent<BoxCollider>();
-  box.SetSize(vec3(2.f));
-  box.SetIsTrigger(true);
-  Recorder& zoneLog = Record(zone);
-  Physics::SetGravity(vec3(0.f));
+  Recorder& zoneLog = Record(MakeZone());
   Rigidbody& ball = MakeBall("Ball", vec3(-3.f, 0.f, 0.f), 0.25f);
   Recorder& ballLog = Record(ball.gameObject());
   ball.SetVelocity(vec3(5.f, 0.f, 0.f));
@@ -69,12 +73,7 @@ TEST_F(PhysicsEventsTest, TriggerReportsEnterThenStaysThenExitToBothSides) {
 }
 
 TEST_F(PhysicsEventsTest, ColliderDisabledBetweenStepsStartsItsContactsAfresh) {
-  GameObject& zone = GameObject::Create("Zone");
-  auto& box = zone.AddComponent<BoxCollider>();
-  box.SetSize(vec3(2.f));
-  box.SetIsTrigger(true);
-  Recorder& zoneLog = Record(zone);
-  Physics::SetGravity(vec3(0.f));
+  Recorder& zoneLog = Record(MakeZone());
   Rigidbody& ball = MakeBall("Ball", vec3(0.f), 0.25f);
   Record(ball.gameObject());
   RunSeconds(0.2f);
@@ -105,11 +104,7 @@ TEST_F(PhysicsEventsTest, StaticTriggerIgnoresStaticColliders) {
 }
 
 TEST_F(PhysicsEventsTest, ChildColliderEventsAlsoReachTheBodyObject) {
-  GameObject& zone = GameObject::Create("Zone");
-  auto& box = zone.AddComponent<BoxCollider>();
-  box.SetSize(vec3(2.f));
-  box.SetIsTrigger(true);
-  Physics::SetGravity(vec3(0.f));
+  MakeZone();
   Rigidbody& car = MakeBox("Car", vec3(-4.f, 0.f, 0.f), vec3(0.5f));
   Record(car.gameObject());
   GameObject& nose = GameObject::Create("Nose", &car.transform());
