@@ -6,6 +6,7 @@
 #include "car/CarAntiRollBar.h"
 #include "car/CarLights.h"
 #include "car/CarWheel.h"
+#include "cameras/CarCamera.h"
 #include "engine/core/Debug.h"
 #include "frame/GameControl.h"
 #include "engine/core/GameObject.h"
@@ -155,6 +156,7 @@ void CarControl::Awake() {
                      std::to_string(p.z));
   allWheelColliders = {carWheelFL, carWheelFR, carWheelBL, carWheelBR};
   m_carLights = gameObject().GetComponentInChildren<CarLights>(true);
+  m_carCamera = GetComponent<CarCamera>();
   GameControl::RegisterOnPauseListener(this, &CarControl::OnPauseGame);
   GameControl::RegisterOnResumeListener(this, &CarControl::OnResumeGame);
 }
@@ -333,6 +335,7 @@ void CarControl::UpdateLights() {
 void CarControl::OnPauseGame() {
   if (!gameObject().activeInHierarchy()) return;
   if (auto* input = GetComponent<CarExtremeInputUI>()) input->OnPauseGame();
+  if (auto* camera = m_carCamera.get()) camera->OnPauseGame();
   SetEnabled(false);
   if (auto* rb = body()) {
     recordPauseVelocity = rb->velocity();
@@ -367,6 +370,7 @@ void CarControl::OnResumeGame() {
     rb->SetAngularVelocity(recordPauseAngularVelocity);
   }
   for (auto& w : allWheelColliders) setWheelEnable(w.get(), true);
+  if (auto* camera = m_carCamera.get()) camera->OnResumeGame();
 }
 
 void CarControl::OnOpenEngine() {

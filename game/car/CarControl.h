@@ -22,6 +22,7 @@ class GameObject;
 class CarWheel;
 class CarAntiRollBar;
 class CarLights;
+class CarCamera;
 
 class CarControl : public engine::Behaviour {
  public:
@@ -87,7 +88,7 @@ class CarControl : public engine::Behaviour {
   bool ESPActive = false, TCSActive = false, ABSActive = false;
   engine::vec3 recordPauseVelocity{0.f}, recordPauseAngularVelocity{0.f};
   engine::Ref<CarLights> m_carLights;
-  engine::Ref<engine::Behaviour> m_carCamera;
+  engine::Ref<CarCamera> m_carCamera;  // on the same object; frozen and restored with the car
 
   // --- pause and engine ---
   void OnPauseGame();

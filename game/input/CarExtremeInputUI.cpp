@@ -4,6 +4,8 @@
 
 #include "car/CarControl.h"
 #include "car/CarSetting.h"
+#include "cameras/CamCarControl.h"
+#include "cameras/CamSmoothFollow.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
@@ -23,6 +25,10 @@ void CarExtremeInputUI::MoveToBack() {
   backMotorTorque = 0.f;
   currentForwardMotorTorque = 0.f;
   inputMotorTorque = -1.f;
+  // The follow camera dips forward as the car brakes (only while it follows this car).
+  if (CamCarControl* rig = CamCarControl::Instance(); rig && rig->car_CarControl.get() == GetComponent<CarControl>()) {
+    if (CamSmoothFollow* follow = rig->m_camSmoothFollow.get()) follow->Brake();
+  }
 }
 
 void CarExtremeInputUI::MoveToNull() {

@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "frame/GameControl.h"
+#include "input/CarExtremeInputUI.h"
 #include "frame/GameData.h"
 #include "frame/GameDataSetting.h"
 #include "progress/GarageManage.h"
@@ -145,5 +146,27 @@ TEST_F(CameraModesTest, PausingStopsTheFollowCameraAndResumingRestartsIt) {
   EXPECT_FALSE(follow_->enabled());
   GameControl::Instance()->setResume();
   EXPECT_TRUE(follow_->enabled());
+}
+
+TEST_F(CameraModesTest, PausingTheCarClosesTheInsideViewAndResumingReopensIt) {
+  cam_->setCameraType(CarCameraType::LockInside);
+  ASSERT_TRUE(cam_->cameraLockInside.get()->activeSelf());
+  GameControl::Instance()->setPause();
+  EXPECT_FALSE(cam_->cameraLockInside.get()->activeSelf());
+  GameControl::Instance()->setResume();
+  EXPECT_TRUE(cam_->cameraLockInside.get()->activeSelf());
+  EXPECT_EQ(cam_->carCameraType, CarCameraType::LockInside);
+}
+
+TEST_F(CameraModesTest, TheBackPedalAtSpeedDipsTheFollowCamera) {
+  auto* input = car_->GetComponent<CarExtremeInputUI>();
+  ASSERT_NE(input, nullptr);
+  follow_->speed = 80.f;
+  input->MoveToBack();
+  EXPECT_NEAR(follow_->brakeIndex, 80.f * 0.015f, 1e-4f);
+  follow_->brakeIndex = 0.f;
+  cam_->setCameraType(CarCameraType::LockBack);  // only the follow view dips
+  input->MoveToBack();
+  EXPECT_EQ(follow_->brakeIndex, 0.f);
 }
 }  // namespace
