@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "frame/GameControl.h"
 
 int CarGearDetect::DetectGear(int c, float speedKmh, float lastSpeedKmh, float forwardSpeed) {
   if (forwardSpeed <= 0.f) return -1;
@@ -12,6 +13,16 @@ int CarGearDetect::DetectGear(int c, float speedKmh, float lastSpeedKmh, float f
   const auto& table = accelerating ? upGearValue : downGearValue;
   for (int i = g; i < n && speedKmh >= table[i]; ++i) ++g;
   return g;
+}
+
+void CarGearDetect::Awake() {
+  GameControl::RegisterOnPauseListener(this, &CarGearDetect::OnPauseGame);
+  GameControl::RegisterOnResumeListener(this, &CarGearDetect::OnResumeGame);
+}
+
+void CarGearDetect::OnDestroy() {
+  GameControl::UnRegisterOnPauseListener(this, &CarGearDetect::OnPauseGame);
+  GameControl::UnRegisterOnResumeListener(this, &CarGearDetect::OnResumeGame);
 }
 
 void CarGearDetect::Update() {

@@ -1,7 +1,7 @@
 #pragma once
 // The gear shown on the HUD, derived from the speed alone (there is no gearbox). Detects
 // every intervalDetectTime seconds: rises by as many steps as the speed passes at once,
-// falls by at most two; -1 while not moving forward.
+// falls by at most two; -1 while not moving forward. It stops while the game is paused.
 #include <array>
 
 #include "engine/core/Component.h"
@@ -20,5 +20,11 @@ class CarGearDetect : public engine::Behaviour {
   // The gear after one detection. forwardSpeed is the velocity along the car's forward (m/s).
   static int DetectGear(int currentGear, float speedKmh, float lastSpeedKmh, float forwardSpeed);
 
+  void Awake() override;
+  void OnDestroy() override;
   void Update() override;
+
+ private:
+  void OnPauseGame() { SetEnabled(false); }
+  void OnResumeGame() { SetEnabled(true); }
 };

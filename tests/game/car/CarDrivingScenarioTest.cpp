@@ -202,8 +202,11 @@ TEST_F(CarDrivingScenario, PauseFreezesTheCarAndResumeGivesItsMotionBack) {
   RunSeconds(1.5f);
   const vec3 velocity = body_->velocity();
   ASSERT_GT(engine::Vector3::Magnitude(velocity), 1.f);
+  auto* gear = car_->GetComponent<CarGearDetect>();
+  const int gearBefore = gear->currentGearNum;
   GameControl::OnPauseGame.Raise();
   EXPECT_FALSE(control_->enabled());
+  EXPECT_FALSE(gear->enabled()) << "the gear shown holds while paused";
   EXPECT_FLOAT_EQ(car_->GetComponent<CarExtremeInputUI>()->inputMotorTorque, 0.f);
   const vec3 paused = Position();
   RunSeconds(0.5f);
@@ -212,8 +215,10 @@ TEST_F(CarDrivingScenario, PauseFreezesTheCarAndResumeGivesItsMotionBack) {
   const vec3 frozen = Position();
   RunSeconds(1.f);
   EXPECT_LT(engine::Vector3::Distance(Position(), frozen), 0.02f);
+  EXPECT_EQ(gear->currentGearNum, gearBefore);
   GameControl::OnResumeGame.Raise();
   EXPECT_TRUE(control_->enabled());
+  EXPECT_TRUE(gear->enabled());
   EXPECT_LT(engine::Vector3::Distance(body_->velocity(), velocity), 0.01f);
   Input::SetKey(KeyCode::W, false);
 }
