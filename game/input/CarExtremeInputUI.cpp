@@ -15,26 +15,24 @@ using engine::KeyCode;
 
 engine::KeyCode CarExtremeInputUI::HandBrakeKey() { return KeyCode::Space; }
 
-void CarExtremeInputUI::MoveToFront() {
+void CarExtremeInputUI::SetPedal(float motor) {
   backMotorTorque = 0.f;
   currentForwardMotorTorque = 0.f;
-  inputMotorTorque = 1.f;
+  inputMotorTorque = motor;
 }
 
+void CarExtremeInputUI::MoveToFront() { SetPedal(1.f); }
+
 void CarExtremeInputUI::MoveToBack() {
-  backMotorTorque = 0.f;
-  currentForwardMotorTorque = 0.f;
-  inputMotorTorque = -1.f;
+  SetPedal(-1.f);
   // The follow camera dips forward as the car brakes (only while it follows this car).
-  if (CamCarControl* rig = CamCarControl::Instance(); rig && rig->car_CarControl.get() == GetComponent<CarControl>()) {
-    if (CamSmoothFollow* follow = rig->m_camSmoothFollow.get()) follow->Brake();
-  }
+  CamCarControl* rig = CamCarControl::Instance();
+  if (!rig || !m_carControl || rig->car_CarControl.get() != m_carControl.get()) return;
+  if (CamSmoothFollow* follow = rig->m_camSmoothFollow.get()) follow->Brake();
 }
 
 void CarExtremeInputUI::MoveToNull() {
-  backMotorTorque = 0.f;
-  currentForwardMotorTorque = 0.f;
-  inputMotorTorque = 0.f;
+  SetPedal(0.f);
   inputHandBrakeTorque = 0.f;
 }
 

@@ -68,6 +68,8 @@ class CarExtremeInputUI : public CarExtremeInput<CarExtremeInputUI> {
   void Update() override;
 
  private:
+  // Both pedals released and the requested pedal set to motor (1, -1 or 0).
+  void SetPedal(float motor);
   void ReadKeys();
   void ReadGamepad();
   void setInput();
