@@ -15,7 +15,6 @@ using VantorData::Table_UserCar;
 
 const std::array<std::string, 8> PlayerCarManage::CAR_NAME = {"Lykan", "RollsRoyce", "Hummer",      "Dodge",
                                                               "GMC",   "Lamborghini", "Bentley", "Porsche"};
-void PlayerCarManage::Reset() { PlayerCarEvents::Reset(); }
 
 namespace {
 

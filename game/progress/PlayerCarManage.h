@@ -9,25 +9,18 @@
 // (logged, nothing paid), so a stray second request never charges the player twice.
 #include <array>
 #include <string>
-#include <utility>
 
 #include "data/GameEnums.h"
-#include "engine/core/Event.h"
 #include "progress/PlayerCarEvents.h"
 
-class PlayerCarManage {
+// Its success events (OnSuccessPurchaseCar, OnSuccessLevelUpCar, their Register and
+// UnRegister calls and Reset) are those of PlayerCarEvents, where the achievements and the
+// analytics listen.
+class PlayerCarManage : public PlayerCarEvents {
  public:
   static constexpr int HIGHEST_GRADE = 10;
   static const std::array<std::string, 8> CAR_NAME;
   static constexpr int UNLOCKGLODNUM = 5000;  // gold per paint colour
-
-  // The shop's success events are the ones of PlayerCarEvents, where the achievements and
-  // the analytics listen; these names reach the same events.
-  using IntDelegate = engine::Event<int>;
-  // (technologyPointType, carID, grade before the upgrade)
-  using LevelUpCarDeletegate = engine::Event<TechnologyPointType, int, int>;
-  static inline IntDelegate& OnSuccessPurchaseCar = PlayerCarEvents::OnSuccessPurchaseCar;
-  static inline LevelUpCarDeletegate& OnSuccessLevelUpCar = PlayerCarEvents::OnSuccessLevelUpCar;
 
   // 0 bought, 1 not enough gold, 2 not enough diamonds, 3 error (no such car, a price
   // currency other than gold or diamonds, or the car is already owned).
@@ -39,19 +32,4 @@ class PlayerCarManage {
   static bool LevelUpCarSyetem(TechnologyPointType technologyPointType, int playerCarID);
   // True when the colour was unlocked for UNLOCKGLODNUM gold (more than that is needed).
   static bool UnlockCarColor(int carID, int printColorID);
-
-  template <class... A>
-  static void RegisterOnSuccessPurchaseCarListener(A&&... l) { OnSuccessPurchaseCar.Register(std::forward<A>(l)...); }
-  template <class... A>
-  static void UnRegisterOnSuccessPurchaseCarListener(A&&... l) {
-    OnSuccessPurchaseCar.UnRegister(std::forward<A>(l)...);
-  }
-  template <class... A>
-  static void RegisterOnSuccessLevelUpCarListener(A&&... l) { OnSuccessLevelUpCar.Register(std::forward<A>(l)...); }
-  template <class... A>
-  static void UnRegisterOnSuccessLevelUpCarListener(A&&... l) {
-    OnSuccessLevelUpCar.UnRegister(std::forward<A>(l)...);
-  }
-  // Drops every listener (tests).
-  static void Reset();
 };
