@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
 #include "engine/core/Debug.h"
 
@@ -101,7 +100,6 @@ bool CreateTile(const rcConfig& cfg, const NavMeshBuildSettings& s, RecastParts&
   for (int i = 0; i < pm.npolys; ++i) {
     // Back from Recast ids to our areas; the flag bit of area n is what area masks select.
     int area = pm.areas[i] == RC_NULL_AREA ? 0 : pm.areas[i] - 1;
-    if (pm.areas[i] == RC_WALKABLE_AREA) area = 0;
     pm.areas[i] = static_cast<unsigned char>(area);
     pm.flags[i] = static_cast<unsigned short>(1u << area);
   }
@@ -149,6 +147,15 @@ void NavMeshGeometry::AddQuad(const vec3& a, const vec3& b, const vec3& c, const
     triangles.insert(triangles.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
   }
   areas.insert(areas.end(), {area, area});
+}
+
+void NavMeshGeometry::AddTriangle(const vec3& a, const vec3& b, const vec3& c, unsigned char area) {
+  // Wound to face upwards, like AddQuad.
+  int base = static_cast<int>(vertices.size());
+  vertices.insert(vertices.end(), {a, b, c});
+  bool up = glm::cross(b - a, c - a).y >= 0.f;
+  triangles.insert(triangles.end(), {base, up ? base + 1 : base + 2, up ? base + 2 : base + 1});
+  areas.push_back(area);
 }
 
 NavMeshData::NavMeshData() = default;
@@ -231,32 +238,6 @@ bool NavMeshData::Deserialize(const std::vector<std::uint8_t>& bytes) {
   if (!data) return false;
   std::memcpy(data, bytes.data(), bytes.size());
   return Attach(data, static_cast<int>(bytes.size()));
-}
-
-bool NavMeshData::Save(const std::filesystem::path& file) const {
-  if (tileBytes_.empty()) return false;
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  auto temp = file;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(tileBytes_.data()), static_cast<std::streamsize>(tileBytes_.size()));
-    if (!out) return false;
-  }
-  std::filesystem::rename(temp, file, ec);  // never leaves a half-written cache behind
-  return !ec;
-}
-
-bool NavMeshData::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!Deserialize(bytes)) {
-    Debug::LogWarning("NavMeshData: cache file " + file.string() + " is not a navigation mesh; ignoring it");
-    return false;
-  }
-  return true;
 }
 
 int NavMeshData::polygonCount() const {

@@ -3,7 +3,6 @@
 // (road surfaces) in world space; each triangle carries an area number 0..15 that routes
 // can include or exclude through an area mask (bit n = area n).
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@ struct NavMeshGeometry {
   std::vector<unsigned char> areas;       // per triangle, 0..15; empty = all area 0
 
   void AddQuad(const vec3& a, const vec3& b, const vec3& c, const vec3& d, unsigned char area = 0);
+  void AddTriangle(const vec3& a, const vec3& b, const vec3& c, unsigned char area = 0);
   int TriangleCount() const { return static_cast<int>(triangles.size() / 3); }
 };
 
@@ -48,11 +48,9 @@ class NavMeshData {
   NavMeshData& operator=(const NavMeshData&) = delete;
 
   NavMeshBuildResult Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings = {});
-  // The Detour tile as bytes (for a disk cache) and back.
+  // The Detour tile as bytes and back.
   std::vector<std::uint8_t> Serialize() const;
   bool Deserialize(const std::vector<std::uint8_t>& bytes);
-  bool Save(const std::filesystem::path& file) const;
-  bool Load(const std::filesystem::path& file);
 
   bool valid() const { return query_ != nullptr; }
   int polygonCount() const;

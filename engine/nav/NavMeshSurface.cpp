@@ -20,23 +20,22 @@ NavMeshBuildResult NavMeshSurface::Build(const NavMeshGeometry& geometry, const 
 }
 
 void NavMeshSurface::SetData(std::shared_ptr<NavMeshData> data) {
-  if (pushed_) NavMesh::Remove(data_.get());
-  pushed_ = false;
+  Withdraw();
   data_ = std::move(data);
-  if (data_ && isActiveAndEnabled()) {
-    NavMesh::Push(data_);
-    pushed_ = true;
-  }
+  if (isActiveAndEnabled()) Publish();
 }
 
-void NavMeshSurface::OnEnable() {
-  if (data_ && !pushed_) {
-    NavMesh::Push(data_);
-    pushed_ = true;
-  }
+void NavMeshSurface::OnEnable() { Publish(); }
+
+void NavMeshSurface::OnDisable() { Withdraw(); }
+
+void NavMeshSurface::Publish() {
+  if (!data_ || pushed_) return;
+  NavMesh::Push(data_);
+  pushed_ = true;
 }
 
-void NavMeshSurface::OnDisable() {
+void NavMeshSurface::Withdraw() {
   if (pushed_) NavMesh::Remove(data_.get());
   pushed_ = false;
 }

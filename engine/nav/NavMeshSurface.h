@@ -19,6 +19,9 @@ class NavMeshSurface final : public Behaviour {
   void OnDisable() override;
 
  private:
+  // Puts the data among the meshes that route queries search, or takes it out again.
+  void Publish();
+  void Withdraw();
   std::shared_ptr<NavMeshData> data_;
   bool pushed_ = false;
 };

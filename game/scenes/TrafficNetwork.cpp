@@ -54,14 +54,6 @@ std::string Numbered(const char* prefix, int a, int b) {
   return name;
 }
 
-void AddTriangle(NavMeshGeometry& g, const vec3& a, const vec3& b, const vec3& c) {
-  int base = static_cast<int>(g.vertices.size());
-  g.vertices.insert(g.vertices.end(), {a, b, c});
-  bool up = glm::cross(b - a, c - a).y >= 0.f;
-  g.triangles.insert(g.triangles.end(), {base, up ? base + 1 : base + 2, up ? base + 2 : base + 1});
-  g.areas.push_back(0);
-}
-
 // The path leaving `node` along the arm, on the right-hand carriageway.
 void BuildLeavePath(const RoadGraph& g, const RoadNode& node, const Arm& arm, int k, const TrafficNetworkSettings& s,
                     Transform& crossing) {
@@ -183,7 +175,7 @@ NavMeshGeometry TrafficNetwork::RoadSurface(const RoadGraph& graph) {
       ring.push_back(arm.strip + arm.right * arm.halfWidth);
       ring.push_back(arm.strip - arm.right * arm.halfWidth);
     }
-    for (size_t i = 0; i < ring.size(); ++i) AddTriangle(geometry, node.position, ring[i], ring[(i + 1) % ring.size()]);
+    for (size_t i = 0; i < ring.size(); ++i) geometry.AddTriangle(node.position, ring[i], ring[(i + 1) % ring.size()]);
   }
   return geometry;
 }

@@ -271,15 +271,20 @@ void CarAIController::OnCollisionExit(const Collision& collision) {
 }
 
 bool CarAIController::DetectForwardHaveAICar() {
+  bool hit = false;
+  CastForwardRay(hit);
+  return hit;
+}
+
+CarAIController* CarAIController::CastForwardRay(bool& hit) {
   vec3 forward = Vector3::Normalize(transform().forward());
   rayOrigin = transform().position() + forward * 4.f;
   rayDirection = forward;
-  if (!Physics::Raycast(rayOrigin, rayDirection, hitInfo, maxRayDistance, detectLayer,
-                        QueryTriggerInteraction::Ignore)) {
-    return false;
-  }
-  if (hitInfo.collider) SetForwardAICtrl(hitInfo.collider->GetComponentInParent<CarAIController>());
-  return true;
+  hit = Physics::Raycast(rayOrigin, rayDirection, hitInfo, maxRayDistance, detectLayer, QueryTriggerInteraction::Ignore);
+  if (!hit || !hitInfo.collider) return nullptr;
+  CarAIController* car = hitInfo.collider->GetComponentInParent<CarAIController>();
+  SetForwardAICtrl(car);
+  return car;
 }
 
 bool CarAIController::DetectMeetForwardAICar() const {
@@ -297,9 +302,9 @@ bool CarAIController::WaitingAtClosedLight() const {
 bool CarAIController::DetectOncomingAICarAhead() {
   if (--oncomingCheckCountdown_ > 0) return false;
   oncomingCheckCountdown_ = kOncomingCheckSteps;
-  if (!DetectForwardHaveAICar() || !hitInfo.collider) return false;
-  CarAIController* seen = hitInfo.collider->GetComponentInParent<CarAIController>();
-  return seen && seen != this && seen == forward_AICtrl.get() && DetectMeetForwardAICar();
+  bool hit = false;
+  const CarAIController* seen = CastForwardRay(hit);
+  return seen && seen != this && DetectMeetForwardAICar();
 }
 
 // ---------------------------------------------------------------- state work

@@ -90,6 +90,9 @@ class CarAIController : public AdvancedFSM {
   void RunningOverTaking();
   bool DetectOverTakingCondition();
   bool DetectForwardHaveAICar();
+  // Casts the forward ray (hit: it met something) and returns the traffic car it met, which
+  // also becomes the car ahead; nullptr for none or anything else.
+  CarAIController* CastForwardRay(bool& hit);
   bool DetectMeetForwardAICar() const;
   // True while the forward sensor waits at a light that is still closed.
   bool WaitingAtClosedLight() const;
