@@ -77,7 +77,6 @@ void PrintTable(const std::vector<CarDynoResult>& cars, const Rho& rho) {
 
 int RunDyno(const engine::CommandLine& args) {
   std::filesystem::path temp;
-  std::string error;
   if (!args.Has("data-dir")) {
     temp = std::filesystem::temp_directory_path() / ("vantor-dyno-" + std::to_string(::getpid()));
     std::filesystem::create_directories(temp);

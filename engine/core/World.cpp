@@ -122,11 +122,7 @@ bool IsDue(const Routine& r, WaitKind phase) {
 void Forget(Behaviour& b) {
   auto& list = S().behaviours;
   const auto slot = static_cast<size_t>(World::ListIndex(b));
-  if (World::ListIndex(b) >= 0 && slot < list.size() && list[slot] == &b) {
-    list[slot] = nullptr;
-  } else if (auto it = std::find(list.begin(), list.end(), &b); it != list.end()) {
-    *it = nullptr;
-  }
+  if (World::ListIndex(b) >= 0 && slot < list.size() && list[slot] == &b) list[slot] = nullptr;
   World::ListIndex(b) = -1;
   S().behavioursHaveHoles = true;
   for (size_t h = 0; h < S().hookLists.size(); ++h) {

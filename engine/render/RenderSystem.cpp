@@ -149,13 +149,12 @@ void AddParticleItems(ParticleSystem& p, Camera& cam, Sink&& sink) {
 // (and it to the shadow casters when it may cast). True when some camera sees it.
 bool Cull(Renderer& r, const std::vector<CullContext>& contexts, FrameData& frame,
           std::vector<std::pair<MeshRenderer*, Bounds>>& casters, FrameStats& stats) {
+  if (r.materials.empty()) return false;  // nothing to draw, nor a shadow to cast
   MeshRenderer* mr = r.AsMeshRenderer();
   bool caster = mr && r.castShadows && !r.batched();
-  if (!caster && r.materials.empty()) return false;
   const Mesh* mesh = nullptr;
   Bounds box = mr ? mr->BoundsOfMesh(mesh) : r.bounds();
   if (caster) casters.emplace_back(mr, box);
-  if (r.materials.empty()) return false;
   int layer = r.layer();
   auto* ps = mr ? nullptr : dynamic_cast<ParticleSystem*>(&r);
   bool seen = false;
@@ -375,7 +374,7 @@ void RenderSystem::DrawFrame() {
   }
   for (auto& pass : frame.cameras) {
     SortPass(pass, scratch);
-    CollectOccluders(pass);
+    if (RenderSettings::occluderPrepass) CollectOccluders(pass);
   }
 
   // The sun and its shadow casters.

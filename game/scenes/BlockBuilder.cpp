@@ -37,7 +37,7 @@ BlockContents BlockBuilder::Plan(const SceneLayout& layout, const RoadGraph& gra
   for (const RoadBlock& block : graph.blocks()) {
     std::mt19937 rng(layout.seed * 7919u + static_cast<unsigned>(block.id) * 104729u);
     PlanBlock(layout, graph, block, out.garages, rng, out);
-    PlanStreetFurniture(block, rng, out);
+    PlanStreetFurniture(block, out);
   }
   return out;
 }
@@ -118,7 +118,7 @@ void BlockBuilder::PlanBlock(const SceneLayout& layout, const RoadGraph& graph, 
 }
 
 // Street trees and lamp posts along the kerbs, clear of the junction corners.
-void BlockBuilder::PlanStreetFurniture(const RoadBlock& block, std::mt19937& rng, BlockContents& out) {
+void BlockBuilder::PlanStreetFurniture(const RoadBlock& block, BlockContents& out) {
   const std::vector<vec2>& kerb = block.kerb;
   for (size_t i = 0; i < kerb.size(); ++i) {
     const vec2 a = kerb[i], b = kerb[(i + 1) % kerb.size()];
@@ -132,7 +132,6 @@ void BlockBuilder::PlanStreetFurniture(const RoadBlock& block, std::mt19937& rng
       }
     }
   }
-  (void)rng;
 }
 
 // The garage sits on the building line on the garage's right, its door to the road.

@@ -48,7 +48,7 @@ class BlockBuilder {
  private:
   static void PlanBlock(const SceneLayout& layout, const RoadGraph& graph, const RoadBlock& block,
                         const std::vector<BuildingLot>& garages, std::mt19937& rng, BlockContents& out);
-  static void PlanStreetFurniture(const RoadBlock& block, std::mt19937& rng, BlockContents& out);
+  static void PlanStreetFurniture(const RoadBlock& block, BlockContents& out);
   static BuildingLot MakeLot(const engine::vec2& a, const engine::vec2& dir, float from, float to, float depth,
                              float height);
   static BuildingLot GarageLot(const RoadGraph& graph, const GaragePlacement& garage);

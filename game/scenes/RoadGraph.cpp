@@ -37,12 +37,10 @@ int RoadGraph::AddEdge(int from, int to, int lanesPerDirection, float laneWidth,
                             " joins unknown or equal nodes; road skipped");
     return -1;
   }
-  for (const RoadEdge& e : edges_) {
-    if ((e.from == from && e.to == to) || (e.from == to && e.to == from)) {
-      engine::Debug::LogError("RoadGraph: second road between nodes " + std::to_string(from) + " and " +
-                              std::to_string(to) + "; road skipped");
-      return -1;
-    }
+  if (FindEdge(from, to) >= 0) {
+    engine::Debug::LogError("RoadGraph: second road between nodes " + std::to_string(from) + " and " +
+                            std::to_string(to) + "; road skipped");
+    return -1;
   }
   RoadEdge edge;
   edge.id = static_cast<int>(edges_.size());
@@ -56,6 +54,13 @@ int RoadGraph::AddEdge(int from, int to, int lanesPerDirection, float laneWidth,
   nodes_[from].edges.push_back(edge.id);
   nodes_[to].edges.push_back(edge.id);
   return edge.id;
+}
+
+int RoadGraph::FindEdge(int a, int b) const {
+  for (const RoadEdge& e : edges_) {
+    if ((e.from == a && e.to == b) || (e.from == b && e.to == a)) return e.id;
+  }
+  return -1;
 }
 
 void RoadGraph::Finalize() {

@@ -57,6 +57,8 @@ class RoadGraph {
   // Returns the edge id, or -1 (logged) for an unknown node, a loop, or a duplicate edge.
   int AddEdge(int from, int to, int lanesPerDirection = 1, float laneWidth = 3.5f, float sidewalkWidth = 4.f,
               std::string name = {});
+  // The id of the road between nodes a and b (either way round), or -1 when there is none.
+  int FindEdge(int a, int b) const;
   // Sorts each node's roads, sets junction kinds and clear radii, and finds the blocks.
   // Call after the last AddEdge; the queries below need it.
   void Finalize();

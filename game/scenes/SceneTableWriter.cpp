@@ -11,15 +11,6 @@
 
 using engine::vec3;
 
-namespace {
-int FindEdge(const RoadGraph& graph, int a, int b) {
-  for (const RoadEdge& e : graph.edges()) {
-    if ((e.from == a && e.to == b) || (e.from == b && e.to == a)) return e.id;
-  }
-  return -1;
-}
-}  // namespace
-
 std::vector<GaragePlacement> SceneTableWriter::PlaceGarages(const SceneLayout& layout, const RoadGraph& graph) {
   std::vector<GaragePlacement> out;
   for (const LayoutGarage& g : layout.garages) {
@@ -29,7 +20,7 @@ std::vector<GaragePlacement> SceneTableWriter::PlaceGarages(const SceneLayout& l
       continue;
     }
     const LayoutRoad& road = layout.roads[g.road];
-    const int edge = FindEdge(graph, road.a, road.b);
+    const int edge = graph.FindEdge(road.a, road.b);
     const int from = g.fromNode == road.b ? road.b : road.a;
     if (edge < 0) continue;
     vec3 start, end;

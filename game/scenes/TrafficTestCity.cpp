@@ -2,10 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "frame/NameTables.h"
 #include "scenes/SceneLayouts.h"
+#include "scenes/TrafficTestGrid.h"
 #include "scenes/TrafficNetwork.h"
 #include "traffic/AICarManager.h"
 
@@ -20,12 +18,5 @@ Registration registration;
 
 void TrafficTestCity::Build() {
   AICarManager& manager = TrafficNetwork::BuildSceneTraffic(SceneLayouts::BuildGraph(SceneLayouts::City()));
-  GameObject& player = GameObject::Create("TestPlayerCar");
-  player.SetLayer(LayerManage::PlayerCar());
-  player.transform().SetPosition(vec3(20.f, 0.f, 20.f));  // in the block beside the central crossroads
-  player.AddComponent<BoxCollider>().SetSize(vec3(1.9f, 1.4f, 4.5f));
-  auto& body = player.AddComponent<Rigidbody>();
-  body.SetIsKinematic(true);
-  body.SetUseGravity(false);
-  manager.setPlayerCar(&player.transform());
+  TrafficTestGrid::AddStandInPlayer(manager, vec3(20.f, 0.f, 20.f));  // beside the central crossroads
 }

@@ -39,15 +39,19 @@ RoadGraph TrafficTestGrid::Graph() {
 void TrafficTestGrid::Build() {
   AICarManager& manager = TrafficNetwork::BuildSceneTraffic(Graph());
 
+  AddStandInPlayer(manager, vec3(18.f, 0.f, 18.f));  // in the block north-east of the centre
+}
+
+GameObject& TrafficTestGrid::AddStandInPlayer(AICarManager& manager, const vec3& at) {
   GameObject& player = GameObject::Create(kPlayerName);
   player.SetLayer(LayerManage::PlayerCar());
-  player.transform().SetPosition(vec3(18.f, 0.f, 18.f));  // in the block north-east of the centre
+  player.transform().SetPosition(at);
   player.AddComponent<BoxCollider>().SetSize(vec3(1.9f, 1.4f, 4.5f));
   auto& body = player.AddComponent<Rigidbody>();
   body.SetIsKinematic(true);
   body.SetUseGravity(false);
-
   manager.setPlayerCar(&player.transform());
+  return player;
 }
 
 GameObject* TrafficTestGrid::Player() { return GameObject::Find(kPlayerName); }

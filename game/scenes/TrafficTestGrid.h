@@ -6,6 +6,9 @@
 // block beside the centre, and the traffic manager measures distances to it.
 #include "scenes/RoadGraph.h"
 
+#include "engine/math/Mathf.h"
+
+class AICarManager;
 namespace engine {
 class GameObject;
 }
@@ -20,4 +23,7 @@ class TrafficTestGrid {
   static void Build();
   // The stand-in player car of the loaded grid (null when the grid is not loaded).
   static engine::GameObject* Player();
+  // Places a stand-in player car (a kinematic box on the layer "PlayerCar") at `at` and
+  // hands it to the traffic manager.
+  static engine::GameObject& AddStandInPlayer(AICarManager& manager, const engine::vec3& at);
 };

@@ -64,13 +64,6 @@ void BuildMarkers(GameObject& root, const CarModelTuning& t) {
   carLights.carTailLights = &Child(lights, "TailLights", vec3(0.f, lampY, -t.bodySize.z * 0.5f));
 }
 
-void WireControl(CarControl& control, GameObject& root, GameObject& com) {
-  auto bars = root.GetComponents<CarAntiRollBar>();
-  control.frontAntiRollBar = bars[0];
-  control.backAntiRollBar = bars[1];
-  control.m_centerOfMass = &com;
-}
-
 }  // namespace
 
 void CarPrefabFactory::Build(GameObject& root, int modelId) {
@@ -103,7 +96,9 @@ void CarPrefabFactory::Build(GameObject& root, int modelId) {
     bar->AntiRollBias = t.antiRollBias;
     bar->StrictMode = t.strictMode;
   }
-  WireControl(control, root, com);
+  control.frontAntiRollBar = &front;
+  control.backAntiRollBar = &back;
+  control.m_centerOfMass = &com;
 
   control.brakeBalance = t.brakeBalance;
   // The recovery ray starts at the car's pivot under the body: it must not find the car.

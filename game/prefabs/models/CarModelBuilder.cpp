@@ -229,12 +229,12 @@ std::shared_ptr<engine::Mesh> CarModelBuilder::InteriorMesh(const CarModelTuning
   const Dims d = DimsOf(t);
   const Cabin c = CabinOf(d, s);
   const vec3 eye = DriverEye(t, s);
-  const float dashBack = SteeringWheelHub(t, s).z + 0.1f;
+  const vec3 hub = SteeringWheelHub(t, s);
+  const float dashBack = hub.z + 0.1f;
   MeshBuilder b;
   AddBonnet(b, d, s, c);
   AddDashboard(b, d, c, eye, dashBack);
   AddPillarsRoofAndDoors(b, d, c);
-  const vec3 hub = SteeringWheelHub(t, s);
   b.SetSubmesh(kTrim).SetColor(kBlack);
   AddBeam(b, hub + vec3(0.f, 0.f, 0.02f), hub + vec3(0.f, 0.1f, 0.3f), 0.06f, 0.06f);  // column into the dash
   return b.Build(t.prefabName + "_Interior");
