@@ -315,15 +315,21 @@ void PlanAxle(const btRigidBody& b, std::vector<Contact>& contacts, const std::v
 }
 
 // Wheels grouped into axles by their position along the body (within 10 cm), front first.
+// The lists are reused from step to step, so a car's steps allocate nothing once they ran.
 void GroupAxles(const std::vector<vec3>& local, std::vector<std::vector<size_t>>& axles) {
-  axles.clear();
-  std::vector<size_t> order(local.size());
+  static thread_local std::vector<size_t> order;
+  order.resize(local.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return local[a].z > local[b].z; });
+  size_t used = 0;
   for (size_t i : order) {
-    if (axles.empty() || std::fabs(local[axles.back().front()].z - local[i].z) > 0.1f) axles.emplace_back();
-    axles.back().push_back(i);
+    if (used == 0 || std::fabs(local[axles[used - 1].front()].z - local[i].z) > 0.1f) {
+      if (used == axles.size()) axles.emplace_back();
+      axles[used++].clear();
+    }
+    axles[used - 1].push_back(i);
   }
+  axles.resize(used);
 }
 
 bool InputChanged(WheelCollider& w) {

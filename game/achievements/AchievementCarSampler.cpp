@@ -29,9 +29,8 @@ float AchievementCarSampler::SkidOf(float forwardSlipRatio, float sidewaysSlipRa
 
 bool AchievementCarSampler::SampleOf(const CarControl& car, AchievementCarSample& out) {
   if (!car.gameObject().activeInHierarchy()) return false;
-  const engine::Rigidbody* body = car.body();
   out = AchievementCarSample{};
-  out.speedKmh = body ? glm::length(body->velocity()) * 3.6f : 0.f;
+  out.speedKmh = car.SpeedKmh();
   bool anyGrounded = false;
   int wheels = 0;
   for (const engine::Ref<CarWheel>& ref : car.allWheelColliders) {

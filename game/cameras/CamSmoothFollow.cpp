@@ -111,9 +111,7 @@ void CamSmoothFollow::PositionStep() {
   tiltAngle = maximumTilt * s * std::min(std::fabs(vx) / 50.f, 1.f);
   currentVisualAngleRatio = Clamp(currentVisualAngleRatio + visualAngleRatio * visualAngleRatioSpeed * dt, -1.f, 1.f);
   wantedRotationAngle = t.eulerAngles().y + (currentVisualAngleRatio - 1.f) * -90.f;
-  float d = engine::Mathf::Repeat(wantedRotationAngle - currentRotationAngle, 360.f);
-  if (d > 180.f) d -= 360.f;
-  currentRotationAngle += Clamp(rotationAngleSpeed * dt, 0.f, 1.f) * d;
+  currentRotationAngle = engine::Mathf::LerpAngle(currentRotationAngle, wantedRotationAngle, rotationAngleSpeed * dt);
   currentRotation = engine::Quaternion::Euler(0.f, currentRotationAngle, 0.f);
   const float pitch = car ? car->transform().eulerAngles().x * engine::Mathf::Deg2Rad : 0.f;
   const float g = Clamp((1.f - std::cos(pitch)) * 150.f, 0.f, 1.5f);

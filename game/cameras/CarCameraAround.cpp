@@ -9,13 +9,9 @@ void CarCameraAround::LateUpdate() {
   const engine::vec2 stick = joyStick();
   wantedRotationAngle = stick.x * 180.f;
   wantedRotationAngleX = engine::Mathf::Clamp((stick.y + 1.f) * 60.f * 0.5f, 10.f, 60.f);
-  const float k = engine::Mathf::Clamp(rotationAngleSpeed * engine::Time::deltaTime(), 0.f, 1.f);
-  auto shortest = [](float wanted, float current) {
-    float d = engine::Mathf::Repeat(wanted - current, 360.f);
-    return d > 180.f ? d - 360.f : d;
-  };
-  currentRotationAngle += shortest(wantedRotationAngle, currentRotationAngle) * k;
-  currentRotationAngleX += shortest(wantedRotationAngleX, currentRotationAngleX) * k;
+  const float k = rotationAngleSpeed * engine::Time::deltaTime();
+  currentRotationAngle = engine::Mathf::LerpAngle(currentRotationAngle, wantedRotationAngle, k);
+  currentRotationAngleX = engine::Mathf::LerpAngle(currentRotationAngleX, wantedRotationAngleX, k);
   currentRotation = engine::Quaternion::Euler(currentRotationAngleX, currentRotationAngle, 0.f);
   currentPosition = t->transform().position() - (currentRotation * engine::Vector3::forward) * distanceTarget;
   transform().SetPosition(currentPosition);

@@ -16,6 +16,7 @@ int CarGearDetect::DetectGear(int c, float speedKmh, float lastSpeedKmh, float f
 }
 
 void CarGearDetect::Awake() {
+  body_ = GetComponent<engine::Rigidbody>();
   GameControl::RegisterOnPauseListener(this, &CarGearDetect::OnPauseGame);
   GameControl::RegisterOnResumeListener(this, &CarGearDetect::OnResumeGame);
 }
@@ -26,7 +27,7 @@ void CarGearDetect::OnDestroy() {
 }
 
 void CarGearDetect::Update() {
-  auto* rb = GetComponent<engine::Rigidbody>();
+  auto* rb = body_.get();
   if (!rb) return;
   const engine::vec3 v = rb->velocity();
   speedKMP = engine::Vector3::Magnitude(v) * 3.6f;

@@ -5,6 +5,11 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Rigidbody;
+}
 
 class CarGearDetect : public engine::Behaviour {
  public:
@@ -25,6 +30,7 @@ class CarGearDetect : public engine::Behaviour {
   void Update() override;
 
  private:
+  engine::Ref<engine::Rigidbody> body_;  // the car's body, beside this behaviour
   void OnPauseGame() { SetEnabled(false); }
   void OnResumeGame() { SetEnabled(true); }
 };

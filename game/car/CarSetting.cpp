@@ -109,8 +109,8 @@ void CarSetting::Start() {
 
 void CarSetting::Update() {
   auto* c = m_carControl.get();
-  auto* rb = GetComponent<engine::Rigidbody>();
-  if (!c || !rb) return;
+  auto* rb = c ? c->body() : nullptr;
+  if (!rb) return;
   newStabilizer = StabilizerValue(stabilizerMode, engine::Vector3::Magnitude(rb->velocity()), newStabilizer);
   c->antiRollFactorSlip = stabilizerFactor * newStabilizer;
 }

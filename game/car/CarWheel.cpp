@@ -30,6 +30,14 @@ constexpr CarWheelFactors kCarFactors[] = {
     {"CarSmallGame", 3.5f, 0.0038f, 0.00135f, 0.1f},
 };
 
+// The factors of a car by its prefab name, nullptr for a car not in the list.
+const CarWheelFactors* FactorsFor(std::string_view carName) {
+  for (const auto& f : kCarFactors) {
+    if (carName == f.name) return &f;
+  }
+  return nullptr;
+}
+
 std::string CarNameOf(engine::GameObject& wheelObject) {
   std::string name = wheelObject.transform().root().gameObject().name();
   const std::string clone = "(Clone)";
@@ -93,10 +101,8 @@ WheelFrictionCurve CarWheel::BuildCurve(const CarFrictionCurve& c, float k, floa
 // Set-up
 
 float CarWheel::WheelMassFor(std::string_view carName) {
-  for (const auto& f : kCarFactors) {
-    if (carName == f.name) return f.wheelMass;
-  }
-  return 3.5f;
+  const CarWheelFactors* f = FactorsFor(carName);
+  return f ? f->wheelMass : 3.5f;
 }
 
 void CarWheel::SetCarFactor(std::string_view carName) {
@@ -109,16 +115,16 @@ void CarWheel::SetCarFactor(std::string_view carName) {
   sideStinessFac = 0.00135f;
   sidewayAsySlipFac = 6.f, sidewayAsyValueFac = 6.f, sidewayExtSlipFac = 8.f, sidewayExtValueFac = 8.f;
   forceAppPointDisSet = false;
-  for (const auto& f : kCarFactors) {
-    if (carName != f.name) continue;
-    m_wheelMass = f.wheelMass;
-    forwardStinessFac = f.forwardStiffness;
-    sideStinessFac = f.sideStiffness;
-    forceAppPointDis = f.forceAppPointDis;
-    forceAppPointDisSet = true;
+  const CarWheelFactors* f = FactorsFor(carName);
+  if (!f) {
+    engine::Debug::LogError("not deal car " + std::string(carName));
     return;
   }
-  engine::Debug::LogError("not deal car " + std::string(carName));
+  m_wheelMass = f->wheelMass;
+  forwardStinessFac = f->forwardStiffness;
+  sideStinessFac = f->sideStiffness;
+  forceAppPointDis = f->forceAppPointDis;
+  forceAppPointDisSet = true;
 }
 
 void CarWheel::Awake() {

@@ -163,8 +163,8 @@ void CarExtremeInputUI::Update() {
 
 void CarExtremeInputUI::setInput() {
   auto* control = m_carControl.get();
-  auto* rb = GetComponent<engine::Rigidbody>();
-  if (!control || !rb) return;
+  auto* rb = control ? control->body() : nullptr;
+  if (!rb) return;
   const engine::vec3 v = rb->velocity();
   speedForward = engine::Vector3::Dot(v, transform().forward());
   speedSideways = engine::Vector3::Dot(v, transform().right());

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/GameEnums.h"
+#include "data/Table_Car.h"
 #include "progress/PlayerCarEvents.h"
 
 // Its success events (OnSuccessPurchaseCar, OnSuccessLevelUpCar, their Register and
@@ -18,7 +19,7 @@
 // analytics listen.
 class PlayerCarManage : public PlayerCarEvents {
  public:
-  static constexpr int HIGHEST_GRADE = 10;
+  static constexpr int HIGHEST_GRADE = VantorData::Table_Car::MAX_GRADE_COUNT;
   static const std::array<std::string, 8> CAR_NAME;
   static constexpr int UNLOCKGLODNUM = 5000;  // gold per paint colour
 
