@@ -127,9 +127,7 @@ void BuildLights(const RoadNode& node, const std::vector<Arm>& arms, const Traff
     control.trafficLights.emplace_back(&BuildLight(arms[k], node.id, static_cast<int>(k), s, go.transform()));
   }
   // Neighbouring junctions start their cycles at different moments.
-  float cycle = cross ? control.horizontalCurrentTime + control.verticalCurrentTime
-                      : control.OneWayCurrentTime + control.TwoWayCurrentTime + control.ThreeWayCurrentTime;
-  control.time = std::fmod(static_cast<float>(node.id) * 13.f, cycle);
+  control.time = std::fmod(static_cast<float>(node.id) * 13.f, control.CycleLength());
   (cross ? report.crossWays : report.threeWays) += 1;
 }
 

@@ -33,11 +33,16 @@ void TrafficLightsControl::Apply(std::initializer_list<RoadCurrentState> states)
   }
 }
 
+float TrafficLightsControl::CycleLength() const {
+  return trafficLightType == TrafficLightType::CrossWay ? horizontalCurrentTime + verticalCurrentTime
+                                                        : OneWayCurrentTime + TwoWayCurrentTime + ThreeWayCurrentTime;
+}
+
 void TrafficLightsControl::RunCrossWay() {
   constexpr auto ON = RoadCurrentState::ON, OFF = RoadCurrentState::OFF;
   if (time < horizontalCurrentTime) {
     Apply({ON, OFF, ON, OFF});
-  } else if (time < horizontalCurrentTime + verticalCurrentTime) {
+  } else if (time < CycleLength()) {
     Apply({OFF, ON, OFF, ON});
   } else {
     time = 0.f;
@@ -50,7 +55,7 @@ void TrafficLightsControl::RunThreeWay() {
     Apply({ON, OFF, OFF});
   } else if (time < OneWayCurrentTime + TwoWayCurrentTime) {
     Apply({OFF, ON, OFF});
-  } else if (time < OneWayCurrentTime + TwoWayCurrentTime + ThreeWayCurrentTime) {
+  } else if (time < CycleLength()) {
     Apply({OFF, OFF, ON});
   } else {
     time = 0.f;

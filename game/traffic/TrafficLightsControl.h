@@ -27,6 +27,8 @@ class TrafficLightsControl : public engine::Behaviour {
   // Advances the cycle by dt seconds (Update passes the frame time).
   void Step(float dt);
   void setTrafficLight(TrafficLight* trafficLight, RoadCurrentState roadCurrentState);
+  // Seconds of one whole cycle of this junction's type.
+  float CycleLength() const;
 
  private:
   void RunCrossWay();

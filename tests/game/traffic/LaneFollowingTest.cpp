@@ -18,15 +18,6 @@ class LaneFollowingTest : public TrafficFixture {
     TrafficFixture::SetUp();
     manager_ = &BareManager();
   }
-  AIPathPoints& Path(const std::string& name, vec3 start, vec3 step, int points,
-                     CarLaneType type = CarLaneType::DoubleLane) {
-    auto& path = GameObject::Create(name).AddComponent<AIPathPoints>();
-    path.pathName = name;
-    path.carLaneType = type;
-    for (int i = 0; i < points; ++i) path.AppendPoint(start + step * static_cast<float>(i));
-    path.correctDir();
-    return path;
-  }
   CarAIController& IdleCar() { return *manager_->useable_CarAIs[0].get(); }
   AICarManager* manager_ = nullptr;
 };

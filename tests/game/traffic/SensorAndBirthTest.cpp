@@ -25,20 +25,13 @@ namespace {
 
 class SensorAndBirthTest : public TrafficFixture {
  protected:
-  AIPathPoints& Path(const std::string& name, vec3 start, vec3 step, int points, Transform* parent = nullptr) {
-    auto& path = GameObject::Create(name, parent).AddComponent<AIPathPoints>();
-    path.pathName = name;
-    for (int i = 0; i < points; ++i) path.AppendPoint(start + step * static_cast<float>(i));
-    path.correctDir();
-    return path;
-  }
   // A crossing with two leave paths and two entries; returns entry 1.
   AICrossingDetectAIEnter& TwoWayCrossing(AIPathPoints*& second) {
     World::BeginBatch();
     GameObject& go = GameObject::Create("Crossing");
     go.AddComponent<AICrossing>();
-    Path("A_0", vec3(0, 0, 100), vec3(10, 0, 0), 6, &go.transform());
-    second = &Path("A_1", vec3(0, 0, 200), vec3(10, 0, 0), 6, &go.transform());
+    Path("A_0", vec3(0, 0, 100), vec3(10, 0, 0), 6, CarLaneType::DoubleLane, &go.transform());
+    second = &Path("A_1", vec3(0, 0, 200), vec3(10, 0, 0), 6, CarLaneType::DoubleLane, &go.transform());
     GameObject& e1 = GameObject::Create("Enter1", &go.transform());
     e1.SetTag(TagManage::CrossingDetect);
     e1.AddComponent<BoxCollider>().SetIsTrigger(true);

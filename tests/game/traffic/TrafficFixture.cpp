@@ -13,6 +13,7 @@
 #include "frame/QuailtyManage.h"
 #include "scenes/TrafficTestGrid.h"
 #include "traffic/AICarManager.h"
+#include "traffic/AIPathPoints.h"
 #include "traffic/CarAIController.h"
 #include "traffic/FSMState.h"
 #include "tutorial/TutorialManage.h"
@@ -67,4 +68,14 @@ void TrafficFixture::StraightRoad(float x0, float x1) {
   road.AddQuad({x0, 0, -4}, {x0, 0, 4}, {x1, 0, 4}, {x1, 0, -4});
   auto& surface = GameObject::Create("Road").AddComponent<NavMeshSurface>();
   EXPECT_TRUE(surface.Build(road).ok);
+}
+
+AIPathPoints& TrafficFixture::Path(const std::string& name, vec3 start, vec3 step, int points, CarLaneType type,
+                                   Transform* parent) {
+  auto& path = GameObject::Create(name, parent).AddComponent<AIPathPoints>();
+  path.pathName = name;
+  path.carLaneType = type;
+  for (int i = 0; i < points; ++i) path.AppendPoint(start + step * static_cast<float>(i));
+  path.correctDir();
+  return path;
 }

@@ -1,13 +1,17 @@
 #pragma once
 // Shared set-up of the traffic tests: a clean transition table, traffic mode with the driving
 // tutorial done, a physics world, and helpers to load the traffic test grid.
+#include <string>
+
+#include "engine/math/Mathf.h"
 #include "support/EngineTest.h"
+#include "traffic/AIPathPoints.h"
 
 class AICarManager;
 class CarAIController;
-class AIPathPoints;
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 class TrafficFixture : public vtest::EngineTest {
@@ -20,6 +24,9 @@ class TrafficFixture : public vtest::EngineTest {
   AICarManager& BareManager();
   // A navigation mesh over a straight 8 m wide road along x (z = 0) from x0 to x1.
   void StraightRoad(float x0, float x1);
+  // A lane path called name: points from start, step apart, facing along the path.
+  AIPathPoints& Path(const std::string& name, engine::vec3 start, engine::vec3 step, int points,
+                     CarLaneType type = CarLaneType::DoubleLane, engine::Transform* parent = nullptr);
   // A car from the pool put on the path at index (started like the pool starts a car).
   CarAIController& StartCar(AICarManager& manager, AIPathPoints& path, int index);
 };

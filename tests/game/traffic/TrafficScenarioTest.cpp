@@ -57,6 +57,20 @@ struct Observation {
 
 class TrafficScenarioTest : public TrafficFixture {
  protected:
+  // What every minute of traffic must show: enough cars driving, each born 80 to 150 m from
+  // the player, a pool of constant size, no car standing outside a red light or its queue,
+  // and none running a red light.
+  static void ExpectHealthyMinute(const Observation& o, const AICarManager& manager, int pool) {
+    EXPECT_GE(o.drivers.size(), 5u);
+    for (float d : o.birthDistances) {
+      EXPECT_GT(d, 80.f);
+      EXPECT_LT(d, 150.f);
+    }
+    EXPECT_EQ(o.poolSizeChanges, 0);
+    EXPECT_EQ(manager.PoolSize(), pool);
+    EXPECT_EQ(o.stuckOutsideRed, 0) << o.stuckReport;
+    EXPECT_EQ(o.ranRed, 0);
+  }
   Observation Observe(AICarManager& manager, float seconds) {
     Observation o;
     const int pool = manager.PoolSize();
@@ -128,17 +142,9 @@ TEST_P(TrafficSceneMinuteTest, AMinuteFillsTheRoadsAndCarsObeyTheLights) {
   const int pool = manager.PoolSize();
   EXPECT_EQ(pool, 17);
   Observation o = Observe(manager, 60.f);
-  EXPECT_GE(o.drivers.size(), 5u);
   ASSERT_FALSE(o.birthDistances.empty());
-  for (float d : o.birthDistances) {
-    EXPECT_GT(d, 80.f);
-    EXPECT_LT(d, 150.f);
-  }
-  EXPECT_EQ(o.poolSizeChanges, 0);
-  EXPECT_EQ(manager.PoolSize(), pool);
-  EXPECT_EQ(o.stuckOutsideRed, 0) << o.stuckReport;
+  ExpectHealthyMinute(o, manager, pool);
   EXPECT_GT(o.parkedAtRed, 0) << "some car met a red light";
-  EXPECT_EQ(o.ranRed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, TrafficSceneMinuteTest, ::testing::Values("TrafficTestGrid", "TrafficTestCity"));
@@ -255,15 +261,7 @@ TEST_F(TrafficScenarioTest, TheCityFillsWithTrafficAroundThePlayersCar) {
   excusePlayer_ = true;
   const int pool = manager->PoolSize();
   Observation o = Observe(*manager, 60.f);
-  EXPECT_GE(o.drivers.size(), 5u);
-  for (float d : o.birthDistances) {
-    EXPECT_GT(d, 80.f);
-    EXPECT_LT(d, 150.f);
-  }
-  EXPECT_EQ(o.poolSizeChanges, 0);
-  EXPECT_EQ(manager->PoolSize(), pool);
-  EXPECT_EQ(o.stuckOutsideRed, 0) << o.stuckReport;
-  EXPECT_EQ(o.ranRed, 0);
+  ExpectHealthyMinute(o, *manager, pool);
 }
 
 }  // namespace
