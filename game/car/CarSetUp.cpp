@@ -20,72 +20,48 @@ void CarSetUp::Awake() {
 
 namespace {
 
-void PullControl(CarControl& c, CarSystemData& d) {
-  c.MaxSteerAngle = d.MaxSteerAngle;
-  c.MaxMotorTorque = d.MaxMotorTorque;
-  c.MaxBrakeTorque = d.MaxBrakeTorque;
-  c.motorPerformancePeak = d.motorPerformancePeak;
-  c.motorForceFactor = d.motorForceFactor;
-  c.brakeForceFactor = d.brakeForceFactor;
-  c.sidewaysDriftFriction = d.sidewaysDriftFriction;
-  c.frontSidewaysGrip = d.frontSidewaysGrip;
-  c.backSidewaysGrip = d.backSidewaysGrip;
-  c.forwardWheelFriction = d.forwardWheelFriction;
-  c.sideswayWheelFriction = d.sideswayWheelFriction;
-  c.MaxStaticFriction = d.MaxStaticFriction;
-  c.airDrag = d.airDrag;
-  c.frictionDrag = d.frictionDrag;
-  d.isMaxSpeedLimit = true;
-  c.isMaxSpeedLimit = true;
-  c.MaxSpeed = d.MaxSpeed;
-  c.MaxSpeedReversing = d.MaxSpeedReversing;
-  c.ESPThreshold = d.ESPThreshold;
-  c.ESPStrength = d.ESPStrength;
-  c.ABSThreshold = d.ABSThreshold;
-  c.TCSThreshold = d.TCSThreshold;
-  c.TCSStrength = d.TCSStrength;
-  c.steerHelperLinearVelStrength = d.steerHelperLinearVelStrength;
-  c.steerHelperAngularVelStrength = d.steerHelperAngularVelStrength;
-  c.tractionHelperAction = d.tractionHelperAction;
-  c.tractionHelperThreshold = d.tractionHelperThreshold;
-  c.tractionHelperStrength = d.tractionHelperStrength;
-  c.brakeHelperAction = d.brakeHelperAction;
-  c.brakeHelperThreshold = d.brakeHelperThreshold;
-  c.brakeHelperStrength = d.brakeHelperStrength;
+// The tuning the drive controller and its set-up record share, field by field under the
+// same names, copied either way.
+template <class From, class To>
+void CopyTuning(const From& from, To& to) {
+  to.MaxSteerAngle = from.MaxSteerAngle;
+  to.MaxMotorTorque = from.MaxMotorTorque;
+  to.MaxBrakeTorque = from.MaxBrakeTorque;
+  to.motorPerformancePeak = from.motorPerformancePeak;
+  to.motorForceFactor = from.motorForceFactor;
+  to.brakeForceFactor = from.brakeForceFactor;
+  to.sidewaysDriftFriction = from.sidewaysDriftFriction;
+  to.frontSidewaysGrip = from.frontSidewaysGrip;
+  to.backSidewaysGrip = from.backSidewaysGrip;
+  to.forwardWheelFriction = from.forwardWheelFriction;
+  to.sideswayWheelFriction = from.sideswayWheelFriction;
+  to.MaxStaticFriction = from.MaxStaticFriction;
+  to.airDrag = from.airDrag;
+  to.frictionDrag = from.frictionDrag;
+  to.isMaxSpeedLimit = from.isMaxSpeedLimit;
+  to.MaxSpeed = from.MaxSpeed;
+  to.MaxSpeedReversing = from.MaxSpeedReversing;
+  to.ESPThreshold = from.ESPThreshold;
+  to.ESPStrength = from.ESPStrength;
+  to.ABSThreshold = from.ABSThreshold;
+  to.TCSThreshold = from.TCSThreshold;
+  to.TCSStrength = from.TCSStrength;
+  to.steerHelperLinearVelStrength = from.steerHelperLinearVelStrength;
+  to.steerHelperAngularVelStrength = from.steerHelperAngularVelStrength;
+  to.tractionHelperAction = from.tractionHelperAction;
+  to.tractionHelperThreshold = from.tractionHelperThreshold;
+  to.tractionHelperStrength = from.tractionHelperStrength;
+  to.brakeHelperAction = from.brakeHelperAction;
+  to.brakeHelperThreshold = from.brakeHelperThreshold;
+  to.brakeHelperStrength = from.brakeHelperStrength;
 }
 
-void PushControl(const CarControl& c, CarSystemData& d) {
-  d.MaxSteerAngle = c.MaxSteerAngle;
-  d.MaxMotorTorque = c.MaxMotorTorque;
-  d.MaxBrakeTorque = c.MaxBrakeTorque;
-  d.motorPerformancePeak = c.motorPerformancePeak;
-  d.motorForceFactor = c.motorForceFactor;
-  d.brakeForceFactor = c.brakeForceFactor;
-  d.sidewaysDriftFriction = c.sidewaysDriftFriction;
-  d.frontSidewaysGrip = c.frontSidewaysGrip;
-  d.backSidewaysGrip = c.backSidewaysGrip;
-  d.forwardWheelFriction = c.forwardWheelFriction;
-  d.sideswayWheelFriction = c.sideswayWheelFriction;
-  d.MaxStaticFriction = c.MaxStaticFriction;
-  d.airDrag = c.airDrag;
-  d.frictionDrag = c.frictionDrag;
-  d.isMaxSpeedLimit = c.isMaxSpeedLimit;
-  d.MaxSpeed = c.MaxSpeed;
-  d.MaxSpeedReversing = c.MaxSpeedReversing;
-  d.ESPThreshold = c.ESPThreshold;
-  d.ESPStrength = c.ESPStrength;
-  d.ABSThreshold = c.ABSThreshold;
-  d.TCSThreshold = c.TCSThreshold;
-  d.TCSStrength = c.TCSStrength;
-  d.steerHelperLinearVelStrength = c.steerHelperLinearVelStrength;
-  d.steerHelperAngularVelStrength = c.steerHelperAngularVelStrength;
-  d.tractionHelperAction = c.tractionHelperAction;
-  d.tractionHelperThreshold = c.tractionHelperThreshold;
-  d.tractionHelperStrength = c.tractionHelperStrength;
-  d.brakeHelperAction = c.brakeHelperAction;
-  d.brakeHelperThreshold = c.brakeHelperThreshold;
-  d.brakeHelperStrength = c.brakeHelperStrength;
+void PullControl(CarControl& c, CarSystemData& d) {
+  d.isMaxSpeedLimit = true;  // every car keeps to its top speeds
+  CopyTuning(d, c);
 }
+
+void PushControl(const CarControl& c, CarSystemData& d) { CopyTuning(c, d); }
 
 }  // namespace
 

@@ -168,12 +168,11 @@ void CarExtremeInputUI::setInput() {
   const engine::vec3 v = rb->velocity();
   speedForward = engine::Vector3::Dot(v, transform().forward());
   speedSideways = engine::Vector3::Dot(v, transform().right());
-  direction_.gear = control->inputGear;
-  direction_.brakeRelease = m_bBrakeRelease;
-  UpdateDirection(direction_, speedForward, speedSideways, currentForwardMotorTorque, currentBackMotorTorque);
-  m_bBrakeRelease = direction_.brakeRelease;
-  control->inputGear = direction_.gear;
-  if (direction_.gear >= 0) {
+  Direction direction{control->inputGear, m_bBrakeRelease};
+  UpdateDirection(direction, speedForward, speedSideways, currentForwardMotorTorque, currentBackMotorTorque);
+  m_bBrakeRelease = direction.brakeRelease;
+  control->inputGear = direction.gear;
+  if (direction.gear >= 0) {
     control->inputMotorTorque = currentForwardMotorTorque;
     control->inputBrakeTorque = currentBackMotorTorque;
   } else {

@@ -60,8 +60,6 @@ class CarExtremeInputUI : public CarExtremeInput<CarExtremeInputUI> {
                               float backPedal);
   // Smooths the pedals and steering by one frame of dt seconds.
   void Smooth(float dt);
-  // The input gear handed to the controller last.
-  int gear() const { return direction_.gear; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -75,5 +73,4 @@ class CarExtremeInputUI : public CarExtremeInput<CarExtremeInputUI> {
   void setInput();
   bool padSteering_ = false;  // the stick steered last frame
   bool padPedal_ = false;     // a trigger was pressed last frame
-  Direction direction_;
 };
