@@ -17,18 +17,29 @@ std::vector<Camera*>& Registry() {
 }
 }  // namespace
 
+Frustum Frustum::FromViewProjection(const glm::mat4& viewProjection) {
+  glm::mat4 m = glm::transpose(viewProjection);  // rows as columns
+  Frustum fr;
+  fr.planes_ = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+  for (size_t i = 0; i < 6; ++i) {
+    vec4& p = fr.planes_[i];
+    p /= std::max(glm::length(vec3(p)), 1e-12f);
+    fr.absNormals_[i] = glm::abs(vec3(p));
+  }
+  return fr;
+}
+
 bool Frustum::Intersects(const Bounds& box) const {
-  vec3 c = box.center, e = box.extents;
-  for (const vec4& p : planes) {
-    vec3 n(p);
-    float r = glm::dot(glm::abs(n), e);
-    if (glm::dot(n, c) + p.w + r < 0.f) return false;
+  for (size_t i = 0; i < 6; ++i) {
+    const vec4& p = planes_[i];
+    float r = glm::dot(absNormals_[i], box.extents);
+    if (glm::dot(vec3(p), box.center) + p.w + r < 0.f) return false;
   }
   return true;
 }
 
 bool Frustum::Contains(const vec3& point) const {
-  for (const vec4& p : planes) {
+  for (const vec4& p : planes_) {
     if (glm::dot(vec3(p), point) + p.w < 0.f) return false;
   }
   return true;
@@ -82,13 +93,7 @@ glm::mat4 Camera::projectionMatrix() const {
   return glm::perspectiveLH_NO(fov * Mathf::Deg2Rad, aspect(), n, f);
 }
 
-Frustum Camera::frustum() const {
-  glm::mat4 m = glm::transpose(viewProjectionMatrix());  // rows as columns
-  Frustum fr;
-  fr.planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-  for (vec4& p : fr.planes) p /= std::max(glm::length(vec3(p)), 1e-12f);
-  return fr;
-}
+Frustum Camera::frustum() const { return Frustum::FromViewProjection(viewProjectionMatrix()); }
 
 vec3 Camera::WorldToViewportPoint(const vec3& world) const {
   vec4 view = worldToCameraMatrix() * vec4(world, 1.f);

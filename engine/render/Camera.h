@@ -20,10 +20,19 @@ namespace engine {
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 // Six planes (left, right, bottom, top, near, far), normals pointing inwards.
-struct Frustum {
-  std::array<vec4, 6> planes;  // xyz normal, w distance: inside when dot(n, p) + w >= 0
+class Frustum {
+ public:
+  Frustum() = default;
+  // The volume a view-projection matrix maps into clip space.
+  static Frustum FromViewProjection(const glm::mat4& viewProjection);
   bool Intersects(const Bounds& box) const;
   bool Contains(const vec3& point) const;
+  // xyz normal (unit), w distance: inside when dot(n, p) + w >= 0.
+  const std::array<vec4, 6>& planes() const { return planes_; }
+
+ private:
+  std::array<vec4, 6> planes_{};
+  std::array<vec3, 6> absNormals_{};  // of the planes, worked out once for the box tests
 };
 
 class Camera final : public Behaviour {

@@ -26,23 +26,6 @@
 namespace engine {
 namespace {
 
-// The absolute normals of a frustum's planes, for box tests against it.
-std::array<vec3, 6> AbsNormals(const Frustum& frustum) {
-  std::array<vec3, 6> out;
-  for (size_t i = 0; i < 6; ++i) out[i] = glm::abs(vec3(frustum.planes[i]));
-  return out;
-}
-
-// Frustum::Intersects with the planes' absolute normals worked out beforehand.
-bool BoxInFrustum(const Frustum& frustum, const std::array<vec3, 6>& absNormals, const Bounds& box) {
-  for (size_t i = 0; i < 6; ++i) {
-    const vec4& p = frustum.planes[i];
-    float r = glm::dot(absNormals[i], box.extents);
-    if (glm::dot(vec3(p), box.center) + p.w + r < 0.f) return false;
-  }
-  return true;
-}
-
 // A camera's culling data, computed once per frame.
 struct CullContext {
   Camera* camera;
@@ -52,7 +35,6 @@ struct CullContext {
   int mask;
   bool spherical;
   std::array<float, 32> limits;
-  std::array<vec3, 6> absNormals;  // of the frustum's planes, for the box test
 
 
   bool WithinDistance(const Bounds& box, int layer) const {
@@ -62,13 +44,12 @@ struct CullContext {
     float nearest = glm::dot(box.center - eye, forward) - glm::dot(glm::abs(forward), box.extents);
     return nearest <= limit;
   }
-  bool Sees(const Bounds& box, int layer) const { return WithinDistance(box, layer) && BoxInFrustum(frustum, absNormals, box); }
+  bool Sees(const Bounds& box, int layer) const { return WithinDistance(box, layer) && frustum.Intersects(box); }
 };
 
 CullContext MakeContext(Camera& c) {
   CullContext ctx{&c, c.frustum(), c.transform().position(), c.transform().forward(), c.farClipPlane, c.cullingMask,
-                  c.layerCullSpherical, {}, {}};
-  ctx.absNormals = AbsNormals(ctx.frustum);
+                  c.layerCullSpherical, {}};
   for (int i = 0; i < 32; ++i) {
     float d = c.layerCullDistances[static_cast<size_t>(i)];
     ctx.limits[static_cast<size_t>(i)] = d > 0.f ? std::min(d, ctx.far) : ctx.far;
@@ -392,11 +373,7 @@ void RenderSystem::DrawFrame() {
       frame.shadow.lightDirection = frame.sunDirection;
       frame.shadow.strength = Mathf::Clamp01(sun->shadowStrength);
       frame.shadow.soft = sun->shadows == LightShadows::Soft;
-      Frustum lightBox;
-      glm::mat4 m = glm::transpose(frame.shadow.lightViewProjection);
-      lightBox.planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-      for (vec4& p : lightBox.planes) p /= std::max(glm::length(vec3(p)), 1e-12f);
-      const std::array<vec3, 6> lightAbsNormals = AbsNormals(lightBox);
+      const Frustum lightBox = Frustum::FromViewProjection(frame.shadow.lightViewProjection);
       // Casters: inside the light's box and not beyond the viewer's distance for their layer
       // (what the viewer does not draw casts no shadow).
       CullContext viewerLimits = MakeContext(*viewer);
@@ -406,7 +383,7 @@ void RenderSystem::DrawFrame() {
         if (!IsBlended(*item.material) && !sky) frame.shadow.casters.push_back(std::move(item));
       };
       for (const auto& [mr, box] : casters) {
-        if (!BoxInFrustum(lightBox, lightAbsNormals, box)) continue;
+        if (!lightBox.Intersects(box)) continue;
         if (!viewerLimits.WithinDistance(box, mr->layer())) continue;
         AddMeshItems(*mr, mr->mesh(), box, vec3(0.f), Vector3::forward, toShadow);
       }
