@@ -126,7 +126,6 @@ class CarAIController : public AdvancedFSM {
   const std::array<int, 6>& StateEnterCounts() const { return stateEnterCounts_; }
   // Seconds the car has stood (below 0.3 m/s) without a break.
   float StandingTime() const { return standingTime_; }
-  engine::vec3 CurrentVelocity() const { return lastVelocity_; }
   float CurrentSpeed() const;
 
   void Awake() override;

@@ -28,8 +28,6 @@ class CarAIVisualShow : public engine::Behaviour {
 
   void Awake() override;
   void Update() override;
-  // Wheel spin of the front-left wheel so far, degrees about its x axis.
-  float WheelSpinDegrees() const { return spin_; }
 
  private:
   float spin_ = 0.f;

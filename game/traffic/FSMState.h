@@ -34,7 +34,6 @@ class FSMState {
   // The state a transition leads to; a transition missing from the table is a programming
   // error and throws std::out_of_range.
   static FSMStateID GetOutputState(Transition trans);
-  static bool HasTransition(Transition trans) { return map.count(trans) != 0; }
   // Empties the table (tests; the game fills it once per process).
   static void ResetTable() { map.clear(); }
 
