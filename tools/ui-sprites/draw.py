@@ -97,7 +97,10 @@ def main():
             print(f"draw: {s['name']}.svg differs from the drawing, kept (use --force to overwrite)")
     if not args.only:
         for name, text in (("slices.txt", slices_text()), ("SPRITES.md", sprites_md())):
-            counts[write(os.path.join(args.out, name), text, args.force)] += 1
+            result = write(os.path.join(args.out, name), text, args.force)
+            counts[result] += 1
+            if result == "kept":
+                print(f"draw: {name} differs from the drawing, kept (use --force to overwrite)")
     print(f"draw: {len(SPRITES)} sprites; written {counts['written']}, unchanged {counts['same']}, kept {counts['kept']}")
     return 0
 
