@@ -370,3 +370,11 @@ def pedals(c):
 
 
 GLYPHS.update({"piston": piston, "tyre": tyre, "brake": brake_disc, "pedals": pedals})
+
+
+def offline(c):
+    return (stroke(arc(16, 24, 19, 225, 315) + " " + arc(16, 24, 12.5, 225, 315) + " " + arc(16, 24, 6, 225, 315), c, 3)
+            + circle(16, 24, 2.5, fill=c) + stroke("M6,5 L27,27", c, 3))
+
+
+GLYPHS["offline"] = offline

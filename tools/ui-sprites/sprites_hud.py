@@ -327,6 +327,7 @@ ICONS = [
     ("Icon_power", "piston", "piston (power)", "upgrade screen Power row"),
     ("Icon_control", "tyre", "tyre (control)", "upgrade screen Control row"),
     ("Icon_brake", "brake", "brake disc (brake)", "upgrade screen Brake row"),
+    ("Icon_offline", "offline", "signal waves struck through", "daily bonus no-network hint"),
 ]
 
 for _name, _g, _what, _where in ICONS:

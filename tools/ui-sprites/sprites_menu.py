@@ -401,3 +401,56 @@ def _(d):
     d.add(stroke("M34,72 Q44,60 70,58 Q94,56 104,52", "#2A2F3A", 6))
     d.add(stroke("M34,72 Q44,60 70,58 Q94,56 104,52", GOLD, 1, stroke_dasharray="3 3"))
     d.add(rect(1, 1, 118, 70, 11, fill="none", stroke=WHITE, stroke_width=2, opacity=0.25))
+
+
+@sprite("Badge_more", 56, 56, "Badges and marks", "bonus burst: a red star burst with a gold edge", "shop pack bonus badge (objMore, the \"% More\" label on top)")
+def _(d):
+    pts = star_points(28, 28, 27, 22, 14)
+    d.add(f'<g transform="translate(0 2)">' + path(smooth_path(pts, 1.5), fill=INK, opacity=0.4) + "</g>")
+    d.add(path(smooth_path(pts, 1.5), fill=d.lin(RED, RED_DARK), stroke=GOLD, stroke_width=2))
+    d.add(circle(28, 28, 18, fill="none", stroke=WHITE, stroke_width=1.5, opacity=0.35))
+
+
+@sprite("Star_gold", 40, 40, "Badges and marks", "gold star with an ink edge", "rating dialog stars, best scores")
+def _(d):
+    pts = star_points(20, 21, 18, 8)
+    d.add(f'<g transform="translate(0 2)">' + path(smooth_path(pts, 2), fill=INK, opacity=0.4) + "</g>")
+    d.add(path(smooth_path(pts, 2), fill=d.lin("#FFF0A0", GOLD, GOLD_DARK), stroke=INK, stroke_width=2))
+    d.add(path(smooth_path(star_points(20, 21, 11, 5), 1.2), fill="none", stroke="#FFF6C8", stroke_width=1.5, opacity=0.8))
+
+
+@sprite("Trophy", 64, 64, "Badges and marks", "gold trophy on a dark base", "achievement banner, achievement screen title")
+def _(d):
+    cup = "M18,8 H46 V22 Q46,40 32,40 Q18,40 18,22 Z"
+    d.add(f'<g transform="translate(0 2)">' + path(cup, fill=INK, opacity=0.4) + "</g>")
+    d.add(stroke("M18,13 H10 Q10,28 21,30 M46,13 H54 Q54,28 43,30", INK, 6))
+    d.add(stroke("M18,13 H10 Q10,28 21,30 M46,13 H54 Q54,28 43,30", GOLD_DARK, 3))
+    d.add(path(cup, fill=d.lin("#FFF0A0", GOLD, GOLD_DARK), stroke=INK, stroke_width=2))
+    d.add(path("M23,12 H29 V24 Q29,32 25,34 Q22,30 23,22 Z", fill=WHITE, opacity=0.4))
+    d.add(rect(28, 39, 8, 9, fill=GOLD_DARK, stroke=INK, stroke_width=2))
+    d.add(rect(18, 47, 28, 11, 3, fill=d.lin(NAVY_LIGHT, NAVY), stroke=INK, stroke_width=2))
+    d.add(rect(25, 51, 14, 3, 1.5, fill=GOLD))
+    d.add(path(smooth_path(star_points(32, 22, 7, 3), 0.6), fill="#FFF6C8"))
+
+
+@sprite("Upgrade_arrow", 32, 40, "Badges and marks", "green arrow pointing up", "upgrade screen arrow that rises and fades after a purchase")
+def _(d):
+    pts = [(16, 3), (29, 18), (21, 18), (21, 36), (11, 36), (11, 18), (3, 18)]
+    d.add(f'<g transform="translate(0 2)">' + path(smooth_path(pts, 2), fill=INK, opacity=0.4) + "</g>")
+    d.add(path(smooth_path(pts, 2), fill=d.lin("#7CF5B2", GREEN, GREEN_DARK), stroke=INK, stroke_width=2, stroke_linejoin="round"))
+    d.add(path("M16,7 L24,16.5 H19 V33 H16 Z", fill=WHITE, opacity=0.3))
+
+
+@sprite("Logo_emblem", 128, 128, "Badges and marks", "game emblem: a blue shield with a road running to a gold chevron",
+        "title and loading screens, beside the game's name (text is the toolkit's)")
+def _(d):
+    shield = "M64,6 L114,22 V60 Q114,100 64,122 Q14,100 14,60 V22 Z"
+    d.add(f'<g transform="translate(0 4)">' + path(shield, fill=INK, opacity=0.4) + "</g>")
+    d.add(path(shield, fill=d.lin(GOLD, GOLD_DARK), stroke=INK, stroke_width=3, stroke_linejoin="round"))
+    d.add(path("M64,15 L106,28 V60 Q106,94 64,113 Q22,94 22,60 V28 Z", fill=d.lin(BLUE, BLUE_DARK, NAVY)))
+    d.add(path("M56,112 L62,48 H66 L72,112 Z", fill=NAVY, opacity=0.85))
+    d.add(path("M64,109 L64,100 M64,90 L64,82 M64,73 L64,66 M64,59 L64,54", fill="none", stroke=WHITE, stroke_width=2.5,
+               stroke_linecap="round"))
+    d.add(path("M36,62 L64,36 L92,62 L92,50 L64,24 L36,50 Z", fill=d.lin("#FFF0A0", GOLD, ORANGE), stroke=INK, stroke_width=2.5,
+               stroke_linejoin="round"))
+    d.add(path("M64,15 L106,28 V44 Q80,30 64,30 Q48,30 22,44 V28 Z", fill=WHITE, opacity=0.18))
