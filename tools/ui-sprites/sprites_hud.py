@@ -133,18 +133,22 @@ steer_button("Steer_right", False)
 @sprite("SteerWheel", 160, 160, "HUD controls", "three-spoke sports steering wheel with an orange top marker",
         "HUD steering wheel (uiSteerWheel and the inside-view wheel); it rotates about its centre")
 def _(d):
-    d.add(circle(80, 83, 76, fill="none", stroke=INK, stroke_width=16, opacity=0.35))
-    d.add(circle(80, 80, 68, fill="none", stroke=d.lin("#44516E", "#121826"), stroke_width=16))
-    d.add(circle(80, 80, 76, fill="none", stroke=INK, stroke_width=1.5, opacity=0.8))
-    d.add(circle(80, 80, 60, fill="none", stroke=INK, stroke_width=1.5, opacity=0.8))
-    d.add(stroke(arc(80, 80, 72.5, 205, 335), WHITE, 3, opacity=0.22))
-    d.add(stroke(arc(80, 80, 68, -97, -83), ORANGE, 16, stroke_linecap="butt"))
-    spoke = d.lin("#3A4866", "#1B2335")
-    d.add(stroke("M16,86 Q80,66 144,86", INK, 18, opacity=0.35))
-    d.add(stroke("M15,84 Q80,64 145,84", spoke, 14))
-    d.add(stroke("M80,92 V142", spoke, 16))
-    d.add(circle(80, 82, 25, fill=INK, opacity=0.35))
-    d.add(circle(80, 80, 24, fill=d.lin("#4A5A7E", "#1A2236"), stroke="#7A90B8", stroke_width=2))
+    d.add(circle(80, 82.5, 66, fill="none", stroke=INK, stroke_width=16, opacity=0.35))
+    d.add(circle(80, 80, 66, fill="none", stroke=d.lin("#56668A", "#141A28"), stroke_width=14))
+    d.add(circle(80, 80, 73.5, fill="none", stroke=INK, stroke_width=1.5))
+    d.add(circle(80, 80, 58.5, fill="none", stroke=INK, stroke_width=1.5))
+    d.add(stroke(arc(80, 80, 70, 200, 340), WHITE, 2.5, opacity=0.25))
+    d.add(stroke(arc(80, 80, 66, -96, -84), ORANGE, 14, stroke_linecap="butt"))
+    spoke = d.lin("#5A6D96", "#27324E")
+    left = "M16,76 Q48,70 60,72 L62,90 Q46,92 18,94 Z"
+    right = "M144,76 Q112,70 100,72 L98,90 Q114,92 142,94 Z"
+    bottom = "M68,96 H92 L96,145 Q80,148 64,145 Z"
+    for p in (left, right, bottom):
+        d.add(f'<g transform="translate(0 2.5)">' + path(p, fill=INK, opacity=0.35) + "</g>")
+        d.add(path(p, fill=spoke, stroke=INK, stroke_width=1.5, stroke_linejoin="round"))
+    d.add(circle(80, 83, 25, fill=INK, opacity=0.35))
+    d.add(circle(80, 80, 24, fill=d.lin("#5A6D96", "#1A2236"), stroke=INK, stroke_width=1.5))
+    d.add(circle(80, 80, 22, fill="none", stroke="#8CA2CC", stroke_width=1.5, opacity=0.8))
     d.add(circle(80, 80, 10, fill="none", stroke=SILVER, stroke_width=3))
     d.add(circle(80, 80, 4, fill=ORANGE))
 

@@ -47,7 +47,7 @@ def _(d):
 
 
 @sprite("Banner_bg", 64, 44, "Panels", "banner pill: dark glass with an orange edge line at the bottom", "tip banner and achievement banner",
-        slices=(22, 20, 22, 20))
+        slices=(22, 21, 22, 21))
 def _(d):
     shadowed_rect(d, 0, 0, 64, 41, 20.5, d.lin(NAVY_LIGHT, NAVY), dy=3)
     d.add(rect(1, 1, 62, 39, 19.5, fill="none", stroke=ORANGE, stroke_width=2))
