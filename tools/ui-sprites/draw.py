@@ -47,6 +47,10 @@ def sprites_md():
            "Size is the SVG's width x height in reference pixels (800 x 480 screen).",
            "*Tint*: drawn white or light grey so that the code's tint gives its colour.",
            "*Sliced*: nine-sliced, borders in `slices.txt` (left top right bottom).",
+           "Sprites used as buttons also take the button's per-state tint (white when normal, grey when",
+           "pressed or disabled); full-colour ones are drawn to look right under the white normal tint.",
+           "The assist lamps and the on/off button looks are separate full-colour sprites, as the game",
+           "swaps sprite names for them; bars that the code fills by width or fill amount say so below.",
            "Written by `tools/ui-sprites/draw.py` together with the files; README.md tells the style.", ""]
     groups = []
     for s in SPRITES:
