@@ -97,6 +97,7 @@ class Doc:
         self.defs = []
         self.body = []
         self._n = 0
+        self._known = {}  # gradient definition -> its id, so equal gradients are defined once
 
     def _id(self, prefix):
         self._n += 1
@@ -113,9 +114,8 @@ class Doc:
             else:
                 off, col, op = (s + (1,))[:3] if len(s) == 2 else s
             parts.append(f'<stop offset="{f(off)}" stop-color="{col}" stop-opacity="{f(op)}"/>')
-        self.defs.append(f'<linearGradient id="{gid}" x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}">'
-                         + "".join(parts) + "</linearGradient>")
-        return f"url(#{gid})"
+        return self._define(gid, f'<linearGradient id="{{id}}" x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}">'
+                            + "".join(parts) + "</linearGradient>")
 
     def rad(self, *stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
         gid = self._id("r")
@@ -130,8 +130,15 @@ class Doc:
         fxy = ""
         if fx is not None:
             fxy = f' fx="{f(fx)}" fy="{f(fy)}"'
-        self.defs.append(f'<radialGradient id="{gid}" cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}"{fxy}>'
-                         + "".join(parts) + "</radialGradient>")
+        return self._define(gid, f'<radialGradient id="{{id}}" cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}"{fxy}>'
+                            + "".join(parts) + "</radialGradient>")
+
+    def _define(self, gid, template):
+        if template in self._known:
+            self._n -= 1
+            return f"url(#{self._known[template]})"
+        self._known[template] = gid
+        self.defs.append(template.replace("{id}", gid, 1))
         return f"url(#{gid})"
 
     def add(self, s):
