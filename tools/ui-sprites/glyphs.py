@@ -91,12 +91,17 @@ def abs_lamp(c):
             + word("ABS", 16, 12, 8, c, 1.8, gap=0.18))
 
 
+def car_rear(c, glass="#0B1322", glass_opacity=0.45):
+    """A car seen from behind: body, rear window and the two tyres."""
+    body = ("M7,15 L9.5,8.5 Q10.3,6.5 12.5,6.5 H19.5 Q21.7,6.5 22.5,8.5 L25,15 "
+            "Q26.5,15.6 26.5,17.5 V20 H5.5 V17.5 Q5.5,15.6 7,15 Z")
+    return (path(body, fill=c)
+            + rect(10.5, 9, 11, 4.5, 1, fill=glass, opacity=glass_opacity)
+            + rect(6.5, 19, 5, 4, 1.5, fill=c) + rect(20.5, 19, 5, 4, 1.5, fill=c))
+
+
 def esp_lamp(c):
-    car = ("M7,15 L9.5,8.5 Q10.3,6.5 12.5,6.5 H19.5 Q21.7,6.5 22.5,8.5 L25,15 "
-           "Q26.5,15.6 26.5,17.5 V20 H5.5 V17.5 Q5.5,15.6 7,15 Z")
-    return (path(car, fill=c)
-            + rect(10.5, 9, 11, 4.5, 1, fill="#0B1322", opacity=0.45)
-            + rect(6.5, 19, 5, 4, 1.5, fill=c) + rect(20.5, 19, 5, 4, 1.5, fill=c)
+    return (car_rear(c)
             + stroke("M10,31 C7,28 13,27.5 10,24.5 M22,31 C19,28 25,27.5 22,24.5", c, D))
 
 

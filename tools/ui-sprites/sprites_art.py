@@ -3,7 +3,7 @@
 import math
 
 from svgkit import *  # noqa: F401,F403
-from glyphs import GLYPHS
+from glyphs import GLYPHS, car_rear
 from registry import sprite
 from sprites_hud import glyph
 from sprites_menu import rays
@@ -78,11 +78,7 @@ def token(d, cx, cy, r, ring=GOLD):
         "upgrade price icon when a level costs car points")
 def _(d):
     token(d, 16, 15, 14)
-    car_front = ("M7,15 L9.5,8.5 Q10.3,6.5 12.5,6.5 H19.5 Q21.7,6.5 22.5,8.5 L25,15 "
-                 "Q26.5,15.6 26.5,17.5 V20 H5.5 V17.5 Q5.5,15.6 7,15 Z")
-    d.add('<g transform="translate(2.4 4) scale(0.85)">' + path(car_front, fill=WHITE)
-          + rect(6.5, 19, 5, 4, 1.5, fill=WHITE) + rect(20.5, 19, 5, 4, 1.5, fill=WHITE)
-          + rect(10.5, 9, 11, 4.5, 1, fill=BLUE_DARK) + "</g>")
+    d.add('<g transform="translate(2.4 4) scale(0.85)">' + car_rear(WHITE, BLUE_DARK, 1) + "</g>")
 
 
 def coin_pack(name, stacks, front):

@@ -64,28 +64,26 @@ BUTTONS = [
 ]
 
 
-def button(name, top, bottom, lip, where):
-    @sprite(name, 64, 48, "Buttons", f"glossy rounded button, {name.split('_')[1].lower()}", where, slices=(18, 16, 18, 20))
+def button(name, top, bottom, lip, where, what=None, edge=WHITE, edge_width=1.5, edge_opacity=0.25, gloss_opacity=0.3,
+           tint=False, group="Buttons"):
+    what = what or f"glossy rounded button, {name.split('_')[1].lower()}"
+
+    @sprite(name, 64, 48, group, what, where, tint=tint, slices=(18, 16, 18, 20))
     def _(d):
         d.add(rect(0, 6, 64, 42, 14, fill=INK, opacity=0.35))
         d.add(rect(0, 4, 64, 42, 14, fill=lip))
         d.add(rect(0, 0, 64, 42, 14, fill=d.lin(top, bottom)))
-        gloss(d, 3, 2, 58, 19, 11, 0.3)
-        d.add(rect(1, 1, 62, 40, 13, fill="none", stroke=WHITE, stroke_width=1.5, opacity=0.25))
+        gloss(d, 3, 2, 58, 19, 11, gloss_opacity)
+        if edge:
+            d.add(rect(1, 1, 62, 40, 13, fill="none", stroke=edge, stroke_width=edge_width, opacity=edge_opacity))
     return _
 
 
 for _b in BUTTONS:
     button(_b[0], _b[1], _b[2], _b[3], _b[4])
 
-
-@sprite("Button_white", 64, 48, "Buttons", "the same button in light grey", "buttons tinted by state or colour", tint=True,
-        slices=(18, 16, 18, 20))
-def _(d):
-    d.add(rect(0, 6, 64, 42, 14, fill=INK, opacity=0.3))
-    d.add(rect(0, 4, 64, 42, 14, fill="#9AA8BD"))
-    d.add(rect(0, 0, 64, 42, 14, fill=d.lin(WHITE, "#D5DDE8")))
-    gloss(d, 3, 2, 58, 19, 11, 0.5)
+button("Button_white", WHITE, "#D5DDE8", "#9AA8BD", "buttons tinted by state or colour", what="the same button in light grey",
+       edge=None, gloss_opacity=0.5, tint=True)
 
 
 def round_button(name, top, bottom, glyph_name, what, where):
@@ -171,14 +169,9 @@ tile("Achiev_BgBlue", "achievement row, ready to collect: bright blue", "achieve
      BLUE, BLUE_DARK, "#9ED6FF", 2, glow=CYAN, size=(64, 48), r=12, sl=16)
 
 
-@sprite("Achiev_Button", 64, 48, "Frames and tiles", "collect button: glossy green", "achievement row button when the reward waits",
-        slices=(18, 16, 18, 20))
-def _(d):
-    d.add(rect(0, 6, 64, 42, 14, fill=INK, opacity=0.35))
-    d.add(rect(0, 4, 64, 42, 14, fill="#0B6B39"))
-    d.add(rect(0, 0, 64, 42, 14, fill=d.lin("#5BF09E", GREEN_DARK)))
-    gloss(d, 3, 2, 58, 19, 11, 0.35)
-    d.add(rect(1, 1, 62, 40, 13, fill="none", stroke=GOLD, stroke_width=2))
+button("Achiev_Button", "#5BF09E", GREEN_DARK, "#0B6B39", "achievement row button when the reward waits",
+       what="collect button: glossy green with a gold edge", edge=GOLD, edge_width=2, edge_opacity=1, gloss_opacity=0.35,
+       group="Frames and tiles")
 
 
 # Bars.
