@@ -127,6 +127,20 @@ double OnsetTime(const std::vector<float>& signal, int frequency, float threshol
   return -1.0;
 }
 
+std::vector<float> Lowpass(const std::vector<float>& signal, int frequency, float hz) {
+  const double w = 2.0 * kPi * std::clamp<double>(hz, 1.0, frequency * 0.45) / frequency;
+  const double alpha = std::sin(w) / (2.0 * 0.7071), c = std::cos(w), a0 = 1.0 + alpha;
+  const double b0 = (1 - c) / 2 / a0, b1 = (1 - c) / a0, b2 = b0, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+  std::vector<float> out(signal.size());
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  for (size_t i = 0; i < signal.size(); ++i) {
+    const double y = b0 * signal[i] + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1, x1 = signal[i], y2 = y1, y1 = y;
+    out[i] = static_cast<float>(y);
+  }
+  return out;
+}
+
 float MaxJump(const std::vector<float>& signal, int frequency, double start, double length) {
   const Window w = Cut(signal, frequency, start, length);
   float jump = 0.f;

@@ -26,6 +26,11 @@ float NoiseMeasure(const std::vector<float>& signal, int frequency, double start
 // -1 when it never does.
 double OnsetTime(const std::vector<float>& signal, int frequency, float threshold, double from = 0.0);
 
+// The signal through a two-pole lowpass at hz. A click is a step, which still steps
+// after a lowpass at a few kHz, while cymbals and noise hardly do: MaxJump of the
+// lowpassed signal tells a click from a hi-hat.
+std::vector<float> Lowpass(const std::vector<float>& signal, int frequency, float hz);
+
 // The largest step between neighbouring samples in the window (a click shows as a jump).
 float MaxJump(const std::vector<float>& signal, int frequency, double start, double length);
 
