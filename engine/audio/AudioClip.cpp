@@ -42,21 +42,18 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::v
   return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string name) {
-  auto reader = OpenOrLog(file, name);
-  if (!reader) return nullptr;
+std::shared_ptr<AudioClip> AudioClip::Decode(OggVorbisFile& reader, std::string name, std::string& why) {
   std::shared_ptr<AudioClip> clip(new AudioClip());
   clip->name_ = std::move(name);
-  clip->channels_ = reader->channels();
-  clip->frequency_ = reader->frequency();
-  clip->pcm_.resize(static_cast<size_t>(reader->frames() * reader->channels()));
+  clip->channels_ = reader.channels();
+  clip->frequency_ = reader.frequency();
+  clip->pcm_.resize(static_cast<size_t>(reader.frames() * reader.channels()));
   long long done = 0;
-  while (done < reader->frames()) {
-    const int want = static_cast<int>(std::min<long long>(reader->frames() - done, 1 << 16));
-    const int got = reader->Read(clip->pcm_.data() + done * clip->channels_, want);
+  while (done < reader.frames()) {
+    const int want = static_cast<int>(std::min<long long>(reader.frames() - done, 1 << 16));
+    const int got = reader.Read(clip->pcm_.data() + done * clip->channels_, want);
     if (got < 0) {
-      Debug::LogError("AudioClip: " + file.string() + " is damaged at frame " + std::to_string(done) + "; \"" +
-                      clip->name_ + "\" stays silent");
+      why = "damaged at frame " + std::to_string(done);
       return nullptr;
     }
     if (got == 0) break;
@@ -64,25 +61,47 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, st
   }
   clip->frames_ = done;
   clip->pcm_.resize(static_cast<size_t>(done * clip->channels_));
-  clip->ReadLoopComments(*reader);
+  clip->ReadLoopComments(reader, why);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Streamed(const OggVorbisFile& reader, const std::filesystem::path& file,
+                                               std::string name) {
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->name_ = std::move(name);
+  clip->channels_ = reader.channels();
+  clip->frequency_ = reader.frequency();
+  clip->frames_ = reader.frames();
+  clip->streamed_ = true;
+  clip->file_ = file;
+  std::string warning;
+  clip->ReadLoopComments(reader, warning);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Read(const std::filesystem::path& file, std::string name, std::string& why) {
+  auto reader = OggVorbisFile::Open(file, why);
+  if (!reader) return nullptr;
+  if (reader->Comment("STREAM") == "1") return Streamed(*reader, file, std::move(name));
+  return Decode(*reader, std::move(name), why);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string name) {
+  auto reader = OpenOrLog(file, name);
+  if (!reader) return nullptr;
+  std::string why;
+  auto clip = Decode(*reader, name, why);
+  if (!clip) Debug::LogError("AudioClip: " + file.string() + " is " + why + "; \"" + name + "\" stays silent");
+  else if (!why.empty()) Debug::LogWarning("AudioClip: \"" + name + "\" " + why);
   return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::OpenStream(const std::filesystem::path& file, std::string name) {
   auto reader = OpenOrLog(file, name);
-  if (!reader) return nullptr;
-  std::shared_ptr<AudioClip> clip(new AudioClip());
-  clip->name_ = std::move(name);
-  clip->channels_ = reader->channels();
-  clip->frequency_ = reader->frequency();
-  clip->frames_ = reader->frames();
-  clip->streamed_ = true;
-  clip->file_ = file;
-  clip->ReadLoopComments(*reader);
-  return clip;
+  return reader ? Streamed(*reader, file, std::move(name)) : nullptr;
 }
 
-void AudioClip::ReadLoopComments(const OggVorbisFile& reader) {
+void AudioClip::ReadLoopComments(const OggVorbisFile& reader, std::string& warning) {
   const long long start = ParseFrames(reader.Comment("LOOPSTART"));
   const long long length = ParseFrames(reader.Comment("LOOPLENGTH"));
   if (start < 0 && length < 0) {
@@ -91,10 +110,7 @@ void AudioClip::ReadLoopComments(const OggVorbisFile& reader) {
   }
   const long long s = std::max<long long>(start, 0);
   SetLoopRegion(s, length > 0 ? s + length : frames_);
-  if (loopStart_ != s) {
-    Debug::LogWarning("AudioClip: \"" + name_ + "\" has a loop region outside its " + std::to_string(frames_) +
-                      " frames; the whole clip loops");
-  }
+  if (loopStart_ != s) warning = "has a loop region outside its " + std::to_string(frames_) + " frames; the whole clip loops";
 }
 
 void AudioClip::SetLoopRegion(long long start, long long end) {

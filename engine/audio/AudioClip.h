@@ -26,6 +26,9 @@ class AudioClip {
   static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file, std::string name);
   // Checks the file and reads its format for streaming; nullptr and a log line when bad.
   static std::shared_ptr<AudioClip> OpenStream(const std::filesystem::path& file, std::string name);
+  // Streams the file when it carries the comment STREAM=1, else decodes it whole; nullptr
+  // with the reason in why (nothing logged, so it may run on a loading thread).
+  static std::shared_ptr<AudioClip> Read(const std::filesystem::path& file, std::string name, std::string& why);
 
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }
@@ -46,7 +49,10 @@ class AudioClip {
 
  private:
   AudioClip() = default;
-  void ReadLoopComments(const class OggVorbisFile& reader);
+  static std::shared_ptr<AudioClip> Decode(class OggVorbisFile& reader, std::string name, std::string& why);
+  static std::shared_ptr<AudioClip> Streamed(const class OggVorbisFile& reader, const std::filesystem::path& file,
+                                             std::string name);
+  void ReadLoopComments(const class OggVorbisFile& reader, std::string& warning);
 
   std::string name_;
   int channels_ = 1;

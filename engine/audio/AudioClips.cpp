@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
+#include <atomic>
+#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/OggVorbisFile.h"
@@ -23,22 +24,21 @@ bool PlainName(std::string_view name) {
   });
 }
 
-std::shared_ptr<AudioClip> LoadNamed(std::string_view name) {
+// The clip of a name, or nullptr with the reason (nothing logged: loading threads run it).
+std::shared_ptr<AudioClip> ReadNamed(const std::string& name, std::string& why) {
   if (!PlainName(name)) {
-    Debug::LogError("AudioClips: \"" + std::string(name) + "\" is not a clip name (letters, digits, _ and -); silent");
+    why = "not a clip name (letters, digits, _ and -)";
     return nullptr;
   }
-  const std::filesystem::path file = AudioClips::Folder() / (std::string(name) + ".ogg");
-  std::string why;
-  auto header = OggVorbisFile::Open(file, why);
-  if (!header) {
-    Debug::LogError("AudioClips: cannot read " + file.string() + " (" + why + "); \"" + std::string(name) +
-                    "\" stays silent");
-    return nullptr;
-  }
-  const bool stream = header->Comment("STREAM") == "1";
-  header.reset();
-  return stream ? AudioClip::OpenStream(file, std::string(name)) : AudioClip::Load(file, std::string(name));
+  const std::filesystem::path file = AudioClips::Folder() / (name + ".ogg");
+  auto clip = AudioClip::Read(file, name, why);
+  if (!clip) why = file.string() + " (" + why + ")";
+  return clip;
+}
+
+void Keep(const std::string& name, std::shared_ptr<AudioClip> clip, const std::string& why) {
+  if (!clip) Debug::LogError("AudioClips: cannot read " + why + "; \"" + name + "\" stays silent");
+  Cache().emplace(name, std::move(clip));
 }
 }  // namespace
 
@@ -47,14 +47,33 @@ std::filesystem::path AudioClips::Folder() { return Resources::ContentFolder() /
 std::shared_ptr<AudioClip> AudioClips::Get(std::string_view name) {
   auto& cache = Cache();
   if (auto it = cache.find(name); it != cache.end()) return it->second;
-  auto clip = LoadNamed(name);
-  cache.emplace(std::string(name), clip);
+  std::string why;
+  auto clip = ReadNamed(std::string(name), why);
+  Keep(std::string(name), clip, why);
   return clip;
 }
 
 int AudioClips::PreloadAll() {
+  std::vector<std::string> names;
+  for (auto& name : Names()) {
+    if (!Cache().count(name)) names.push_back(std::move(name));
+  }
+  // Decoding is most of start-up's sound work; a few threads share it, the cache and the
+  // log stay on this thread.
+  std::vector<std::shared_ptr<AudioClip>> clips(names.size());
+  std::vector<std::string> reasons(names.size());
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  std::vector<std::thread> workers;
+  std::atomic<size_t> next{0};
+  for (unsigned t = 0; t < threads; ++t) {
+    workers.emplace_back([&] {
+      for (size_t i = next++; i < names.size(); i = next++) clips[i] = ReadNamed(names[i], reasons[i]);
+    });
+  }
+  for (auto& w : workers) w.join();
+  for (size_t i = 0; i < names.size(); ++i) Keep(names[i], clips[i], reasons[i]);
   int usable = 0;
-  for (const auto& name : Names()) usable += Get(name) != nullptr ? 1 : 0;
+  for (const auto& [name, clip] : Cache()) usable += clip ? 1 : 0;
   return usable;
 }
 

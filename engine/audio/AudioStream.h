@@ -18,7 +18,7 @@ class OggVorbisFile;
 class AudioStream {
  public:
   static constexpr int bufferCount = 4;
-  static constexpr int bufferFrames = 8192;  // per buffer: 0.17 s at 48 kHz, 0.68 s queued
+  static constexpr int bufferFrames = 16384;  // per buffer: 0.34 s at 48 kHz, 1.37 s queued
 
   AudioStream();
   ~AudioStream();

@@ -65,8 +65,9 @@ AudioSystem::~AudioSystem() {
 
 AudioSystem* AudioSystem::Instance() { return g_instance; }
 
-void AudioSystem::EndFrame() {
-  const double seconds = Time::unscaledDeltaTime();
+void AudioSystem::EndFrame() { Mix(Time::unscaledDeltaTime()); }
+
+void AudioSystem::Mix(double seconds) {
   if (out_ && !out_->loopback()) PollHeard();  // what the card played since the last frame
   SyncVoices();
   AssignOutputs();

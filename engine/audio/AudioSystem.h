@@ -53,6 +53,10 @@ class AudioSystem final : public EngineSystem {
   static AudioSystem* Instance();
 
   void EndFrame() override;
+  // The frame's work for a frame of that many seconds: read the sources, hand out the
+  // output's voices, render (loopback) and move playback on. EndFrame calls it with the
+  // frame's unscaled length; benchmarks call it alone.
+  void Mix(double seconds);
 
   AudioOutputKind output() const { return output_; }
   bool hasDevice() const { return out_ != nullptr; }
