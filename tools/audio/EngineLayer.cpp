@@ -5,7 +5,8 @@
 // comes a little early or late (jitter), and whole engine cycles swell and sag (lope, the
 // lumpy idle). The pipe's resonances colour the pulses (formants), the combustion itself
 // adds a roar of noise that follows the pulses, the intake a steady hiss, overrun makes
-// crackles, and a gearbox or supercharger whine can ride on top.
+// crackles, a gearbox or supercharger whine can ride on top, and a rumble at half the
+// firing frequency gives the burble of two banks that do not pulse alike.
 // In a loop the firing frequency is set so that a whole number of engine cycles fits, and
 // every random choice repeats with the loop, so it runs into its start without a seam.
 #include <algorithm>
@@ -153,7 +154,7 @@ void RenderEngine(Params& p, const LayerContext& ctx, double at, std::vector<dou
     v += roar * BandNoise(roarNoise, roarLow, roarHigh) * roarEnvelope[i] * 0.5;
     v += hiss * BandNoise(hissNoise, hissLow, hissHigh);
     whinePhase += snap(hz * e.whineratio) / ctx.rate;
-    rumblePhase += hz / e.cylinders * 2.0 / ctx.rate;  // once per revolution
+    rumblePhase += hz * 0.5 / ctx.rate;  // the two banks' uneven pulses: half the firing rate
     v += whine * 0.2 * std::sin(kTwoPi * whinePhase) + rumble * 0.3 * std::sin(kTwoPi * rumblePhase);
     x[i] = dc.Process(v);
   }

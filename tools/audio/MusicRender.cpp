@@ -31,6 +31,7 @@ struct Track {
   std::vector<std::pair<int, int>> bars;      // inclusive ranges, 1-based
   std::vector<std::vector<std::string>> pattern;  // bars of step tokens
   std::string where;
+  int index = 0;  // among the piece's tracks: seeds its random timing
 };
 
 const std::map<std::string, std::vector<int>>& Qualities() {
@@ -213,7 +214,7 @@ bool InBars(const Track& track, int bar) {
 
 // The notes of one track over one pass of the piece, starting at offset seconds.
 void TrackNotes(const Track& track, const Song& song, double offset, int pass, std::vector<Note>& notes, Errors& errors) {
-  Rng rng(song.seed * 7 + Fingerprint(track.where));
+  Rng rng(song.seed * 7 + static_cast<std::uint64_t>(track.index) * 104729);
   double lastPitch = -1;
   int patternBar = 0;
   for (int bar = 0; bar < song.bars; ++bar) {
@@ -383,6 +384,7 @@ RenderedClip RenderMusic(const ClipRecipe& recipe, Errors& errors) {
       ParseChords(line, song, errors);
     } else if (line.keyword == "track") {
       Track t;
+      t.index = static_cast<int>(tracks.size());
       if (ParseTrack(line, song, instruments, t, errors)) tracks.push_back(std::move(t));
     } else {
       errors.Add(line.where, "\"" + line.keyword + "\" is not part of a music recipe (instrument, chords, track)");

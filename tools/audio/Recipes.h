@@ -33,7 +33,7 @@ struct RenderedClip {
 
 // The version of the synthesiser, part of every fingerprint: raise it when a change to the
 // code changes what recipes sound like.
-constexpr int kSynthVersion = 1;
+constexpr int kSynthVersion = 2;
 
 std::vector<ClipRecipe> ParseRecipes(std::string_view text, const std::string& file, Errors& errors);
 // Every .txt file of the folder, in name order; names must be unique.
