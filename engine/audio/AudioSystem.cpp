@@ -41,8 +41,8 @@ AudioSystem::AudioSystem(const AudioSystemSettings& settings)
     : output_(settings.output), frequency_(settings.frequency), voices_(std::max(settings.voices, 1)) {
   RegisterAudioScript();
   std::string why;
-  if (output_ == AudioOutputKind::Device) out_ = OpenAlOutput::OpenDevice(voices_, why);
-  if (output_ == AudioOutputKind::Loopback) out_ = OpenAlOutput::OpenLoopback(frequency_, voices_, why);
+  if (output_ == AudioOutputKind::Device) out_ = OpenAlOutput::OpenDevice(voices_, settings.ringStreams, why);
+  if (output_ == AudioOutputKind::Loopback) out_ = OpenAlOutput::OpenLoopback(frequency_, voices_, settings.ringStreams, why);
   if (output_ != AudioOutputKind::None && !out_) {
     Debug::LogWarning("AudioSystem: no sound output (" + why + "); the game runs silently");
     output_ = AudioOutputKind::None;

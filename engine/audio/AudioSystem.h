@@ -42,6 +42,7 @@ struct AudioSystemSettings {
   AudioOutputKind output = AudioOutputKind::None;
   int frequency = 48000;  // Hz, loopback rendering
   int voices = 48;        // sounds heard at once
+  bool ringStreams = true;  // stream through mapped rings where OpenAL can (else queues)
 };
 
 class AudioSystem final : public EngineSystem {

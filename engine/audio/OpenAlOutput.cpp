@@ -47,7 +47,7 @@ void ToAl(const vec3& v, ALfloat* out) {
 }
 }  // namespace
 
-std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenDevice(int voices, std::string& why) {
+std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenDevice(int voices, bool ringStreams, std::string& why) {
   setenv("ALSOFT_LOGLEVEL", "0", /*overwrite*/ 0);
   std::unique_ptr<OpenAlOutput> out(new OpenAlOutput());
   {
@@ -67,14 +67,14 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenDevice(int voices, std::string& 
   ALCint frequency = 0;
   alcGetIntegerv(out->device_, ALC_FREQUENCY, 1, &frequency);
   if (frequency > 0) out->frequency_ = frequency;
-  if (!out->CreateVoices(voices)) {
+  if (!out->CreateVoices(voices, ringStreams)) {
     why = "OpenAL gave fewer voices than asked for";
     return nullptr;
   }
   return out;
 }
 
-std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int frequency, int voices, std::string& why) {
+std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int frequency, int voices, bool ringStreams, std::string& why) {
   setenv("ALSOFT_LOGLEVEL", "0", 0);
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
     why = "this OpenAL has no loopback output (ALC_SOFT_loopback)";
@@ -98,14 +98,14 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int frequency, int voic
     why = "OpenAL could not render stereo float samples at " + std::to_string(frequency) + " Hz";
     return nullptr;
   }
-  if (!out->CreateVoices(voices)) {
+  if (!out->CreateVoices(voices, ringStreams)) {
     why = "OpenAL gave fewer voices than asked for";
     return nullptr;
   }
   return out;
 }
 
-bool OpenAlOutput::CreateVoices(int voices) {
+bool OpenAlOutput::CreateVoices(int voices, bool ringStreams) {
   alDistanceModel(AL_NONE);
   alGetError();
   slots_.resize(static_cast<size_t>(voices));
@@ -115,7 +115,7 @@ bool OpenAlOutput::CreateVoices(int voices) {
     if (alGetError() != AL_NO_ERROR) return false;
     slot.source = source;
     alSourcef(source, AL_ROLLOFF_FACTOR, 0.f);
-    slot.stream = std::make_unique<AudioStream>();
+    slot.stream = AudioStream::Create(ringStreams);
   }
   return true;
 }
@@ -176,7 +176,6 @@ bool OpenAlOutput::Start(int slot, const std::shared_ptr<AudioClip>& clip, doubl
   s.streaming = clip->streamed();
   Update(slot, params);
   if (s.streaming) {
-    alSourcei(s.source, AL_LOOPING, AL_FALSE);
     if (s.stream->Begin(s.source, *clip, cursor, params.loop)) return true;
     s.clip.reset();
     return false;

@@ -34,9 +34,10 @@ struct VoiceParams {
 class OpenAlOutput {
  public:
   // nullptr with the reason when there is no sound card.
-  static std::unique_ptr<OpenAlOutput> OpenDevice(int voices, std::string& why);
+  // ringStreams: stream through mapped rings where OpenAL can (see AudioStream).
+  static std::unique_ptr<OpenAlOutput> OpenDevice(int voices, bool ringStreams, std::string& why);
   // Stereo float32 at the given rate; nullptr with the reason when OpenAL lacks loopback.
-  static std::unique_ptr<OpenAlOutput> OpenLoopback(int frequency, int voices, std::string& why);
+  static std::unique_ptr<OpenAlOutput> OpenLoopback(int frequency, int voices, bool ringStreams, std::string& why);
   ~OpenAlOutput();
 
   bool loopback() const { return loopback_; }
@@ -68,7 +69,7 @@ class OpenAlOutput {
     unsigned buffer = 0;
   };
   OpenAlOutput() = default;
-  bool CreateVoices(int voices);
+  bool CreateVoices(int voices, bool ringStreams);
   unsigned BufferFor(const std::shared_ptr<AudioClip>& clip);
 
   ALCdevice* device_ = nullptr;

@@ -52,7 +52,23 @@ float Correlation(const std::vector<float>& a, size_t aFirst, const std::vector<
 
 // The game's music is streamed from its file and loops without a click: the step at the
 // loop point is no larger than around the next bar's downbeat, where the same parts strike.
-TEST_F(AudioTest, TheStreamedMusicLoopsWithoutAClick) {
+// Both ways of streaming: the mapped ring and the buffer queue.
+class StreamedMusicTest : public AudioTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    AudioTest::SetUp();
+    App::Shutdown();
+    system_.reset();
+    AudioSystemSettings settings;
+    settings.output = AudioOutputKind::Loopback;
+    settings.ringStreams = GetParam();
+    system_ = AudioSystem::Create(settings);
+    system_->SetCaptureToMemory(true);
+    App::AddSystem(system_);
+  }
+};
+
+TEST_P(StreamedMusicTest, TheStreamedMusicLoopsWithoutAClick) {
   struct Piece {
     const char* name;
     double barSeconds;
@@ -81,6 +97,23 @@ TEST_F(AudioTest, TheStreamedMusicLoopsWithoutAClick) {
     RunFrames(1);
   }
 }
+
+TEST_P(StreamedMusicTest, AStreamThatDoesNotLoopEndsInSilence) {
+  auto clip = AudioClips::Get("Ambience_Sea");
+  ASSERT_NE(clip, nullptr);
+  auto& sea = Source("Sea", clip, /*loop*/ false);
+  sea.Play();
+  RunFrames(2);
+  sea.SetTime(clip->length() - 0.3f);
+  system_->ClearCapture();
+  RunFrames(30);
+  EXPECT_FALSE(sea.isPlaying());
+  EXPECT_GT(A::Rms(Mix(), kRate, 0.0, 0.25), 0.01f);
+  EXPECT_LT(A::Rms(Mix(), kRate, 0.32, 0.15), 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, StreamedMusicTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Ring" : "Queue"; });
 
 }  // namespace
 }  // namespace vtest
