@@ -5,12 +5,15 @@
 
 #include "engine/app/App.h"
 #include "engine/app/ProgramModes.h"
+#include "engine/audio/AudioScript.h"
 #include "engine/audio/AudioSystem.h"
 
 namespace vantor_app {
 namespace {
 const engine::ValueOptionRegistration g_record("record-audio",
                                                "FILE.wav  (with --headless) record the mix of the run, in simulated time");
+// The audio script commands are there before any audio system is, so --help lists them.
+const bool g_audioScript = (engine::RegisterAudioScript(), true);
 }  // namespace
 
 bool CheckAudioOptions(const engine::CommandLine& args, std::string& error) {
