@@ -24,7 +24,6 @@ const Mapping& Map() {
   static const Mapping mapping;
   return mapping;
 }
-constexpr int kGuard = 2048;  // frames kept free ahead of the play position
 }  // namespace
 
 bool RingAudioStream::Supported() {
@@ -96,26 +95,34 @@ void RingAudioStream::WriteRing(const std::int16_t* samples, int frames) {
   }
 }
 
-// Decodes the next chunk into the ring (silence once the clip has ended); false when the
-// ring has no room.
+// Silence where the source has played, so that a stall plays silence, not old frames.
+void RingAudioStream::ClearPlayed() {
+  cleared_ = std::max(cleared_, played_ - ringFrames);
+  while (cleared_ < played_) {
+    const int at = static_cast<int>(cleared_ % ringFrames);
+    const int n = static_cast<int>(std::min<long long>(played_ - cleared_, ringFrames - at));
+    std::memset(mapped_ + static_cast<size_t>(at) * ringChannels_, 0, static_cast<size_t>(n) * ringChannels_ * 2);
+    Map().flush(ring_, at * ringChannels_ * 2, n * ringChannels_ * 2);
+    cleared_ += n;
+  }
+}
+
+// Decodes the next chunk into the ring; false when enough is written ahead or the clip
+// has ended (the ring is silent beyond what was written).
 bool RingAudioStream::WriteNext(bool loop) {
-  const int room = static_cast<int>(std::min<long long>(chunkFrames, ringFrames - kGuard - (written_ - played_)));
-  if (room <= 0) return false;
+  const int room = static_cast<int>(std::min<long long>(chunkFrames, aheadFrames - (written_ - played_)));
+  if (room <= 0 || dataEnd_ >= 0) return false;
   long long clipStart = 0;
-  const int got = dataEnd_ < 0 ? Decode(scratch_.data(), room, loop, clipStart) : 0;
+  const int got = Decode(scratch_.data(), room, loop, clipStart);
   if (got > 0) {
     chunks_[head_] = {written_, clipStart, got};
     head_ = (head_ + 1) % static_cast<int>(chunks_.size());
     WriteRing(scratch_.data(), got);
     return true;
   }
-  if (dataEnd_ < 0) {
-    if (loop && decodeAt_ < frames_) return true;  // at the loop end: the next call wraps
-    dataEnd_ = written_;
-  }
-  std::fill(scratch_.begin(), scratch_.begin() + static_cast<long>(room) * ringChannels_, 0);
-  WriteRing(scratch_.data(), room);
-  return true;
+  if (loop && decodeAt_ < frames_) return true;  // at the loop end: the next call wraps
+  dataEnd_ = written_;
+  return false;
 }
 
 void RingAudioStream::Track(ALuint source) {
@@ -124,12 +131,13 @@ void RingAudioStream::Track(ALuint source) {
   if (offset < lastOffset_) ++laps_;
   lastOffset_ = offset;
   played_ = laps_ * ringFrames + offset;
-  if (played_ > written_) written_ = played_;  // a stall longer than the ring: go on from here
+  if (played_ > written_ && dataEnd_ < 0) written_ = played_;  // it ran dry: go on from here
 }
 
 void RingAudioStream::Feed(ALuint source, bool loop) {
   if (!file_ || !mapped_) return;
   Track(source);
+  ClearPlayed();
   while (WriteNext(loop)) {
   }
 }
@@ -149,7 +157,7 @@ void RingAudioStream::End(ALuint source) {
   alSourcei(source, AL_BUFFER, 0);
   chunks_ = {};
   head_ = 0;
-  written_ = played_ = laps_ = 0;
+  written_ = played_ = laps_ = cleared_ = 0;
   lastOffset_ = 0;
   dataEnd_ = -1;
 }

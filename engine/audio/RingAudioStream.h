@@ -1,8 +1,11 @@
 #pragma once
 // A streamed clip through a ring: one OpenAL buffer of ringFrames, mapped into memory for
-// good, that the source loops round and round while the decoder writes the clip's next
-// frames behind the play position. After the clip's end the ring fills with silence
-// until the source is stopped. Nothing is allocated while it plays.
+// good, that the source loops round and round. The decoder keeps aheadFrames of the clip
+// written ahead of the play position, and what has been played is cleared to silence.
+// So when the game stalls (a scene load) the source plays what was written, then
+// silence, and the clip goes on where it was once frames come again, as a queue that ran
+// dry would; and after the clip's end only silence follows. Nothing is allocated while it
+// plays.
 #include <array>
 #include <vector>
 
@@ -12,8 +15,9 @@ namespace engine {
 
 class RingAudioStream final : public AudioStream {
  public:
-  static constexpr int ringFrames = 1 << 16;  // 1.37 s at 48 kHz: the longest stall it rides out
-  static constexpr int chunkFrames = 4096;    // decoded at a time
+  static constexpr int ringFrames = 1 << 18;   // 5.5 s at 48 kHz: a longer stall repeats a little
+  static constexpr int aheadFrames = 1 << 15;  // 0.68 s written ahead of playback
+  static constexpr int chunkFrames = 4096;     // decoded at a time
 
   // Whether this OpenAL maps buffers while they play.
   static bool Supported();
@@ -37,6 +41,7 @@ class RingAudioStream final : public AudioStream {
   void Track(ALuint source);
   bool WriteNext(bool loop);
   void WriteRing(const std::int16_t* samples, int frames);
+  void ClearPlayed();
 
   ALuint ring_ = 0;
   std::int16_t* mapped_ = nullptr;
@@ -44,7 +49,7 @@ class RingAudioStream final : public AudioStream {
   std::vector<std::int16_t> scratch_;  // one chunk, stereo
   std::array<Chunk, 64> chunks_{};     // the chunks in the ring, newest at head_ - 1
   int head_ = 0;
-  long long written_ = 0, played_ = 0, laps_ = 0;
+  long long written_ = 0, played_ = 0, laps_ = 0, cleared_ = 0;
   int lastOffset_ = 0;
   long long dataEnd_ = -1;  // ring frame where the clip's samples end; -1 while more come
 };
