@@ -1,5 +1,7 @@
 #include "GameStart.h"
 
+#include "GameAudio.h"
+
 #include <chrono>
 #include <memory>
 
@@ -36,6 +38,7 @@ bool PositiveInt(const engine::CommandLine& args, const char* name, long long ma
 
 bool ApplyOptions(const engine::CommandLine& args, std::string& error) {
   long long n = 0;
+  if (!CheckAudioOptions(args, error)) return false;
   if (args.Has("seed")) {
     if (!PositiveInt(args, "seed", 0xFFFFFFFFll, n, error)) return false;
     engine::Random::InitState(static_cast<std::uint32_t>(n));

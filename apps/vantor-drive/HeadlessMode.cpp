@@ -1,10 +1,11 @@
-// --headless: no window and no sound device. Runs the game's start-up and prints the
+// --headless: no window and no sound device (--record-audio FILE.wav renders the mix). Runs the game's start-up and prints the
 // loaded state; with --script FILE it then runs the script (and --seconds N more of the
 // simulated clock) and prints what the script printed. --json makes the output one JSON
 // value. The exit code is 1 when the script fails.
 #include <cstdio>
 #include <string>
 
+#include "GameAudio.h"
 #include "GameStart.h"
 #include "engine/app/ProgramModes.h"
 #include "engine/app/ScriptRunner.h"
@@ -54,6 +55,11 @@ int RunScript(const engine::CommandLine& args, float seconds, bool json) {
 int RunHeadless(const engine::CommandLine& args) {
   float seconds = 0.f;
   if (!ReadSeconds(args, seconds)) return 2;
+  std::string error;
+  if (!vantor_app::StartAudio(args, /*window*/ false, error)) {
+    std::fprintf(stderr, "vantor-drive: %s\n", error.c_str());
+    return 2;
+  }
   vantor_app::StartGame();
   bool json = args.Has("json");
   if (args.Has("script")) return RunScript(args, seconds, json);

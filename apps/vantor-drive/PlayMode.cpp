@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <string>
 
+#include "GameAudio.h"
 #include "GameStart.h"
 #include "cameras/CarCamera.h"
 #include "car/CarControl.h"
@@ -74,6 +75,8 @@ class PlayStart : public engine::Behaviour {
 };
 
 int RunPlay(const engine::CommandLine& args) {
+  std::string error;
+  vantor_app::StartAudio(args, /*window*/ true, error);
   vantor_app::StartGame();
   std::string scene;
   if (!ChooseDrive(args, scene)) return 2;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/app/App.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -29,6 +30,7 @@ GameObject& Box(const std::string& name, const vec3& center, const vec3& size, c
 void SceneBuilder::EnsurePhysics() {
   if (!engine::App::GetSystem<engine::InputSystem>()) engine::App::AddSystem(std::make_shared<engine::InputSystem>());
   if (!engine::App::GetSystem<engine::PhysicsSystem>()) engine::App::AddSystem(std::make_shared<engine::PhysicsSystem>());
+  if (!engine::App::GetSystem<engine::AudioSystem>()) engine::App::AddSystem(engine::AudioSystem::Create(engine::AudioOutputKind::None));
 }
 
 GameObject& SceneBuilder::Ground(const vec3& top, const vec2& size, const std::string& name) {
