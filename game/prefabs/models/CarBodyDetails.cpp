@@ -252,7 +252,7 @@ void CarBodyDetails::AddExtras(ModelMesh& m, const CarBodyShape& shape, const Su
       m.AddRoundedBox(vec3(x, y, (s.roofFront + s.roofRear) * 0.5f), vec3(0.05f, 0.04f, s.roofFront - s.roofRear - 0.1f), 0.015f);
     }
     m.SetColor(kAmber);
-    for (int i = -2; i <= 2; ++i) m.AddRoundedBox(vec3(i * 0.16f, y - 0.02f, z), vec3(0.09f, 0.04f, 0.05f), 0.012f);
+    for (int i = -2; i <= 2; ++i) m.AddRoundedBox(vec3(i * 0.16f, y + 0.02f, z), vec3(0.09f, 0.05f, 0.05f), 0.012f);
   }
   if (s.spareWheel) {
     engine::MeshBuilder b;
