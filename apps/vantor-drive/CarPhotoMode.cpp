@@ -1,6 +1,7 @@
-// --car-photos --photo-dir DIR: each of the eight show cars on a plain floor under the sun, photographed
-// from the side and from three quarters in front; writes DIR/<Name>_side.png and
-// DIR/<Name>_front.png (1280 x 720) and exits. For judging the models as a player would.
+// --car-photos --photo-dir DIR: each of the eight show cars, then the four traffic cars, on
+// a plain floor under the sun, photographed from the side and from three quarters in
+// front; writes DIR/<Name>_side.png and DIR/<Name>_front.png (1280 x 720) and exits. For
+// judging the models as a player would.
 #include <cstdio>
 #include <string>
 
@@ -35,7 +36,7 @@ class PhotoSession : public Behaviour {
   void Update() override {
     const int phase = frame_++ % kFramesPerShot;
     if (phase == 0) {
-      if (shot_ == kCars * 2) {
+      if (shot_ == (kCars + kTraffic) * 2) {
         App::Quit();
         return;
       }
@@ -46,7 +47,7 @@ class PhotoSession : public Behaviour {
   }
 
  private:
-  static constexpr int kCars = 8, kFramesPerShot = 4;
+  static constexpr int kCars = 8, kTraffic = 4, kFramesPerShot = 4;
   int frame_ = 0, shot_ = 0;
   GameObject* car_ = nullptr;
 
@@ -54,18 +55,21 @@ class PhotoSession : public Behaviour {
     const int id = shot / 2 + 1;
     if (shot % 2 == 0) {
       if (car_) Destroy(car_);
-      const Prefab* prefab = Resources::LoadPrefab(ResourcesManage::path_PerfabShowCars[id - 1]);
+      const std::string& path = id <= kCars ? ResourcesManage::path_PerfabShowCars[id - 1] : ResourcesManage::path_PerfabAICars[id - kCars - 1];
+      const Prefab* prefab = Resources::LoadPrefab(path);
       car_ = prefab ? Instantiate(*prefab) : nullptr;
     }
     Transform& cam = camera->transform();
-    if (shot % 2 == 0) cam.SetPosition(vec3(-7.4f, 1.1f, 0.f));
-    else cam.SetPosition(vec3(-4.6f, 1.9f, 5.2f));
-    cam.LookAt(vec3(0.f, 0.65f, 0.f));
+    const float scale = id == kCars + 4 ? 1.7f : 1.f;  // the lorry
+    if (shot % 2 == 0) cam.SetPosition(vec3(-7.4f, 1.1f, 0.f) * scale);
+    else cam.SetPosition(vec3(-4.6f, 1.9f, 5.2f) * scale);
+    cam.LookAt(vec3(0.f, 0.65f * scale, 0.f));
   }
 
   void Save(int shot) {
     const int id = shot / 2 + 1;
-    const std::string path = dir + "/" + PlayerCarManage::CAR_NAME[id - 1] + (shot % 2 == 0 ? "_side.png" : "_front.png");
+    const std::string name = id <= kCars ? PlayerCarManage::CAR_NAME[id - 1] : "Traffic" + std::to_string(id - kCars);
+    const std::string path = dir + "/" + name + (shot % 2 == 0 ? "_side.png" : "_front.png");
     if (auto* r = WindowLoop::renderer()) r->Screenshot(path);
   }
 };

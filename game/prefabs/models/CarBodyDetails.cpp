@@ -173,7 +173,7 @@ void CarBodyDetails::AddHeadLamps(ModelMesh& m, const CarBodyShape& shape, const
 void CarBodyDetails::AddTailLamps(ModelMesh& m, const CarBodyShape& shape, const Submeshes& sub) {
   const CarBodyStyle& s = shape.style();
   const float z = shape.rear(), hw = FaceHalfWidth(shape, z), top = shape.TopAt(z), low = shape.BottomAt(z);
-  m.SetSubmesh(sub.tailLamp).SetColor(vec4(1.f));
+  m.SetSubmesh(sub.tailLamp).SetColor(sub.tailLampColor);
   switch (s.tailLamps) {
     case TailLampKind::Bar: AddFacePanel(m, z, -1.f, -(hw - 0.05f), hw - 0.05f, top - 0.1f, top - 0.04f); break;
     case TailLampKind::Pair:
@@ -263,6 +263,7 @@ void CarBodyDetails::AddExtras(ModelMesh& m, const CarBodyShape& shape, const Su
     m.SetSubmesh(sub.trim).SetColor(vec4(1.f));
     m.Append(*b.Build());
   }
+  if (!s.exhausts) return;
   // Exhaust tips under the rear bumper.
   engine::MeshBuilder pipes;
   const float low = shape.BottomAt(rear);
@@ -281,7 +282,7 @@ void CarBodyDetails::AddArchFlares(ModelMesh& m, const CarBodyShape& shape, cons
   for (const WheelArch& a : shape.arches()) {
     for (float side : {-1.f, 1.f}) {
       ModelMesh::Grid rows;
-      for (float z : a.Stations(12)) {
+      for (float z : a.Stations(shape.style().archSegments)) {
         const float y = a.EdgeAt(z, shape.SillAt(z));
         vec3 out(0.f, y - a.bumpCenterY, z - a.centerZ);
         out = glm::length(out) > 1e-4f ? glm::normalize(out) : engine::Vector3::up;

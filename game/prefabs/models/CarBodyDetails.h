@@ -2,6 +2,8 @@
 // The parts that say which car it is, set onto the body's surface: grille, head and tail
 // lamps, bumpers and plates, mirrors, wing, bonnet scoop, roof lamps, spare wheel, side
 // intakes, arch flares and exhausts, each as the car's style asks.
+#include "engine/math/Mathf.h"
+
 class CarBodyShape;
 class ModelMesh;
 
@@ -9,6 +11,7 @@ class CarBodyDetails {
  public:
   struct Submeshes {
     int paint, trim, tailLamp;
+    engine::vec4 tailLampColor{1.f};  // vertex colour of the tail lamps (their material may tint them)
   };
   static void Add(ModelMesh& m, const CarBodyShape& shape, const Submeshes& sub);
 

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "prefabs/models/CarBodyShape.h"
+#include "prefabs/models/CarBodyStyle.h"
 #include "prefabs/models/ModelMesh.h"
 
 using engine::vec3;
 using engine::vec4;
 
 namespace {
-constexpr int kEvenStations = 24;
 const vec4 kLiner{0.05f, 0.05f, 0.055f, 1.f};
 }  // namespace
 
 void CarBodyMesh::AddShell(ModelMesh& m, const CarBodyShape& shape, int paint) {
   ModelMesh::Grid rows;
-  for (float z : shape.Stations(kEvenStations)) rows.push_back(shape.Section(z));
+  for (float z : shape.Stations()) rows.push_back(shape.Section(z));
   m.SetSubmesh(paint).SetColor(vec4(1.f));
   m.SetPlanarUV(shape.width(), shape.length());
   m.AddSmoothGrid(rows);
@@ -27,7 +27,7 @@ void CarBodyMesh::AddShell(ModelMesh& m, const CarBodyShape& shape, int paint) {
 void CarBodyMesh::AddWheelHouses(ModelMesh& m, const CarBodyShape& shape, int trim) {
   m.SetSubmesh(trim).SetColor(kLiner);
   for (const WheelArch& a : shape.arches()) {
-    const std::vector<float> stations = a.Stations(12);
+    const std::vector<float> stations = a.Stations(shape.style().archSegments);
     for (float side : {-1.f, 1.f}) {
       ModelMesh::Grid liner;
       std::vector<vec3> wall;
@@ -53,7 +53,7 @@ void CarBodyMesh::AddWheelHouses(ModelMesh& m, const CarBodyShape& shape, int tr
 // A flat floor at the sills, narrowed between the wheel houses' inner walls.
 void CarBodyMesh::AddFloor(ModelMesh& m, const CarBodyShape& shape, int trim) {
   m.SetSubmesh(trim).SetColor(vec4(0.08f, 0.08f, 0.09f, 1.f));
-  const std::vector<float> stations = shape.Stations(kEvenStations);
+  const std::vector<float> stations = shape.Stations();
   for (size_t i = 0; i + 1 < stations.size(); ++i) {
     const float z0 = stations[i], z1 = stations[i + 1], mid = (z0 + z1) * 0.5f;
     float half = std::min(shape.SideXAt(z0, shape.SillAt(z0)), shape.SideXAt(z1, shape.SillAt(z1)));
@@ -70,7 +70,7 @@ void CarBodyMesh::AddFloor(ModelMesh& m, const CarBodyShape& shape, int trim) {
 void CarBodyMesh::AddEnds(ModelMesh& m, const CarBodyShape& shape, int paint) {
   m.SetSubmesh(paint).SetColor(vec4(1.f));
   m.SetPlanarUV(shape.width(), shape.length());
-  const std::vector<float> stations = shape.Stations(kEvenStations);
+  const std::vector<float> stations = shape.Stations();
   for (float z : {stations.front(), stations.back()}) {
     const std::vector<vec3> ring = shape.Section(z);
     const float low = ring.front().y, high = shape.TopAt(z);

@@ -129,10 +129,13 @@ std::vector<vec3> CarBodyShape::Section(float z) const {
   return section;
 }
 
-std::vector<float> CarBodyShape::Stations(int evenCount) const {
+std::vector<float> CarBodyShape::Stations() const {
   std::vector<float> z;
+  const int evenCount = std::max(style_.evenStations, 2);
   for (int i = 0; i <= evenCount; ++i) z.push_back(rear() + length_ * static_cast<float>(i) / evenCount);
-  for (float t : {0.04f, 0.12f, 0.25f, 0.45f, 0.7f}) {
+  const float ends[] = {0.04f, 0.25f, 0.12f, 0.45f, 0.7f};  // the first ones matter most
+  for (int k = 0; k < std::clamp(style_.endStations, 0, 5); ++k) {
+    const float t = ends[k];
     z.push_back(front() - style_.noseRound * t * t * 2.f);
     z.push_back(rear() + style_.tailRound * t * t * 2.f);
   }
@@ -143,7 +146,7 @@ std::vector<float> CarBodyShape::Stations(int evenCount) const {
   // Even stations too close to an arch's own would make slivers along its edge.
   std::vector<float> archZ;
   for (const WheelArch& a : arches_) {
-    for (float s : a.Stations(12)) archZ.push_back(s);
+    for (float s : a.Stations(style_.archSegments)) archZ.push_back(s);
   }
   std::erase_if(z, [&](float v) {
     for (const WheelArch& a : arches_) {

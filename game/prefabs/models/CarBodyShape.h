@@ -20,8 +20,9 @@ class CarBodyShape {
   // Points of the section at z, left sill, up the left side, over the top to the right
   // sill (kSectionPoints of them; the middle one on the centre line).
   std::vector<engine::vec3> Section(float z) const;
-  // The stations of the loft, tail to nose: evenly spread, denser round the arches and ends.
-  std::vector<float> Stations(int evenCount) const;
+  // The stations of the loft, tail to nose: evenly spread, denser round the arches and ends
+  // (as many as the style asks).
+  std::vector<float> Stations() const;
 
   float length() const { return length_; }
   float width() const { return halfWidth_ * 2.f; }

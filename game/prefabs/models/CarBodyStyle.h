@@ -47,6 +47,11 @@ struct CarBodyStyle {
   bool sideIntakes = false;    // in the flanks ahead of the rear wheels
   bool blackArches = false;    // plastic flares round the arches
   bool chromeTrim = false;     // chrome window line and bumper bars
+  bool exhausts = true;        // tail pipes under the rear bumper
+  // --- how finely the body is lofted (traffic cars use fewer stations) ---
+  int evenStations = 24;  // stations spread evenly along the body
+  int endStations = 5;    // extra stations rounding each end, 0..5
+  int archSegments = 12;  // stations round each arch
   // --- wheels ---
   float tyreWidth = 0.26f;  // m
   float rimShare = 0.66f;   // rim radius as a share of the tyre's

@@ -76,7 +76,7 @@ void AddBeam(MeshBuilder& b, const vec3& a, const vec3& c, float thickX, float t
 // The bonnet and fenders ahead of the windscreen: the body's own sections.
 void AddBonnet(ModelMesh& m, const CarBodyShape& shape, const Cabin& c) {
   ModelMesh::Grid rows;
-  for (float z : shape.Stations(24)) {
+  for (float z : shape.Stations()) {
     if (z >= c.z1 - 0.05f) rows.push_back(shape.Section(z));
   }
   m.SetSubmesh(CarModelBuilder::kPaint).SetColor(vec4(1.f));

@@ -30,12 +30,15 @@ void AddTyre(ModelMesh& m, const WheelLook& w, float rimRadius) {
   const vec2 section[] = {{0.86f, rimShare}, {0.98f, rimShare + (1.f - rimShare) * 0.45f}, {0.97f, 0.93f}, {0.82f, 0.99f},
                           {0.45f, 1.f},      {-0.45f, 1.f},  {-0.82f, 0.99f}, {-0.97f, 0.93f},
                           {-0.98f, rimShare + (1.f - rimShare) * 0.45f}, {-0.86f, rimShare}};
+  const vec2 plain[] = {section[0], section[2], section[7], section[9]};
+  const vec2* begin = w.plain ? plain : section;
+  const vec2* end = w.plain ? plain + std::size(plain) : section + std::size(section);
   ModelMesh::Grid rows;
   for (int i = 0; i <= w.segments; ++i) {
     // Rows turn backwards round the axle and columns run from +x to -x: the faces look out.
     const float a = -engine::Mathf::PI * 2.f * static_cast<float>(i) / w.segments;
     std::vector<vec3> row;
-    for (const vec2& p : section) row.push_back(OnCircle(p.x * hw, p.y * r, a));
+    for (const vec2* p = begin; p != end; ++p) row.push_back(OnCircle(p->x * hw, p->y * r, a));
     rows.push_back(std::move(row));
   }
   m.SetColor(kTread);
@@ -64,6 +67,10 @@ void AddRim(ModelMesh& m, const WheelLook& w, float rimRadius) {
   }
   m.SetColor(rim);
   m.AddSmoothGrid(lip);
+  if (w.plain) {
+    m.SetColor(rim).AddDisc(vec3(-hw * 0.5f, 0.f, 0.f), engine::Vector3::left, rimRadius * 0.85f, w.segments);
+    return;
+  }
   // Spokes from the hub to the lip, and the hub cap.
   engine::MeshBuilder b;
   const int spokes = std::clamp(w.spokes, 3, 12);

@@ -15,6 +15,7 @@ struct WheelLook {
   float rimShade = 0.8f;   // 0..1 brightness of the rim
   int segments = 20;       // round the tyre, >= 8
   bool left = true;        // the rim faces -x (left wheels) or +x
+  bool plain = false;      // a few facets and a flat hub cap, for cars seen from afar
 };
 
 class CarWheelModel {

@@ -39,9 +39,12 @@ TEST_F(CarModelsTest, EachCarHasItsOwnShape) {
   EXPECT_GT(rolls.size().z, lykan.size().z + 1.f);    // the Rolls-Royce is long
   EXPECT_LT(lambo.max().y, 1.3f);
   EXPECT_GT(hummer.max().y, 1.8f);
+  std::vector<engine::Bounds> all;
+  for (int a = 1; a <= 9; ++a) all.push_back(ExteriorBounds(a));
   for (int a = 1; a <= 9; ++a) {
     for (int b = a + 1; b <= 9; ++b) {
-      const auto ea = ExteriorBounds(a), eb = ExteriorBounds(b);
+      const auto& ea = all[a - 1];
+      const auto& eb = all[b - 1];
       EXPECT_GT(glm::length(ea.size() - eb.size()), 0.05f) << a << " and " << b << " look alike";
     }
   }
