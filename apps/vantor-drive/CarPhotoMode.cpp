@@ -36,18 +36,24 @@ class PhotoSession : public Behaviour {
   void Update() override {
     const int phase = frame_++ % kFramesPerShot;
     if (phase == 0) {
-      if (shot_ == (kCars + kTraffic) * 2) {
+      if (shot_ == kShots + 1) {
         App::Quit();
         return;
       }
-      Place(shot_);
+      if (shot_ == kShots) PlaceLineUp();
+      else Place(shot_);
     } else if (phase == kFramesPerShot - 1) {
-      Save(shot_++);
+      if (shot_ == kShots) {
+        if (auto* r = WindowLoop::renderer()) r->Screenshot(dir + "/LineUp.png");
+      } else {
+        Save(shot_);
+      }
+      ++shot_;
     }
   }
 
  private:
-  static constexpr int kCars = 8, kTraffic = 4, kFramesPerShot = 4;
+  static constexpr int kCars = 8, kTraffic = 4, kShots = (kCars + kTraffic) * 2, kFramesPerShot = 4;
   int frame_ = 0, shot_ = 0;
   GameObject* car_ = nullptr;
 
@@ -64,6 +70,25 @@ class PhotoSession : public Behaviour {
     if (shot % 2 == 0) cam.SetPosition(vec3(-7.4f, 1.1f, 0.f) * scale);
     else cam.SetPosition(vec3(-4.6f, 1.9f, 5.2f) * scale);
     cam.LookAt(vec3(0.f, 0.65f * scale, 0.f));
+  }
+
+  // The four traffic cars queued behind two of the player cars, seen from the kerb.
+  void PlaceLineUp() {
+    if (car_) Destroy(car_);
+    car_ = nullptr;
+    const std::string paths[] = {ResourcesManage::path_PerfabShowCars[5], ResourcesManage::path_PerfabAICars[0],
+                                 ResourcesManage::path_PerfabAICars[1], ResourcesManage::path_PerfabShowCars[2],
+                                 ResourcesManage::path_PerfabAICars[2], ResourcesManage::path_PerfabAICars[3]};
+    float z = 0.f;
+    for (const std::string& path : paths) {
+      const Prefab* prefab = Resources::LoadPrefab(path);
+      GameObject* car = prefab ? Instantiate(*prefab) : nullptr;
+      if (!car) continue;
+      car->transform().SetPosition(vec3(0.f, 0.f, z));
+      z -= path == ResourcesManage::path_PerfabAICars[2] ? 8.f : 6.f;
+    }
+    camera->transform().SetPosition(vec3(-9.f, 3.2f, 7.f));
+    camera->transform().LookAt(vec3(0.f, 0.8f, -12.f));
   }
 
   void Save(int shot) {
