@@ -128,13 +128,13 @@ CarBodyStyle Bentley() {
 // the way down to the tail, a wing over the engine lid.
 CarBodyStyle Porsche() {
   CarBodyStyle s;
-  s.topLine = {{2.25f, 0.52f}, {2.05f, 0.62f}, {1.4f, 0.66f}, {0.75f, 0.7f}, {-2.f, 0.78f}, {-2.25f, 0.74f}};
+  s.topLine = {{2.25f, 0.52f}, {2.05f, 0.62f}, {1.4f, 0.66f}, {0.75f, 0.7f}, {-1.2f, 0.74f}, {-1.95f, 0.7f}, {-2.25f, 0.6f}};
   s.shoulderDrop = -0.06f;
   s.sillHeight = 0.17f, s.noseBottom = 0.14f, s.tailBottom = 0.22f;
   s.noseRound = 0.55f, s.noseInset = 0.22f, s.tailRound = 0.5f, s.tailInset = 0.18f;
   s.shoulderRadius = 0.1f, s.tumblehome = 0.07f, s.tuck = 0.06f;
-  s.windscreenFoot = 0.75f, s.roofFront = 0.f, s.roofRear = -0.45f, s.rearFoot = -2.f;
-  s.roofHeight = 1.2f, s.roofInset = 0.2f, s.bPillar = -9.f, s.sideGlassRear = -0.8f, s.rearGlassEnd = -1.15f;
+  s.windscreenFoot = 0.75f, s.roofFront = 0.f, s.roofRear = -0.4f, s.rearFoot = -2.05f;
+  s.roofHeight = 1.2f, s.roofInset = 0.2f, s.bPillar = -9.f, s.sideGlassRear = -0.8f, s.rearGlassEnd = -1.1f;
   s.grille = GrilleKind::None, s.headLamps = HeadLampKind::Round, s.tailLamps = TailLampKind::Bar;
   s.rearWing = true;
   s.tyreWidth = 0.28f, s.rimShare = 0.72f, s.spokes = 5, s.rimShade = 0.85f;
