@@ -43,6 +43,25 @@ void AddTopPatch(ModelMesh& m, const CarBodyShape& shape, const engine::vec2 c[4
   m.AddSmoothGrid(rows);
 }
 
+// A patch of the side between z0 and z1 (rows) and from y0 up to the top edge (columns),
+// the top edge running linearly from top0 at z0 to top1 at z1; lifted off the side.
+void AddSidePatch(ModelMesh& m, const CarBodyShape& shape, float side, float z0, float z1, float y0, float top0, float top1,
+                  int rows, int columns) {
+  ModelMesh::Grid grid;
+  for (int i = 0; i <= rows; ++i) {
+    const float t = static_cast<float>(i) / rows, z = z0 + (z1 - z0) * t, top = top0 + (top1 - top0) * t;
+    std::vector<vec3> row;
+    for (int k = 0; k <= columns; ++k) {
+      const float y = y0 + (top - y0) * static_cast<float>(k) / columns;
+      row.push_back(shape.SidePoint(z, y, side) + vec3(side * kLift * 0.5f, 0.f, 0.f));
+    }
+    // Rows forward and columns upwards face out on the left; the right is mirrored.
+    if (side > 0.f) std::reverse(row.begin(), row.end());
+    grid.push_back(std::move(row));
+  }
+  m.AddSmoothGrid(grid);
+}
+
 // A flat part on the front (+1) or rear (-1) face.
 void AddFacePanel(ModelMesh& m, float faceZ, float end, float x0, float x1, float y0, float y1) {
   const float z = faceZ + end * kLift;
@@ -59,6 +78,7 @@ void CarBodyDetails::Add(ModelMesh& m, const CarBodyShape& shape, const Submeshe
   AddTailLamps(m, shape, sub);
   AddBumpers(m, shape, sub);
   AddMirrors(m, shape, sub);
+  if (shape.style().doorSeams) AddDoors(m, shape, sub);
   AddExtras(m, shape, sub);
   if (shape.style().blackArches) AddArchFlares(m, shape, sub);
   if (shape.style().sideIntakes) AddSideIntakes(m, shape, sub);
@@ -295,26 +315,37 @@ void CarBodyDetails::AddArchFlares(ModelMesh& m, const CarBodyShape& shape, cons
   }
 }
 
-// Dark intakes in the flanks ahead of the rear wheels.
+// Dark intakes in the flanks ahead of the rear wheels, their top edge sweeping down
+// towards the front.
 void CarBodyDetails::AddSideIntakes(ModelMesh& m, const CarBodyShape& shape, const Submeshes& sub) {
   const WheelArch& back = shape.arches()[1];
   const float z0 = back.frontEnd() + 0.05f, z1 = z0 + 0.55f;
   const float y0 = shape.SillAt(z0) + 0.12f, y1 = shape.ShoulderAt(z0) - 0.06f;
   m.SetSubmesh(sub.trim).SetColor(kBlack);
+  for (float side : {-1.f, 1.f}) AddSidePatch(m, shape, side, z0, z1, y0, y1, y1 - (y1 - y0) * 0.55f, 3, 2);
+}
+
+// Thin dark seams at the doors' edges and a handle near each door's back.
+void CarBodyDetails::AddDoors(ModelMesh& m, const CarBodyShape& shape, const Submeshes& sub) {
+  const CarBodyStyle& s = shape.style();
+  const WheelArch& front = shape.arches()[0];
+  const WheelArch& back = shape.arches()[1];
+  const bool fourDoors = s.bPillar > back.frontEnd() && s.bPillar < front.rearEnd();
+  std::vector<float> edges{std::min(s.windscreenFoot - 0.1f, front.rearEnd() - 0.05f)};
+  if (fourDoors) edges.push_back(s.bPillar);
+  const float rearEdge = s.sideIntakes ? back.frontEnd() + 0.65f : std::max(back.frontEnd() + 0.06f, s.sideGlassRear);
+  if (rearEdge < edges.back() - 0.4f) edges.push_back(rearEdge);
+  constexpr float kSeam = 0.012f;  // m wide
   for (float side : {-1.f, 1.f}) {
-    ModelMesh::Grid rows;
-    for (int i = 0; i <= 3; ++i) {
-      const float z = z0 + (z1 - z0) * i / 3.f;
-      // The intake's top edge sweeps down towards its front.
-      const float top = y1 - (y1 - y0) * 0.55f * i / 3.f;
-      std::vector<vec3> row;
-      for (int k = 0; k <= 2; ++k) {
-        const float y = y0 + (top - y0) * k / 2.f;
-        row.push_back(shape.SidePoint(z, y, side) + vec3(side * kLift, 0.f, 0.f));
-      }
-      if (side > 0.f) std::reverse(row.begin(), row.end());
-      rows.push_back(std::move(row));
+    m.SetSubmesh(sub.trim).SetColor(kBlack);
+    for (float z : edges) {
+      const float y0 = shape.BottomAt(z) + 0.05f, top = CarGlasshouse::BaseHeight(shape, z) - 0.03f;
+      if (top > y0 + 0.1f) AddSidePatch(m, shape, side, z - kSeam, z, y0, top, top, 1, 3);
     }
-    m.AddSmoothGrid(rows);
+    m.SetColor(s.chromeTrim ? kChrome : kBlack);
+    for (size_t d = 1; d < edges.size(); ++d) {
+      const float z = edges[d] + 0.16f, y = CarGlasshouse::BaseHeight(shape, z) - 0.11f;
+      m.AddRoundedBox(shape.SidePoint(z, y, side) + vec3(side * 0.008f, 0.f, 0.f), vec3(0.02f, 0.03f, 0.13f), 0.009f);
+    }
   }
 }

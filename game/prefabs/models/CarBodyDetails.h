@@ -1,7 +1,7 @@
 #pragma once
 // The parts that say which car it is, set onto the body's surface: grille, head and tail
-// lamps, bumpers and plates, mirrors, wing, bonnet scoop, roof lamps, spare wheel, side
-// intakes, arch flares and exhausts, each as the car's style asks.
+// lamps, bumpers and plates, mirrors, door seams and handles, wing, bonnet scoop, roof
+// lamps, spare wheel, side intakes, arch flares and exhausts, each as the car's style asks.
 #include "engine/math/Mathf.h"
 
 class CarBodyShape;
@@ -24,4 +24,5 @@ class CarBodyDetails {
   static void AddExtras(ModelMesh& m, const CarBodyShape& shape, const Submeshes& sub);
   static void AddArchFlares(ModelMesh& m, const CarBodyShape& shape, const Submeshes& sub);
   static void AddSideIntakes(ModelMesh& m, const CarBodyShape& shape, const Submeshes& sub);
+  static void AddDoors(ModelMesh& m, const CarBodyShape& shape, const Submeshes& sub);
 };

@@ -48,6 +48,7 @@ struct CarBodyStyle {
   bool blackArches = false;    // plastic flares round the arches
   bool chromeTrim = false;     // chrome window line and bumper bars
   bool exhausts = true;        // tail pipes under the rear bumper
+  bool doorSeams = true;       // seams and handles on the doors
   // --- how finely the body is lofted (traffic cars use fewer stations) ---
   int evenStations = 24;  // stations spread evenly along the body
   int endStations = 5;    // extra stations rounding each end, 0..5

@@ -68,7 +68,7 @@ CarBodyStyle StyleOf(const TrafficCarModel& m) {
   CarBodyStyle s;
   const float l = m.size.z * 0.5f, belt = m.size.y - m.cabinHeight, roof = m.size.y;
   s.evenStations = 8, s.endStations = 2, s.archSegments = 6;
-  s.exhausts = false;
+  s.exhausts = false, s.doorSeams = false;
   s.sillHeight = m.wheelRadius * 0.75f, s.noseBottom = s.sillHeight, s.tailBottom = s.sillHeight + 0.05f;
   s.topLine = {{l, belt - 0.12f}, {l - 0.3f, belt - 0.02f}, {-l + 0.2f, belt + 0.02f}, {-l, belt - 0.04f}};
   s.noseRound = 0.35f, s.noseInset = 0.12f, s.tailRound = 0.2f, s.tailInset = 0.06f;
