@@ -43,17 +43,20 @@ void AddTopPatch(ModelMesh& m, const CarBodyShape& shape, const engine::vec2 c[4
   m.AddSmoothGrid(rows);
 }
 
-// A patch of the side between z0 and z1 (rows) and from y0 up to the top edge (columns),
-// the top edge running linearly from top0 at z0 to top1 at z1; lifted off the side.
+// A patch of the side between z0 and z1 (rows) and from y0 up to the top edge, the top
+// edge running linearly from top0 at z0 to top1 at z1; lifted off the side. The side
+// bulges outwards, so the patch follows it every few centimetres rather than cutting
+// chords the body would show through.
 void AddSidePatch(ModelMesh& m, const CarBodyShape& shape, float side, float z0, float z1, float y0, float top0, float top1,
-                  int rows, int columns) {
+                  int rows) {
+  const int columns = std::max(2, static_cast<int>(std::ceil((std::max(top0, top1) - y0) / 0.05f)));
   ModelMesh::Grid grid;
   for (int i = 0; i <= rows; ++i) {
     const float t = static_cast<float>(i) / rows, z = z0 + (z1 - z0) * t, top = top0 + (top1 - top0) * t;
     std::vector<vec3> row;
     for (int k = 0; k <= columns; ++k) {
       const float y = y0 + (top - y0) * static_cast<float>(k) / columns;
-      row.push_back(shape.SidePoint(z, y, side) + vec3(side * kLift * 0.5f, 0.f, 0.f));
+      row.push_back(shape.SidePoint(z, y, side) + vec3(side * kLift, 0.f, 0.f));
     }
     // Rows forward and columns upwards face out on the left; the right is mirrored.
     if (side > 0.f) std::reverse(row.begin(), row.end());
@@ -320,9 +323,9 @@ void CarBodyDetails::AddArchFlares(ModelMesh& m, const CarBodyShape& shape, cons
 void CarBodyDetails::AddSideIntakes(ModelMesh& m, const CarBodyShape& shape, const Submeshes& sub) {
   const WheelArch& back = shape.arches()[1];
   const float z0 = back.frontEnd() + 0.05f, z1 = z0 + 0.55f;
-  const float y0 = shape.SillAt(z0) + 0.12f, y1 = shape.ShoulderAt(z0) - 0.06f;
+  const float y0 = shape.SillAt(z0) + 0.12f, y1 = shape.ShoulderAt(z0) - 0.1f;
   m.SetSubmesh(sub.trim).SetColor(kBlack);
-  for (float side : {-1.f, 1.f}) AddSidePatch(m, shape, side, z0, z1, y0, y1, y1 - (y1 - y0) * 0.55f, 3, 2);
+  for (float side : {-1.f, 1.f}) AddSidePatch(m, shape, side, z0, z1, y0, y1, y1 - (y1 - y0) * 0.55f, 3);
 }
 
 // Thin dark seams at the doors' edges and a handle near each door's back.
@@ -340,7 +343,7 @@ void CarBodyDetails::AddDoors(ModelMesh& m, const CarBodyShape& shape, const Sub
     m.SetSubmesh(sub.trim).SetColor(kBlack);
     for (float z : edges) {
       const float y0 = shape.BottomAt(z) + 0.05f, top = CarGlasshouse::BaseHeight(shape, z) - 0.03f;
-      if (top > y0 + 0.1f) AddSidePatch(m, shape, side, z - kSeam, z, y0, top, top, 1, 3);
+      if (top > y0 + 0.1f) AddSidePatch(m, shape, side, z - kSeam, z, y0, top, top, 1);
     }
     m.SetColor(s.chromeTrim ? kChrome : kBlack);
     for (size_t d = 1; d < edges.size(); ++d) {
