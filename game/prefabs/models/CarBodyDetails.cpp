@@ -65,6 +65,15 @@ void AddSidePatch(ModelMesh& m, const CarBodyShape& shape, float side, float z0,
   m.AddSmoothGrid(grid);
 }
 
+// The top surface's outward normal at z, x.
+vec3 TopNormal(const CarBodyShape& shape, float z, float x) {
+  constexpr float d = 0.03f;
+  const vec3 alongZ = shape.TopPoint(z + d, x) - shape.TopPoint(z - d, x);
+  const vec3 alongX = shape.TopPoint(z, x + d) - shape.TopPoint(z, x - d);
+  const vec3 n = glm::cross(alongZ, alongX);
+  return glm::length(n) > 1e-8f ? glm::normalize(n) : engine::Vector3::up;
+}
+
 // A flat part on the front (+1) or rear (-1) face.
 void AddFacePanel(ModelMesh& m, float faceZ, float end, float x0, float x1, float y0, float y1) {
   const float z = faceZ + end * kLift;
@@ -168,9 +177,12 @@ void CarBodyDetails::AddHeadLamps(ModelMesh& m, const CarBodyShape& shape, const
         break;
       }
       case HeadLampKind::Round: {
-        const float cz = z - 0.2f, cx = side * (shape.HalfWidthAt(cz) - 0.3f);
-        m.SetColor(kBlack).AddDisc(shape.TopPoint(cz, cx) + vec3(0.f, kLift, 0.03f), vec3(0.f, 0.5f, 1.f), 0.125f, 14);
-        m.SetColor(kLamp).AddDisc(shape.TopPoint(cz, cx) + vec3(0.f, kLift * 2.f, 0.035f), vec3(0.f, 0.5f, 1.f), 0.105f, 14);
+        // Large round lenses on the fronts of the fenders, looking forward and up.
+        const float cz = z - 0.22f, cx = side * (shape.HalfWidthAt(cz) - 0.32f);
+        const vec3 n = glm::normalize(TopNormal(shape, cz, cx) + vec3(0.f, 0.f, 0.9f));
+        const vec3 c = shape.TopPoint(cz, cx) + vec3(0.f, 0.03f, 0.f);
+        m.SetColor(kBlack).AddDisc(c, n, 0.14f, 16);
+        m.SetColor(kLamp).AddDisc(c + n * 0.004f, n, 0.115f, 16);
         break;
       }
       case HeadLampKind::TwinRound:

@@ -60,12 +60,16 @@ float CarBodyShape::BottomAt(float z) const {
 }
 
 // The fenders stand at least a panel's thickness over the arch wherever the wheel house is
-// beneath, and a little inboard of it.
+// beneath, and a little inboard of it; they sweep on fore and aft of the arch as a
+// stretched half circle, so that they rise and fall like a fender line instead of bulging.
 float CarBodyShape::FenderFloorAt(float z, float x) const {
+  constexpr float kSweep = 1.6f;  // how far the fender line runs on, in arch radii
   float floor = -1.f;
   for (const WheelArch& a : arches_) {
-    if (!a.Spans(z) || std::fabs(x) < a.innerX - kFenderBlend) continue;
-    floor = std::max(floor, a.EdgeAt(z, SillAt(z)) + kPanel);
+    if (std::fabs(x) < a.innerX - kFenderBlend) continue;
+    const float dz = (z - a.centerZ) / kSweep;
+    if (std::fabs(dz) < a.radius) floor = std::max(floor, a.bumpCenterY + std::sqrt(a.radius * a.radius - dz * dz) + kPanel);
+    if (a.Spans(z)) floor = std::max(floor, a.EdgeAt(z, SillAt(z)) + kPanel);
   }
   return floor;
 }

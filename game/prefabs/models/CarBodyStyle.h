@@ -50,9 +50,9 @@ struct CarBodyStyle {
   bool exhausts = true;        // tail pipes under the rear bumper
   bool doorSeams = true;       // seams and handles on the doors
   // --- how finely the body is lofted (traffic cars use fewer stations) ---
-  int evenStations = 24;  // stations spread evenly along the body
+  int evenStations = 18;  // stations spread evenly along the body
   int endStations = 5;    // extra stations rounding each end, 0..5
-  int archSegments = 12;  // stations round each arch
+  int archSegments = 10;  // stations round each arch
   // --- wheels ---
   float tyreWidth = 0.26f;  // m
   float rimShare = 0.66f;   // rim radius as a share of the tyre's
