@@ -3,6 +3,7 @@
 // front; writes DIR/<Name>_side.png and DIR/<Name>_front.png (1280 x 720) and exits. For
 // judging the models as a player would.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "GameStart.h"
@@ -118,12 +119,18 @@ void Setup(const std::string& dir) {
 }
 
 int RunPhotos(const CommandLine& args) {
-  vantor_app::StartGame();
   const std::string dir = args.Value("photo-dir").value_or("");
   if (dir.empty()) {
     std::fprintf(stderr, "vantor-drive: --car-photos needs --photo-dir DIR\n");
     return 2;
   }
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (!std::filesystem::is_directory(dir)) {
+    std::fprintf(stderr, "vantor-drive: cannot make the photo folder %s\n", dir.c_str());
+    return 1;
+  }
+  vantor_app::StartGame();
   WindowLoopOptions o = WindowLoopOptions::FromCommandLine(args);
   o.title = "Vantor Drive - car photos";
   return WindowLoop::Run(o, [dir] {
