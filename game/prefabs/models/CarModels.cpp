@@ -42,8 +42,8 @@ const ModelMeshes& MeshesFor(int modelId) {
     m.exterior = CarModelBuilder::ExteriorMesh(t, s);
     m.interior = CarModelBuilder::InteriorMesh(t, s);
     m.steeringWheel = CarModelBuilder::SteeringWheelMesh();
-    m.wheelLeft = CarModelBuilder::WheelMesh(t.wheelRadius, true, s.rimShade);
-    m.wheelRight = CarModelBuilder::WheelMesh(t.wheelRadius, false, s.rimShade);
+    m.wheelLeft = CarModelBuilder::WheelMesh(t, s, true);
+    m.wheelRight = CarModelBuilder::WheelMesh(t, s, false);
   }
   return m;
 }
@@ -81,9 +81,9 @@ GameObject& CarModels::AddModel(GameObject& root, int modelId, bool driving) {
   auto tail = CarModelBuilder::NewTailLampMaterial();
   GameObject& model = GameObject::Create("Model", &root.transform());
   GameObject& exterior = MeshChild(model, "Exterior", meshes.exterior,
-            {paint, CarModelBuilder::GlassMaterial(), CarModelBuilder::TrimMaterial(), CarModelBuilder::HeadLampMaterial(), tail});
+                                   {paint, CarModelBuilder::TrimMaterial(), tail});
   GameObject& interior = MeshChild(model, "Interior", meshes.interior,
-                                   {paint, CarModelBuilder::GlassMaterial(), CarModelBuilder::TrimMaterial()});
+                                   {paint, CarModelBuilder::TrimMaterial()});
   AddSteeringWheel(root, interior, modelId, driving);
   interior.SetActive(false);
   const char* names[] = {"WheelFL", "WheelFR", "WheelBL", "WheelBR"};
@@ -91,7 +91,7 @@ GameObject& CarModels::AddModel(GameObject& root, int modelId, bool driving) {
     const bool left = i % 2 == 0;
     // Under the body, so they hide with it in the driver's view (the tyres of the low cars
     // stand higher than their bonnets).
-    GameObject& wheel = MeshChild(exterior, names[i], left ? meshes.wheelLeft : meshes.wheelRight, {CarModelBuilder::TrimMaterial()});
+    GameObject& wheel = MeshChild(exterior, names[i], left ? meshes.wheelLeft : meshes.wheelRight, {CarModelBuilder::WheelMaterial()});
     wheel.transform().SetLocalPosition(vec3((left ? -0.5f : 0.5f) * t.track, t.wheelRadius, (i < 2 ? 0.5f : -0.5f) * t.wheelbase));
     if (!driving) continue;
     if (engine::Transform* physics = root.transform().Find(std::string("Wheels/") + names[i])) {

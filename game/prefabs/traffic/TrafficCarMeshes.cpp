@@ -8,6 +8,14 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "prefabs/cars/CarModelTuning.h"
+#include "prefabs/models/CarBodyDetails.h"
+#include "prefabs/models/CarBodyMesh.h"
+#include "prefabs/models/CarBodyShape.h"
+#include "prefabs/models/CarBodyStyle.h"
+#include "prefabs/models/CarGlasshouse.h"
+#include "prefabs/models/CarWheelModel.h"
+#include "prefabs/models/ModelMesh.h"
 #include "prefabs/traffic/TrafficCarModel.h"
 
 using namespace engine;
@@ -38,18 +46,54 @@ std::shared_ptr<Material> PaintTemplate() {
   return paint;
 }
 
-// Side profile (y up, z forward) of the lower body: a wedge nose and a squarer tail.
-std::vector<vec2> LowerProfile(const TrafficCarModel& m) {
-  float l = m.size.z * 0.5f, clearance = m.wheelRadius * 0.6f, belt = m.size.y - m.cabinHeight;
-  return {{clearance, -l}, {belt, -l}, {belt, l - 0.5f}, {belt - 0.25f, l}, {clearance + 0.1f, l}};
+constexpr float kTyreWidth = 0.22f;  // m
+constexpr float kLorryDeck = 1.f;    // m: the lorry's chassis top, under its load box
+
+// The traffic car's sizes in the terms the car bodies are built from: the wheels sit a
+// hand's width inside the body's sides and steer up to the controller's full lock.
+CarModelTuning TuningOf(const TrafficCarModel& m) {
+  CarModelTuning t;
+  t.prefabName = "Traffic_" + m.kind;
+  t.bodySize = m.size;
+  t.wheelRadius = m.wheelRadius;
+  t.wheelbase = m.wheelBase;
+  t.track = m.size.x - 0.3f;
+  t.suspensionDistance = 0.04f;
+  t.data.MaxSteerAngle = 45.f;
+  return t;
 }
 
-std::vector<vec2> CabinProfile(const TrafficCarModel& m) {
-  float cabin = m.size.z * m.cabinShare, belt = m.size.y - m.cabinHeight, top = m.size.y;
-  float rear = -m.size.z * 0.5f + (m.kind == "van" || m.kind == "lorry" ? 0.f : 0.35f);
-  float front = rear + cabin;
-  float slope = m.kind == "lorry" ? 0.05f : 0.35f * m.cabinHeight;
-  return {{belt, rear}, {top, rear + 0.15f}, {top, front - slope}, {belt, front}};
+// Everyday shapes, lofted coarsely: they are seen in passing and many at once.
+CarBodyStyle StyleOf(const TrafficCarModel& m) {
+  CarBodyStyle s;
+  const float l = m.size.z * 0.5f, belt = m.size.y - m.cabinHeight, roof = m.size.y;
+  s.evenStations = 8, s.endStations = 2, s.archSegments = 6;
+  s.exhausts = false, s.doorSeams = false;
+  s.sillHeight = m.wheelRadius * 0.75f, s.noseBottom = s.sillHeight, s.tailBottom = s.sillHeight + 0.05f;
+  s.topLine = {{l, belt - 0.12f}, {l - 0.3f, belt - 0.02f}, {-l + 0.2f, belt + 0.02f}, {-l, belt - 0.04f}};
+  s.noseRound = 0.35f, s.noseInset = 0.12f, s.tailRound = 0.2f, s.tailInset = 0.06f;
+  s.roofHeight = roof;
+  const float cabin = m.size.z * m.cabinShare;
+  s.rearFoot = -l + (m.kind == "hatchback" || m.kind == "van" ? 0.08f : 0.55f);
+  s.roofRear = s.rearFoot + (m.kind == "saloon" ? 0.45f : 0.15f);
+  s.windscreenFoot = s.rearFoot + cabin;
+  s.roofFront = s.windscreenFoot - (m.kind == "lorry" ? 0.15f : 0.6f);
+  s.bPillar = (s.roofFront + s.roofRear) * 0.5f;
+  s.sideGlassRear = s.roofRear - 0.05f;
+  s.roofInset = 0.1f;
+  s.tyreWidth = kTyreWidth;
+  s.grille = m.kind == "lorry" ? GrilleKind::WideSlots : GrilleKind::Mesh;
+  s.headLamps = HeadLampKind::Square;
+  s.tailLamps = m.kind == "saloon" ? TailLampKind::Pair : TailLampKind::Vertical;
+  if (m.kind == "lorry") {
+    // A cab at the front, the load box behind it (added apart).
+    s.topLine = {{l, belt - 0.2f}, {l - 0.2f, belt}, {l - 2.15f, belt}, {l - 2.3f, kLorryDeck}, {-l, kLorryDeck}};
+    s.shoulderRadius = 0.04f, s.noseRound = 0.15f, s.noseInset = 0.05f;
+    s.rearFoot = l - 2.1f, s.roofRear = s.rearFoot + 0.05f, s.windscreenFoot = l - 0.15f, s.roofFront = l - 0.35f;
+    s.bPillar = -99.f, s.sideGlassRear = s.rearFoot + 0.9f;
+  }
+  if (m.kind == "van") s.shoulderRadius = 0.06f;
+  return s;
 }
 
 }  // namespace
@@ -58,24 +102,25 @@ std::shared_ptr<Mesh> TrafficCarMeshes::BodyMesh(const TrafficCarModel& model) {
   static std::map<std::string, std::shared_ptr<Mesh>> cache;
   auto& mesh = cache[model.path];
   if (mesh) return mesh;
-  MeshBuilder b;
-  b.SetSubmesh(0).SetColor(vec4(1.f));
-  b.AddExtrudedProfileX(LowerProfile(model), model.size.x);
+  const CarModelTuning t = TuningOf(model);
+  const CarBodyStyle s = StyleOf(model);
+  const CarBodyShape shape(t, s);
+  ModelMesh m;
+  m.SetSubmesh(2);
+  CarBodyMesh::AddShell(m, shape, 0);
+  CarBodyMesh::AddEnds(m, shape, 0);
+  CarBodyMesh::AddWheelHouses(m, shape, 1);
+  CarBodyMesh::AddFloor(m, shape, 1);
+  CarGlasshouse::Add(m, shape, 0, 1);
+  CarBodyDetails::Add(m, shape, {0, 1, 2, vec4(0.9f, 0.06f, 0.05f, 1.f)});
   if (model.kind == "lorry") {
     // The load box behind the cab, in the paint colour too.
-    float boxLength = model.size.z * 0.68f;
-    b.AddBox(vec3(0.f, model.size.y * 0.55f + 0.2f, -model.size.z * 0.5f + boxLength * 0.5f),
-             vec3(model.size.x, model.size.y * 0.8f, boxLength));
+    const float boxLength = model.size.z - 2.3f, floor = kLorryDeck + 0.005f;
+    m.SetSubmesh(0).SetColor(vec4(0.92f, 0.92f, 0.9f, 1.f));
+    m.AddRoundedBox(vec3(0.f, (floor + model.size.y) * 0.5f, -model.size.z * 0.5f + boxLength * 0.5f),
+                    vec3(model.size.x + 0.04f, model.size.y - floor, boxLength), 0.05f, 1);
   }
-  b.SetSubmesh(1).SetColor(vec4(1.f));
-  b.AddExtrudedProfileX(CabinProfile(model), model.size.x * 0.92f);
-  b.SetSubmesh(2);
-  float l = model.size.z * 0.5f, y = model.size.y - model.cabinHeight - 0.3f, x = model.size.x * 0.5f - 0.3f;
-  b.SetColor(vec4(1.f, 0.95f, 0.8f, 1.f));
-  for (float side : {-1.f, 1.f}) b.AddBox(vec3(side * x, y, l + 0.01f), vec3(0.35f, 0.15f, 0.04f));
-  b.SetColor(vec4(0.9f, 0.05f, 0.05f, 1.f));
-  for (float side : {-1.f, 1.f}) b.AddBox(vec3(side * x, y, -l - 0.01f), vec3(0.3f, 0.15f, 0.04f));
-  mesh = b.Build(model.kind + "Body");
+  mesh = m.Build(model.kind + "Body");
   return mesh;
 }
 
@@ -83,10 +128,13 @@ std::shared_ptr<Mesh> TrafficCarMeshes::WheelMesh(float radius) {
   static std::map<int, std::shared_ptr<Mesh>> cache;
   auto& mesh = cache[static_cast<int>(radius * 1000.f)];
   if (mesh) return mesh;
-  MeshBuilder b;
-  b.SetColor(vec4(1.f));
-  b.AddCylinderX(vec3(0.f), radius, radius * 0.65f, 10);
-  mesh = b.Build("TrafficWheel");
+  WheelLook look;
+  look.radius = radius;
+  look.width = kTyreWidth;
+  look.segments = 10;
+  look.plain = true;
+  look.rimShade = 0.7f;
+  mesh = CarWheelModel::Build(look, "TrafficWheel");
   return mesh;
 }
 
@@ -96,10 +144,17 @@ void TrafficCarMeshes::Dress(GameObject& body, GameObject* const wheels[4], cons
   auto paintMaterial = PaintTemplate()->Clone();
   paintMaterial->SetColor("_ChangeColor", paint);
   auto& renderer = body.AddComponent<MeshRenderer>(paintMaterial);
-  renderer.materials.push_back(Shared("TrafficGlass", "Lit", vec4(0.12f, 0.15f, 0.18f, 1.f)));
+  // Glass, trim and head lamps are coloured by vertex under one glossy material.
+  static std::shared_ptr<Material> trim = [] {
+    auto g = Material::Create("Lit", "TrafficTrim");
+    g->SetFloat("_Glossiness", 0.8f);
+    g->SetColor("_Specular_Color", vec4(0.8f));
+    return g;
+  }();
+  renderer.materials.push_back(trim);
   renderer.materials.push_back(Shared("TrafficLamps", "Unlit", vec4(1.f)));
   auto wheelMesh = WheelMesh(model.wheelRadius);
-  auto tyre = Shared("TrafficTyre", "Lit", vec4(0.08f, 0.08f, 0.08f, 1.f));
+  auto tyre = Shared("TrafficWheel", "Lit", vec4(1.f));
   for (int i = 0; i < 4; ++i) {
     wheels[i]->AddComponent<MeshFilter>(wheelMesh);
     wheels[i]->AddComponent<MeshRenderer>(tyre);

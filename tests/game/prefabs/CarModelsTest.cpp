@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "frame/NameTables.h"
 #include "prefabs/cars/CarModelTuning.h"
+#include "prefabs/models/CarBodyShape.h"
 #include "prefabs/models/CarBodyStyle.h"
 #include "prefabs/models/CarModelBuilder.h"
 #include "prefabs/models/CarPaintMaterials.h"
@@ -33,14 +34,17 @@ class CarModelsTest : public vtest::EngineTest {};
 
 TEST_F(CarModelsTest, EachCarHasItsOwnShape) {
   const engine::Bounds lykan = ExteriorBounds(1), rolls = ExteriorBounds(2), hummer = ExteriorBounds(3),
-                       lambo = ExteriorBounds(6), porsche = ExteriorBounds(8);
+                       lambo = ExteriorBounds(6);
   EXPECT_GT(hummer.size().y, lambo.size().y + 0.5f);  // the Hummer is tall and boxy, the Lamborghini low
   EXPECT_GT(rolls.size().z, lykan.size().z + 1.f);    // the Rolls-Royce is long
   EXPECT_LT(lambo.max().y, 1.3f);
   EXPECT_GT(hummer.max().y, 1.8f);
+  std::vector<engine::Bounds> all;
+  for (int a = 1; a <= 9; ++a) all.push_back(ExteriorBounds(a));
   for (int a = 1; a <= 9; ++a) {
     for (int b = a + 1; b <= 9; ++b) {
-      const auto ea = ExteriorBounds(a), eb = ExteriorBounds(b);
+      const auto& ea = all[a - 1];
+      const auto& eb = all[b - 1];
       EXPECT_GT(glm::length(ea.size() - eb.size()), 0.05f) << a << " and " << b << " look alike";
     }
   }
@@ -138,13 +142,13 @@ TEST_F(CarModelsTest, TheDriversEyeSeesTheRoofEdgeAndTheWindscreenFootInEveryCar
     const CarModelTuning& t = CarModelTuning::ForModel(id);
     const CarBodyStyle& s = CarBodyStyle::ForModel(id);
     const vec3 eye = CarModelBuilder::DriverEye(t, s);
-    const float beltline = t.groundClearance + t.bodySize.y, top = beltline + t.cabinSize.y;
-    const float screenFoot = t.cabinOffsetZ + t.cabinSize.z * 0.5f, roofEdge = screenFoot - t.cabinSize.z * s.frontSlope;
+    const float beltline = CarBodyShape(t, s).ShoulderAt(s.windscreenFoot), top = s.roofHeight;
+    const float screenFoot = s.windscreenFoot, roofEdge = s.roofFront;
     EXPECT_LT(eye.x, -0.2f) << id << ": the driver sits on the left";
     EXPECT_GT(eye.x, -t.cabinSize.x * 0.5f + 0.2f) << id;
     EXPECT_GT(eye.y, beltline + 0.15f) << id;
     EXPECT_LT(eye.y, top - 0.1f) << id;
-    EXPECT_GT(eye.z, t.cabinOffsetZ - t.cabinSize.z * 0.5f) << id;
+    EXPECT_GT(eye.z, s.rearFoot) << id;
     EXPECT_LT(eye.z, roofEdge - 0.1f) << id << ": the roof's edge must be ahead of the eye";
     const float up = std::atan2(top - eye.y, roofEdge - eye.z) * engine::Mathf::Rad2Deg;
     EXPECT_GT(up, 10.f) << id;
