@@ -243,19 +243,20 @@ TEST_F(CarDrivingScenario, RecoveryLiftsAndStandsTheCarUpright) {
   EXPECT_NEAR(car_->transform().up().y, 1.f, 1e-3f);
   EXPECT_NEAR(car_->transform().eulerAngles().y, 30.f, 0.1f);
 }
-TEST_F(CarDrivingScenario, EveryCarParkedOnTheHandbrakeStaysPutOnTheSlopeForAMinute) {
+TEST_F(CarDrivingScenario, EveryCarParkedOnTheHandbrakeStaysPutOnTheSlopeForAMinuteWhicheverWayItFaces) {
   const float run = TestTrack::kSlopeLength * 0.5f;
   const vec3 onSlope = TestTrack::kSlopeFoot + vec3(0.f, run * TestTrack::kSlopeGrade / 100.f + 0.05f, run);
   for (int model = 1; model <= 8; ++model) {
-    Spawn(model, onSlope, 0.f, CarExtremeInputUI::HandBrakeKey());
-    RunSeconds(4.f);  // settled on its springs
-    const vec3 parked = Position();
-    RunSeconds(60.f);
-    // The handbrake holds the rear wheels only; a couple of centimetres a minute is the
-    // tyres' own give, metres would be a car rolling away.
-    EXPECT_LT(engine::Vector3::Distance(Position(), parked), 0.02f) << "car " << model;
-    Input::SetKey(CarExtremeInputUI::HandBrakeKey(), false);
-    RunFrames(1);
+    // Uphill, across the slope, downhill and every heading between, 30 degrees apart.
+    for (int yaw = 0; yaw < 360; yaw += 30) {
+      Spawn(model, onSlope, static_cast<float>(yaw), CarExtremeInputUI::HandBrakeKey());
+      RunSeconds(4.f);  // settled on its springs
+      const vec3 parked = Position();
+      RunSeconds(60.f);
+      EXPECT_LT(engine::Vector3::Distance(Position(), parked), 0.01f) << "car " << model << " facing " << yaw;
+      Input::SetKey(CarExtremeInputUI::HandBrakeKey(), false);
+      RunFrames(1);
+    }
   }
 }
 }  // namespace
