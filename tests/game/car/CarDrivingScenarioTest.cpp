@@ -237,11 +237,29 @@ TEST_F(CarDrivingScenario, TheLowFrictionPatchSoftensTheTyresAndAsphaltDoesNot) 
 TEST_F(CarDrivingScenario, RecoveryLiftsAndStandsTheCarUpright) {
   Spawn(1, TestTrack::kSpawn + vec3(20.f, 0.f, 20.f));
   car_->transform().SetEulerAngles(vec3(0.f, 30.f, 170.f));
-  const vec3 before = Position();
   car_->GetComponent<CarSetting>()->UseTrailer();
-  EXPECT_NEAR(Position().y, before.y + 3.f, 1e-3f);
+  EXPECT_NEAR(Position().y, CarSetting::kRecoveryLift, 1e-3f) << "3 m above the road";
   EXPECT_NEAR(car_->transform().up().y, 1.f, 1e-3f);
   EXPECT_NEAR(car_->transform().eulerAngles().y, 30.f, 0.1f);
+}
+
+TEST_F(CarDrivingScenario, RecoveryPutsTheCarAboveTheRoadEvenFromJustBelowItsSurface) {
+  Spawn(1, TestTrack::kSpawn + vec3(20.f, 0.f, 20.f));
+  auto* setting = car_->GetComponent<CarSetting>();
+  for (float below : {0.001f, 0.3f}) {
+    car_->transform().SetPosition(vec3(Position().x, -below, Position().z));
+    setting->UseTrailer();
+    EXPECT_NEAR(Position().y, CarSetting::kRecoveryLift, 1e-3f) << below << " m below the road";
+  }
+  // Recovered over and over, mid-fall or settled, it always ends on its wheels on the road.
+  for (int i = 0; i < 10; ++i) {
+    setting->UseTrailer();
+    EXPECT_NEAR(Position().y, CarSetting::kRecoveryLift, 1e-3f) << "recovery " << i;
+    RunSeconds(i % 2 ? 0.3f : 2.f);
+  }
+  RunSeconds(2.f);
+  EXPECT_GT(Position().y, -0.05f);
+  EXPECT_EQ(GroundedWheels(), 4);
 }
 TEST_F(CarDrivingScenario, EveryCarParkedOnTheHandbrakeStaysPutOnTheSlopeForAMinuteWhicheverWayItFaces) {
   const float run = TestTrack::kSlopeLength * 0.5f;
