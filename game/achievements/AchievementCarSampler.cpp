@@ -7,6 +7,7 @@
 #include "car/CarSetting.h"
 #include "car/CarWheel.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
 void AchievementCarSampler::Bind(CarControl& car) {
@@ -27,6 +28,19 @@ float AchievementCarSampler::SkidOf(float forwardSlipRatio, float sidewaysSlipRa
   return std::max(forward, sideways);
 }
 
+bool AchievementCarSampler::NearGround(const CarControl& car) {
+  const engine::Rigidbody* own = car.body();
+  // From a metre up, so that a car standing on the ground (or sunk a little into it on its
+  // springs) sees that ground.
+  const engine::vec3 from = car.transform().position() + engine::Vector3::up;
+  for (const engine::RaycastHit& hit :
+       engine::Physics::RaycastAll(from, -engine::Vector3::up, kNearGroundDistance + 1.f,
+                                   engine::Physics::kDefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore)) {
+    if (!own || hit.rigidbody != own) return true;
+  }
+  return false;
+}
+
 bool AchievementCarSampler::SampleOf(const CarControl& car, AchievementCarSample& out) {
   if (!car.gameObject().activeInHierarchy()) return false;
   out = AchievementCarSample{};
@@ -45,6 +59,7 @@ bool AchievementCarSampler::SampleOf(const CarControl& car, AchievementCarSample
   }
   const engine::Transform& t = car.transform();
   out.airborneUpright = wheels > 0 && !anyGrounded && engine::Vector3::Dot(t.up(), engine::Vector3::up) > 0.f;
+  out.nearGround = NearGround(car);
   if (const CarSetting* setting = car.GetComponent<CarSetting>()) {
     out.assistsAllOff = !setting->getCarESP() && !setting->getCarABS() && !setting->getCarTC();
   }
