@@ -7,6 +7,7 @@
 #include "car/CarSetting.h"
 #include "car/CarWheel.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -59,7 +60,17 @@ bool AchievementCarSampler::SampleOf(const CarControl& car, AchievementCarSample
   }
   const engine::Transform& t = car.transform();
   out.airborneUpright = wheels > 0 && !anyGrounded && engine::Vector3::Dot(t.up(), engine::Vector3::up) > 0.f;
-  out.nearGround = NearGround(car);
+  // Several checks sample the car every frame; the ground under it is looked for once.
+  // (The handle reads null once that car is gone, so a new car is never given its answer.)
+  static engine::Ref<const CarControl> probedCar;
+  static int probedFrame = -1;
+  static bool probedNear = false;
+  if (probedCar.get() != &car || probedFrame != engine::Time::frameCount()) {
+    probedCar = engine::Ref<const CarControl>(&car);
+    probedFrame = engine::Time::frameCount();
+    probedNear = NearGround(car);
+  }
+  out.nearGround = probedNear;
   if (const CarSetting* setting = car.GetComponent<CarSetting>()) {
     out.assistsAllOff = !setting->getCarESP() && !setting->getCarABS() && !setting->getCarTC();
   }
