@@ -87,6 +87,7 @@ void AICarManager::BuildPool() {
         continue;
       }
       car->m_AICarManager = Ref<AICarManager>(this);
+      car->serial = static_cast<int>(useable_CarAIs.size());
       car->m_PlayerCar = m_PlayerCar;
       car->ConstructFSM();
       car->SetEnabled(false);
@@ -167,6 +168,7 @@ void AICarManager::recycleAll() {
   for (const auto& ref : using_CarAIs) {
     CarAIController* car = ref.get();
     if (!car) continue;
+    car->LeaveRoad();
     car->SetEnabled(false);
     car->gameObject().SetActive(false);
     useable_CarAIs.push_back(ref);
