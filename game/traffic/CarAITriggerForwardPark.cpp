@@ -182,8 +182,9 @@ void CarAITriggerForwardPark::Reassess() {
     case Transition::FrontPlayerCar:
     case Transition::FrontAICarNoNormal:
     case Transition::FrontTrafficLights:
-    case Transition::FrontAICarNormal: break;
-    default: return;  // an accident, a lost route or the end of the trip decides
+    case Transition::FrontAICarNormal:
+    case Transition::ImpactedByAI: break;  // a bump from a car behind: what is ahead decides
+    default: return;  // the player's car touching, a lost route or the end of the trip decides
   }
   const Transition next = Obstacle();
   if (next == Transition::FrontAICarNormal) car->SetOverTakingAICtrl(Blocker());  // the nearest running car

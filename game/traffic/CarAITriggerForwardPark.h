@@ -47,7 +47,8 @@ class CarAITriggerForwardPark : public CarAITrigger {
   static constexpr float kNothingAhead = 1e6f;
 
   // Writes Obstacle() as the car's pending transition, unless the car waits for something
-  // the sensor does not decide (an accident, a lost route, the end of its trip).
+  // the sensor does not decide (the player's car touching it, a lost route, the end of its
+  // trip).
   void Reassess();
   // That car left the road: it no longer stands in this volume.
   void Forget(CarAIController& car);
