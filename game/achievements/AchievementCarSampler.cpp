@@ -32,12 +32,19 @@ float AchievementCarSampler::SkidOf(float forwardSlipRatio, float sidewaysSlipRa
 bool AchievementCarSampler::NearGround(const CarControl& car) {
   const engine::Rigidbody* own = car.body();
   // From a metre up, so that a car standing on the ground (or sunk a little into it on its
-  // springs) sees that ground.
+  // springs) sees that ground. The car's own layer is left out, so that the nearest hit
+  // is the answer; should the car's body lie on another layer, every hit is looked at.
   const engine::vec3 from = car.transform().position() + engine::Vector3::up;
-  for (const engine::RaycastHit& hit :
-       engine::Physics::RaycastAll(from, -engine::Vector3::up, kNearGroundDistance + 1.f,
-                                   engine::Physics::kDefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore)) {
-    if (!own || hit.rigidbody != own) return true;
+  const float reach = kNearGroundDistance + 1.f;
+  const int mask = engine::Physics::kDefaultRaycastLayers & ~(1 << car.gameObject().layer());
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(from, -engine::Vector3::up, hit, reach, mask, engine::QueryTriggerInteraction::Ignore)) {
+    return false;
+  }
+  if (!own || hit.rigidbody != own) return true;
+  for (const engine::RaycastHit& h :
+       engine::Physics::RaycastAll(from, -engine::Vector3::up, reach, mask, engine::QueryTriggerInteraction::Ignore)) {
+    if (h.rigidbody != own) return true;
   }
   return false;
 }

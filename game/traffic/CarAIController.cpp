@@ -357,7 +357,7 @@ void CarAIController::RunningParking() {
   vec3 v = myVelocity * (1.f - Mathf::Clamp01(pastTime));
   // The linear stop takes TimeParking whatever is ahead; the car never runs into it: it is
   // no faster than it can still stop from before the thing it parks for.
-  if (const CarAITriggerForwardPark* sensor = forwardSensor_.get()) {
+  if (const CarAITriggerForwardPark* sensor = forwardSensor_.get(); sensor && glm::length(v) > 0.f) {
     const float free = std::max(0.f, sensor->FreeDistance() - kStandOff);
     const float most = std::sqrt(2.f * kStopDeceleration * free);
     const float now = glm::length(v);
