@@ -22,9 +22,11 @@
 //      clamped by the curve's force limit, combined by a friction ellipse, applied at the wheel
 //      base raised by forceAppPointDistance;
 //   4. airborne: spin only, slips 0;
-//   5. at rest (no motor torque, contact speed under 0.05 m/s, wheel nearly still) the limit is
-//      the curves' peak friction, so a braked car holds on a slope; its body may then sleep and
-//      wakes when torque or steering input comes.
+//   5. at rest (no motor torque, wheel nearly still, contact slower than 0.25 m/s) the tyre
+//      holds where it came to rest: its impulse cancels the contact's motion and pulls it back
+//      to that point, up to the curves' peak friction (static friction) and, along the wheel,
+//      up to what the brake and rolling resistance hold; so a braked car stays put on any slope
+//      its tyres can hold. Its body may then sleep and wakes when torque or steering input comes.
 //
 // Friction formula. With s the combined slip sqrt(forwardSlip^2 + sidewaysSlip^2) (m/s),
 // V the curve value and N the suspension load (N):
@@ -116,6 +118,9 @@ class WheelCollider final : public Collider {
     Ref<Collider> ground;
     // Inputs of the last solved step: a change wakes a sleeping body.
     float lastMotor = 0.f, lastBrake = 0.f, lastSteer = 0.f;
+    // A wheel held at rest keeps its tyre at this world point (see WheelSolver).
+    bool anchored = false;
+    vec3 anchor{0.f};
   };
   SolverState& solverState() { return state_; }
   void SetSprungMass(float kg) { sprungMass_ = kg; }

@@ -22,7 +22,7 @@ namespace {
 struct Contact {
   WheelCollider* wheel = nullptr;
   bool grounded = false;
-  bool hold = false;
+  bool hold = false;  // held at rest by the tyre's static grip (HoldTyre)
   btVector3 up, point, normal, fwd, side;
   btVector3 relContact, relApply;  // from the body's centre of mass
   // Where the tyre measures slip and pushes: the contact (at the raised application point),
@@ -37,6 +37,9 @@ struct Contact {
   float load = 0.f;          // suspension force of the last substep, N
   float forwardSlip = 0.f, sidewaysSlip = 0.f;
   float plannedSide = std::nanf("");  // sideways impulse from the axle's joint solve, N s
+  // While holding: where the tyre point is held (world) and how far it has moved from there
+  // in the contact plane (m).
+  btVector3 anchor{0, 0, 0}, drift{0, 0, 0};
 };
 
 // The wheel's ray: solid objects of the wheel's layer mask, never its own body.
@@ -91,6 +94,20 @@ float SpinFree(const WheelCollider& w, float omega, float h) {
   return std::fabs(omega) <= brake ? 0.f : omega - std::copysign(brake, omega);
 }
 
+// A held tyre keeps the point where it came to rest; one that was not held, or that was
+// moved away from it (the car put somewhere else), starts from where it stands.
+void Anchor(const WheelCollider::SolverState& s, const btVector3& com, Contact& c) {
+  const btVector3 at = com + c.relTyre;
+  c.anchor = at;
+  c.drift = btVector3(0, 0, 0);
+  if (!s.anchored) return;
+  btVector3 drift = at - ToBt(s.anchor);
+  drift -= c.normal * drift.dot(c.normal);
+  if (drift.length() > WheelSolver::kAnchorReach) return;
+  c.anchor = ToBt(s.anchor);
+  c.drift = drift;
+}
+
 bool Probe(btDiscreteDynamicsWorld& world, btRigidBody& b, WheelCollider& w, std::uint32_t ownKey, Contact& c) {
   const Transform& t = w.transform();
   quat q = t.rotation();
@@ -125,12 +142,13 @@ bool Probe(btDiscreteDynamicsWorld& world, btRigidBody& b, WheelCollider& w, std
   }
   btVector3 v = ContactVelocity(b, c);
   v -= c.normal * v.dot(c.normal);
-  c.hold = std::fabs(w.motorTorque()) < 1e-4f && v.length() < WheelSolver::kHoldSpeed &&
+  c.hold = std::fabs(w.motorTorque()) < 1e-4f && v.length() < WheelSolver::kStickSpeed &&
            std::fabs(w.angularVelocity() * w.radius()) < WheelSolver::kHoldSpeed;
   c.relTyre = c.hold ? c.relContact - c.up * c.relContact.dot(c.up) : c.relContact;
   c.relTyreApply = c.hold ? c.relTyre : c.relApply;
   c.invMassForward = InverseMass(b, c.relTyreApply, c.relTyre, c.fwd);
   c.invMassSide = InverseMass(b, c.relTyreApply, c.relTyre, c.side);
+  if (c.hold) Anchor(w.solverState(), com, c);
   return true;
 }
 
@@ -185,11 +203,16 @@ float ForwardImpulse(const Contact& c, float omega, float vf, float brakeTorque,
   return (braked * r - vf) / combined;
 }
 
-float Friction(const WheelFrictionCurve& curve, float slip, bool hold) {
+float Friction(const WheelFrictionCurve& curve, float slip) {
   // The impulse cancels the slip, so below the extremum the tyre grips and can give up to its
   // extremum value; past it the tyre slides at the curve's value for that slip.
-  float value = hold ? curve.PeakValue() : curve.Evaluate(std::max(std::fabs(slip), curve.extremumSlip));
+  float value = curve.Evaluate(std::max(std::fabs(slip), curve.extremumSlip));
   return std::min(WheelSolver::kMaxFriction, curve.stiffness * value / WheelCollider::kFrictionK);
+}
+
+// A tyre at rest grips with the peak of its curve (static friction).
+float StaticFriction(const WheelFrictionCurve& curve) {
+  return std::min(WheelSolver::kMaxFriction, curve.stiffness * curve.PeakValue() / WheelCollider::kFrictionK);
 }
 
 // Spin after motor torque and damping over a substep (before the tyre and brake act).
@@ -207,15 +230,13 @@ void Tyre(btRigidBody& b, Contact& c, float& omega, float h) {
   float vf = v.dot(c.fwd), vs = v.dot(c.side);
   c.forwardSlip = vf - spun * r;
   c.sidewaysSlip = vs;
-  // At rest a tyre's rolling resistance holds the wheel against small pushes (a parked car
-  // does not rock on its springs); a real slope still overcomes it.
-  float brakeTorque = w.brakeTorque() + (c.hold ? WheelSolver::kRestingRollingResistance * c.load * r : 0.f);
+  const float brakeTorque = w.brakeTorque();
   // Both limits come from the combined slip, so a tyre gripping one way keeps its grip the
   // other way (the ellipse below shares it) instead of a near-zero limit at a near-zero slip
   // of its own scaling the whole impulse away.
   const float combinedSlip = std::sqrt(c.forwardSlip * c.forwardSlip + vs * vs);
-  float limitF = Friction(w.forwardFriction(), combinedSlip, c.hold) * c.load * h;
-  float limitS = Friction(w.sidewaysFriction(), combinedSlip, c.hold) * c.load * h;
+  float limitF = Friction(w.forwardFriction(), combinedSlip) * c.load * h;
+  float limitS = Friction(w.sidewaysFriction(), combinedSlip) * c.load * h;
   float pf = ForwardImpulse(c, spun, vf, brakeTorque, h, limitF);
   float ps = -vs / c.invMassSide;
   float ef = limitF > 0.f ? pf / limitF : 0.f;
@@ -242,6 +263,51 @@ void Tyre(btRigidBody& b, Contact& c, float& omega, float h) {
   c.sidewaysSlip = vs + ps * c.invMassSide - 0.1f * w.sidewaysFriction().extremumSlip * shareS;
 }
 
+// A wheel at rest: its tyre grips where it stands. Each substep the impulse cancels the
+// tyre point's velocity and pulls it back towards its anchor within kAnchorTime, so nothing
+// creeps, up to the static friction (shared by the ellipse) and, along the wheel, up to what
+// the still wheel's brake and rolling resistance pass on. Beyond the friction the tyre slides
+// and its anchor goes with it; beyond the brake the wheel rolls and the anchor follows along
+// the wheel (the next step then finds it rolling and drives it as a moving wheel).
+void HoldTyre(btRigidBody& b, Contact& c, float& omega, float h) {
+  const WheelCollider& w = *c.wheel;
+  const float r = w.radius();
+  const btVector3 v = b.getVelocityInLocalPoint(c.relTyre) - GroundVelocity(c);
+  btVector3 pull = -c.drift / WheelSolver::kAnchorTime;
+  if (pull.length() > WheelSolver::kHoldSpeed) pull *= WheelSolver::kHoldSpeed / pull.length();
+  float pf = (pull.dot(c.fwd) - v.dot(c.fwd)) / c.invMassForward;
+  float ps = (pull.dot(c.side) - v.dot(c.side)) / c.invMassSide;
+  // At rest a tyre's rolling resistance holds the wheel against small pushes (a parked car
+  // does not rock on its springs); a real slope still overcomes it.
+  const float brakeTorque = w.brakeTorque() + WheelSolver::kRestingRollingResistance * c.load * r;
+  const float brakeLimit = brakeTorque * h / r;
+  const bool rolls = std::fabs(pf) > brakeLimit;
+  if (rolls) pf = std::copysign(brakeLimit, pf);
+  const float limitF = StaticFriction(w.forwardFriction()) * c.load * h;
+  const float limitS = StaticFriction(w.sidewaysFriction()) * c.load * h;
+  const float ef = limitF > 0.f ? pf / limitF : 0.f, es = limitS > 0.f ? ps / limitS : 0.f;
+  const float e = ef * ef + es * es;
+  const bool slides = e > 1.f;
+  if (slides) {
+    pf /= std::sqrt(e);
+    ps /= std::sqrt(e);
+  }
+  if (limitF <= 0.f) pf = 0.f;
+  if (limitS <= 0.f) ps = 0.f;
+  ApplyAtContact(b, c, c.fwd * pf + c.side * ps, c.relTyreApply);
+  btVector3 after = b.getVelocityInLocalPoint(c.relTyre) - GroundVelocity(c);
+  after -= c.normal * after.dot(c.normal);
+  omega = rolls ? after.dot(c.fwd) / r : 0.f;
+  c.drift += after * h;
+  btVector3 give = slides ? c.drift : rolls ? c.fwd * c.drift.dot(c.fwd) : btVector3(0, 0, 0);
+  c.anchor += give;
+  c.drift -= give;
+  const float shareF = limitF > 0.f ? pf / limitF : 0.f;
+  const float shareS = limitS > 0.f ? ps / limitS : 0.f;
+  c.forwardSlip = after.dot(c.fwd) - omega * r - 0.1f * w.forwardFriction().extremumSlip * shareF;
+  c.sidewaysSlip = after.dot(c.side) - 0.1f * w.sidewaysFriction().extremumSlip * shareS;
+}
+
 void Publish(Contact& c, float omega, float dt) {
   WheelCollider& w = *c.wheel;
   WheelCollider::SolverState& s = w.solverState();
@@ -251,6 +317,8 @@ void Publish(Contact& c, float omega, float dt) {
   s.lastBrake = w.brakeTorque();
   s.lastSteer = w.steerAngle();
   s.grounded = c.grounded;
+  s.anchored = c.grounded && c.hold;
+  s.anchor = ToGlm(c.anchor);
   if (!c.grounded) {
     s.compression = 0.f;
     s.hit = WheelHit{};
@@ -274,7 +342,7 @@ float SidewaysLimit(const btRigidBody& b, const Contact& c, float omega, float h
   btVector3 v = b.getVelocityInLocalPoint(c.relTyre) - GroundVelocity(c);
   float forwardSlip = v.dot(c.fwd) - Spun(w, omega, h) * w.radius();
   float vs = v.dot(c.side);
-  return Friction(w.sidewaysFriction(), std::sqrt(forwardSlip * forwardSlip + vs * vs), c.hold) * c.load * h;
+  return Friction(w.sidewaysFriction(), std::sqrt(forwardSlip * forwardSlip + vs * vs)) * c.load * h;
 }
 
 // Velocity along dirI at the tyre point of i per unit impulse along dirJ at the tyre of j.
@@ -295,7 +363,7 @@ void PlanAxle(const btRigidBody& b, std::vector<Contact>& contacts, const std::v
   float total = 0.f;
   for (size_t index : axle) {
     contacts[index].plannedSide = std::nanf("");
-    if (!contacts[index].grounded || n == 8) continue;
+    if (!contacts[index].grounded || contacts[index].hold || n == 8) continue;
     members[n] = index;
     weights[n] = SidewaysLimit(b, contacts[index], omegas[index], h);
     total += weights[n++];
@@ -413,7 +481,9 @@ void WheelSolver::Solve(btDiscreteDynamicsWorld& world, Rigidbody& rb, std::vect
       PlanAxle(b, contacts, axle, omegas, h);
       for (size_t k = 0; k < axle.size(); ++k) {
         size_t i = axle[step % 2 == 0 ? k : axle.size() - 1 - k];
-        if (contacts[i].grounded) Tyre(b, contacts[i], omegas[i], h);
+        if (!contacts[i].grounded) continue;
+        if (contacts[i].hold) HoldTyre(b, contacts[i], omegas[i], h);
+        else Tyre(b, contacts[i], omegas[i], h);
       }
     }
   }

@@ -15,8 +15,15 @@ class WheelCollider;
 
 class WheelSolver {
  public:
-  // Speeds below which a wheel with no motor torque holds with its peak friction (m/s).
+  // A wheel with no motor torque that turns slower than kHoldSpeed (surface speed, m/s) while
+  // its contact moves slower than kStickSpeed (m/s) is at rest: its tyre holds where it
+  // stands with its peak friction. A braked car sliding slowly sideways thus comes to rest.
   static constexpr float kHoldSpeed = 0.05f;
+  static constexpr float kStickSpeed = 0.25f;
+  // A held tyre is pulled back to where it came to rest within this time (s), at most at
+  // kHoldSpeed; one moved further than kAnchorReach (m) from there starts afresh.
+  static constexpr float kAnchorTime = 0.2f;
+  static constexpr float kAnchorReach = 0.25f;
   static constexpr float kMaxFriction = 3.f;
   // Rolling-resistance coefficient that holds a resting, unbraked wheel (a 10 % slope, 0.1,
   // still rolls the car away).

@@ -13,6 +13,9 @@ struct AchievementCarSample {
   bool airborneUpright = false;  // all four wheels off the ground and the car's up axis pointing up
   bool assistsAllOff = false;    // ESP level, auto brake and auto motor all 0
   float totalSkid = 0.f;         // the skid display's total skid value
+  // There is ground within AchievementCarSampler::kNearGroundDistance under the car: speed
+  // and air time count only then, never while it falls out of the world.
+  bool nearGround = false;
 };
 
 class AchievementCarProbe {

@@ -11,6 +11,9 @@ class AchievementCarSampler {
   // Skid strength starts at this slip ratio and is full one ratio further on.
   static constexpr float kSkidBegin = 1.5f;
   static constexpr float kSkidRange = 1.f;
+  // Ground this far under the car (m) makes it near the ground: a jump off a ramp or a hill
+  // stays near, a fall off the edge of the scene or into the sea does not.
+  static constexpr float kNearGroundDistance = 30.f;
 
   // Points the probe at the car until the car is gone.
   static void Bind(CarControl& car);
@@ -18,4 +21,7 @@ class AchievementCarSampler {
   static bool SampleOf(const CarControl& car, AchievementCarSample& out);
   // Skid strength of one wheel from its slip ratios, 0..1.
   static float SkidOf(float forwardSlipRatio, float sidewaysSlipRatio);
+  // Whether solid ground other than the car's own body lies within kNearGroundDistance
+  // straight below its position.
+  static bool NearGround(const CarControl& car);
 };

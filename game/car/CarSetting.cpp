@@ -1,5 +1,6 @@
 #include "car/CarSetting.h"
 
+#include <algorithm>
 #include <string>
 
 #include "car/CarControl.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "frame/GameData.h"
+#include "frame/NameTables.h"
 #include "input/CarExtremeInputUI.h"
 
 using engine::vec3;
@@ -136,11 +138,39 @@ void CarSetting::SetPosition(const vec3& position, const vec3& euler, bool reset
   OnResetPosition.Raise();
 }
 
+namespace {
+// The first hit along the ray that is not part of the car's own body.
+bool HitBesides(const engine::Rigidbody* own, const vec3& origin, const vec3& direction, float distance, int mask,
+                engine::RaycastHit& out) {
+  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(origin, direction, distance, mask,
+                                                                   engine::QueryTriggerInteraction::Ignore)) {
+    if (own && hit.rigidbody == own) continue;
+    out = hit;
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
 void CarSetting::UseTrailer() {
   const vec3 p = transform().position();
-  engine::RaycastHit hit;
-  const float height = engine::Physics::Raycast(p, engine::Vector3::up, hit, 5.f, detectLayer) ? hit.point.y - 0.5f
-                                                                                               : p.y + 3.f;
+  const auto* own = GetComponent<engine::Rigidbody>();
+  // The road is found from above the car downwards: a ray from the car itself would start
+  // inside the road whenever the car sits a hair below its surface, and see it as a roof.
+  engine::RaycastHit road;
+  float height = p.y + kRecoveryLift;
+  if (HitBesides(own, p + vec3(0.f, kRecoveryProbeAbove, 0.f), -engine::Vector3::up,
+                 kRecoveryProbeAbove + kRecoveryProbeBelow, 1 << LayerManage::Ground(), road)) {
+    height = road.point.y + kRecoveryLift;
+    engine::RaycastHit roof;
+    const vec3 floor(p.x, road.point.y + 0.05f, p.z);
+    if (HitBesides(own, floor, engine::Vector3::up, kRecoveryRoofReach, detectLayer, roof)) {
+      height = std::clamp(roof.point.y - kRecoveryRoofGap, road.point.y, height);
+    }
+  } else {
+    engine::Debug::LogWarning("CarSetting: no road under the car at " + std::to_string(p.x) + ", " +
+                              std::to_string(p.y) + ", " + std::to_string(p.z) + "; it is lifted where it is");
+  }
   transform().SetPosition(vec3(p.x, height, p.z));
   transform().SetEulerAngles(vec3(0.f, transform().eulerAngles().y, 0.f));
 }

@@ -55,8 +55,15 @@ class CarSetting : public engine::Behaviour {
 
   void SetPosition(engine::Transform* tran_Position, bool resetRigidbody);
   void SetPosition(const engine::vec3& originPosition, const engine::vec3& originEulerAngle, bool resetRigidbody);
-  // Recovery: lifts the car 3 m (or to just under a roof within 5 m) and stands it upright.
+  // Recovery: finds the road under the car and stands the car upright 3 m above it (or 0.5 m
+  // under a roof lower than that), keeping its heading and its motion. With no road under
+  // it the car is lifted 3 m where it is.
   void UseTrailer();
+  static constexpr float kRecoveryLift = 3.f;        // m above the road
+  static constexpr float kRecoveryRoofGap = 0.5f;    // m kept under a roof
+  static constexpr float kRecoveryRoofReach = 5.f;   // m, how far up a roof counts
+  static constexpr float kRecoveryProbeAbove = 2.f;  // m above the car where the road probe starts
+  static constexpr float kRecoveryProbeBelow = 20.f; // m below the car the road probe reaches
 
   // Applies the upgrade grades: the stored grades of the player's car, or the current...Grade
   // fields when IsDetectCurrentGrade.

@@ -12,6 +12,7 @@
 #include "frame/GameData.h"
 #include "frame/NameTables.h"
 #include "progress/GarageManage.h"
+#include "world/SceneSafetyNet.h"
 
 void GameControl::setPause() { OnPauseGame.Raise(); }
 
@@ -41,6 +42,16 @@ CarControl* GameControl::SpawnPlayerCar(int carID, const engine::vec3& position,
   return control;
 }
 
+void GameControl::WatchWithSafetyNet(CarControl& car) {
+  SceneSafetyNet* net = SceneSafetyNet::Instance();
+  engine::Rigidbody* body = car.body();
+  if (!net || !body) return;
+  engine::Ref<CarSetting> setting(car.GetComponent<CarSetting>());
+  net->Watch(*body, [setting](const engine::vec3& position, const engine::vec3& euler) {
+    if (CarSetting* s = setting.get()) s->SetPosition(position, euler, true);
+  });
+}
+
 void GameControl::Start() {
   CarControl* car = engine::FindObjectOfType<CarControl>(true);
   if (!car) {
@@ -54,6 +65,7 @@ void GameControl::Start() {
   currentCarControl = engine::Ref<CarControl>(car);
   if (CamCarControl* cameras = CamCarControl::Instance()) cameras->Init(car);
   AchievementCarSampler::Bind(*car);
+  WatchWithSafetyNet(*car);
   OnPlayerCarHandOver.Raise(*car);
   car->gameObject().SetActive(true);
 }

@@ -33,6 +33,9 @@ class GameControl : public Singleton<GameControl> {
   // Creates car carID (1..8) at a position and Euler angles (degrees, z-x-y); null (logged)
   // when the car model is missing.
   static CarControl* SpawnPlayerCar(int carID, const engine::vec3& position, const engine::vec3& eulerAngles);
+  // Hands the car to the scene's safety net (when the scene has one), which puts it back on
+  // the road through CarSetting::SetPosition when it leaves the scene.
+  static void WatchWithSafetyNet(CarControl& car);
 
   static inline engine::VoidEvent OnPauseGame;
   static inline engine::VoidEvent OnResumeGame;

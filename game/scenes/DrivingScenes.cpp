@@ -11,6 +11,7 @@
 #include "frame/GameDataSetting.h"
 #include "frame/NameTables.h"
 #include "frame/SceneTypeSetting.h"
+#include "scenes/SafetyNetLayout.h"
 #include "scenes/SceneBuilder.h"
 #include "scenes/SceneGenerator.h"
 #include "scenes/SceneLayouts.h"
@@ -26,6 +27,8 @@ void DrivingScenes::Build(const std::string& sceneName) {
   const auto built = SceneGenerator::Build(layout);
   // Lane paths, crossings, lights, the road navigation mesh and the traffic pool.
   TrafficNetwork::BuildSceneTraffic(built->graph);
+  // Puts a car that leaves the scene back on the nearest road.
+  SafetyNetLayout::Build(*built);
   // Today's treasure boxes at the scene's box points, and the achievement checks bound to
   // this scene once its first frame is done.
   engine::GameObject::Create("TreasureBoxControl").AddComponent<TreasureBoxControl>();

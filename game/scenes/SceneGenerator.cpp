@@ -1,5 +1,6 @@
 #include "scenes/SceneGenerator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -99,6 +100,11 @@ std::shared_ptr<const BuiltScene> SceneGenerator::Build(const SceneLayout& layou
   scene->layout = layout;
   scene->graph = SceneLayouts::BuildGraph(layout);
   scene->garages = SceneTableWriter::PlaceGarages(layout, scene->graph);
+  const float half = layout.groundSize * 0.5f;
+  scene->boundsMin = vec2(-half);
+  scene->boundsMax = vec2(half);
+  scene->lowestGround = kGroundY;
+  for (const RoadNode& n : scene->graph.nodes()) scene->lowestGround = std::min(scene->lowestGround, n.position.y);
   BuildEnvironment(layout);
   BuildGround(layout, scene->graph);
   ChunkedMeshes meshes(200.f);

@@ -16,6 +16,8 @@ struct BuiltScene {
   RoadGraph graph;
   std::vector<GaragePlacement> garages;
   BlockContents contents;
+  engine::vec2 boundsMin{0.f}, boundsMax{0.f};  // m, the land's extent in x and z (the sea included)
+  float lowestGround = 0.f;                     // m, height of the lowest surface a car can stand on
 };
 
 class SceneRoadNetwork final : public engine::Behaviour {

@@ -7,11 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "frame/GameControl.h"
 #include "frame/GlobalData.h"
 #include "frame/NameTables.h"
 #include "frame/QuailtyManage.h"
+#include "traffic/AIPathPoints.h"
 #include "traffic/AIPaths.h"
 #include "traffic/AISafeDriving.h"
 #include "traffic/CarAIController.h"
@@ -87,6 +89,7 @@ void AICarManager::BuildPool() {
         continue;
       }
       car->m_AICarManager = Ref<AICarManager>(this);
+      car->serial = static_cast<int>(useable_CarAIs.size());
       car->m_PlayerCar = m_PlayerCar;
       car->ConstructFSM();
       car->SetEnabled(false);
@@ -114,6 +117,11 @@ bool AICarManager::TrafficSpawnAllowed() const {
 
 void AICarManager::SpawnStep(float dt) {
   pastTime += dt;
+  if (fillPending_ && TrafficSpawnAllowed() && m_PlayerCar) {
+    fillPending_ = false;
+    FillRoadOutOfSight();
+    pastTime = 0.f;
+  }
   int onRoad = static_cast<int>(using_CarAIs.size());
   if (TrafficSpawnAllowed() && onRoad < AllowScenesAICarCount && pastTime > refreshIntervalTime) {
     pastTime = 0.f;
@@ -121,9 +129,10 @@ void AICarManager::SpawnStep(float dt) {
     Component* player = m_PlayerCar.get();
     AIPathPoints* path = nullptr;
     int index = -1;
+    auto free = [this](const AIPathPoints& p, int i) { return BirthPointFree(p, i); };
     if (registry && player &&
         registry->FindFixBrithPoint(path, index, minDistanceToPlayer, maxDistanceToPlayer,
-                                    player->transform().position())) {
+                                    player->transform().position(), free)) {
       throwAICar(path, index);
     }
   }
@@ -139,6 +148,48 @@ void AICarManager::SpawnStep(float dt) {
                                   player->transform())) {
       throwAICar(path, index);
     }
+  }
+}
+
+bool AICarManager::BirthPointFree(const AIPathPoints& path, int index) const {
+  const vec3& p = path.list_PointPositions[index];
+  for (const auto& ref : using_CarAIs) {
+    const CarAIController* car = ref.get();
+    if (!car) continue;
+    const vec3 at = car->transform().position();
+    const float dx = at.x - p.x, dz = at.z - p.z;
+    if (dx * dx + dz * dz < kBirthClearance * kBirthClearance) return false;
+  }
+  return true;
+}
+
+bool AICarManager::InPlayersSight(const vec3& point) const {
+  // A car-sized box standing on the point.
+  const Bounds car{point + vec3(0.f, 1.f, 0.f), vec3(2.5f, 1.5f, 2.5f)};
+  for (const Camera* camera : Camera::allCameras()) {
+    if (camera->WouldDraw(car, LayerManage::AICar())) return true;
+  }
+  // Before the cameras have found the car: the view ahead of the car itself.
+  const Component* player = m_PlayerCar.get();
+  if (!player) return false;
+  constexpr float kSightRange = 300.f, kSightHalfAngle = 70.f;  // m, degrees
+  vec3 ahead = player->transform().forward(), to = point - player->transform().position();
+  ahead.y = to.y = 0.f;
+  return glm::length(to) < kSightRange && Vector3::Angle(ahead, to) < kSightHalfAngle;
+}
+
+void AICarManager::FillRoadOutOfSight() {
+  const AIPaths* registry = AIPaths::Instance();
+  const Component* player = m_PlayerCar.get();
+  if (!registry || !player) return;
+  std::vector<AIPaths::Point> points =
+      registry->PointsInBand(kFillMinDistance, kFillMaxDistance, player->transform().position());
+  // Visited in a random order, so that the cars spread over the whole band.
+  for (int i = static_cast<int>(points.size()) - 1; i > 0; --i) std::swap(points[i], points[Random::Range(0, i + 1)]);
+  for (const AIPaths::Point& p : points) {
+    if (static_cast<int>(using_CarAIs.size()) >= AllowScenesAICarCount || useable_CarAIs.empty()) break;
+    if (!BirthPointFree(*p.path, p.index) || InPlayersSight(p.path->list_PointPositions[p.index])) continue;
+    throwAICar(p.path, p.index);
   }
 }
 
@@ -167,6 +218,7 @@ void AICarManager::recycleAll() {
   for (const auto& ref : using_CarAIs) {
     CarAIController* car = ref.get();
     if (!car) continue;
+    car->LeaveRoad();
     car->SetEnabled(false);
     car->gameObject().SetActive(false);
     useable_CarAIs.push_back(ref);
@@ -189,7 +241,10 @@ std::vector<CarAIController*> AICarManager::AllCars() const {
   return out;
 }
 
-void AICarManager::OnPlayerCarHandOver(CarControl& car) { setPlayerCar(&car); }
+void AICarManager::OnPlayerCarHandOver(CarControl& car) {
+  setPlayerCar(&car);
+  fillPending_ = true;  // a drive starts with traffic on the roads
+}
 
 void AICarManager::OnGamePause() { SetEnabled(false); }
 

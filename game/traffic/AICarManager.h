@@ -1,10 +1,12 @@
 #pragma once
 // Owns every traffic car of a driving scene: a fixed pool built when the scene starts.
-// While fewer cars than allowed are on the road it starts an idle car at a birth point
-// every refresh interval (80..150 m from the player in ordinary traffic, 20..100 m around
-// the mini-game car in SafeDriving). Cars go back to the pool by themselves when they are
-// far away or run out of lane. The manager also fills the shared transition table and owns
-// the six shared state objects.
+// When a drive starts it puts the cars allowed on the road at once, spread along the roads
+// out of the player's sight. Then, while fewer cars than allowed are on the road, it starts
+// an idle car at a birth point every refresh interval (80..150 m from the player in
+// ordinary traffic, 20..100 m around the mini-game car in SafeDriving). A birth point never
+// lies on another car. Cars go back to the pool by themselves when they are far away or run
+// out of lane. The manager also fills the shared transition table and owns the six shared
+// state objects.
 #include <memory>
 #include <vector>
 
@@ -41,6 +43,11 @@ class AICarManager : public Singleton<AICarManager> {
   float minSafeDrivingDistanceToPlayer = 20.f;   // m
   float pastTime = 0.f;                      // s since the last spawn attempt
   engine::Ref<AISafeDriving> currentAISafeDriving;
+  // No car is born within this planar distance (m) of another traffic car.
+  static constexpr float kBirthClearance = 20.f;
+  // The cars put on the road when a drive starts stand this far (m, planar) from the player.
+  static constexpr float kFillMinDistance = 40.f;
+  static constexpr float kFillMaxDistance = 250.f;
 
   std::unique_ptr<StateRunning> running;
   std::unique_ptr<StateInAccident> inAccident;
@@ -72,6 +79,14 @@ class AICarManager : public Singleton<AICarManager> {
   void LateUpdate() override;
   // One spawn step of dt seconds (LateUpdate passes the frame time).
   void SpawnStep(float dt);
+  // Puts idle cars on free points along the roads, out of the player's sight, until as many
+  // cars as allowed are on the road (or no such point is left).
+  void FillRoadOutOfSight();
+  // Whether no traffic car on the road stands within kBirthClearance of the point.
+  bool BirthPointFree(const AIPathPoints& path, int index) const;
+  // Whether the player could see a car standing there: in a camera's view, or ahead of the
+  // player's car within the distance traffic is drawn at.
+  bool InPlayersSight(const engine::vec3& point) const;
   // The memory-scaled cap for a quality level.
   static int ScaleByMemory(int count, int quality);
 
@@ -86,4 +101,5 @@ class AICarManager : public Singleton<AICarManager> {
 
   engine::Ref<engine::Component> m_PlayerCar;
   int tripsStarted_ = 0;
+  bool fillPending_ = false;  // a drive started: fill the road at the next spawn step
 };

@@ -15,6 +15,33 @@ void AIPaths::CollectCrossings() {
 
 bool AIPaths::FindFixBrithPoint(AIPathPoints*& aiPathPoints, int& currentIndex, float minDistanceToPlayer,
                                 float maxDistanceToPlayer, const vec3& playerPosition) const {
+  return FindFixBrithPoint(aiPathPoints, currentIndex, minDistanceToPlayer, maxDistanceToPlayer, playerPosition, {});
+}
+
+std::vector<AIPaths::Point> AIPaths::PointsInBand(float minDistanceToPlayer, float maxDistanceToPlayer,
+                                                  const vec3& playerPosition) const {
+  std::vector<Point> out;
+  const float min2 = minDistanceToPlayer * minDistanceToPlayer;
+  const float max2 = maxDistanceToPlayer * maxDistanceToPlayer;
+  for (const auto& crossingRef : list_AICrossings) {
+    const AICrossing* crossing = crossingRef.get();
+    if (!crossing) continue;
+    for (const auto& ref : crossing->leavePath) {
+      AIPathPoints* path = ref.get();
+      if (!path) continue;
+      for (int k = 0; k < path->pathPointCount - 4; ++k) {
+        const vec3& p = path->list_PointPositions[k];
+        const float dx = p.x - playerPosition.x, dz = p.z - playerPosition.z;
+        const float d2 = dx * dx + dz * dz;
+        if (min2 < d2 && d2 < max2) out.push_back({path, k});
+      }
+    }
+  }
+  return out;
+}
+
+bool AIPaths::FindFixBrithPoint(AIPathPoints*& aiPathPoints, int& currentIndex, float minDistanceToPlayer,
+                                float maxDistanceToPlayer, const vec3& playerPosition, const PointFilter& usable) const {
   aiPathPoints = nullptr;
   currentIndex = -1;
   if (length <= 0) return false;
@@ -32,7 +59,7 @@ bool AIPaths::FindFixBrithPoint(AIPathPoints*& aiPathPoints, int& currentIndex, 
         const vec3& p = path->list_PointPositions[k];
         float dx = p.x - playerPosition.x, dz = p.z - playerPosition.z;
         float d2 = dx * dx + dz * dz;
-        if (min2 < d2 && d2 < max2) {
+        if (min2 < d2 && d2 < max2 && (!usable || usable(*path, k))) {
           aiPathPoints = path;
           currentIndex = k;
           return true;

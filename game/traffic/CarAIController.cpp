@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -36,6 +37,7 @@ void CarAIController::Awake() {
   navMeshAgent = GetComponent<NavMeshAgent>();
   navMeshPath = NavMeshPath{};
   forwardSensor_ = GetComponentInChildren<CarAITriggerForwardPark>(true);
+  if (const auto* box = GetComponent<BoxCollider>()) frontDistance_ = box->center().z + box->size().z * 0.5f;
   if (NavMeshAgent* agent = navMeshAgent.get()) {
     agent->speed = speed;
     agent->angularSpeed = angularSpeed;
@@ -52,6 +54,7 @@ void CarAIController::Awake() {
 }
 
 void CarAIController::OnDestroy() {
+  LeaveRoad();
   GameControl::UnRegisterOnPauseListener(this, &CarAIController::OnPauseGame);
   GameControl::UnRegisterOnResumeListener(this, &CarAIController::OnResumeGame);
 }
@@ -104,6 +107,7 @@ void CarAIController::StartTravel() {
 }
 
 void CarAIController::EndTravel() {
+  LeaveRoad();
   if (AICarManager* pool = m_AICarManager.get()) pool->recycle(this);
   SetEnabled(false);
   if (NavMeshAgent* agent = navMeshAgent.get()) agent->SetEnabled(false);
@@ -307,6 +311,40 @@ bool CarAIController::DetectOncomingAICarAhead() {
   return seen && seen != this && DetectMeetForwardAICar();
 }
 
+void CarAIController::SeenBy(CarAITriggerForwardPark& sensor) {
+  for (const auto& w : watchers_) {
+    if (w.get() == &sensor) return;
+  }
+  watchers_.emplace_back(&sensor);
+}
+
+void CarAIController::NotSeenBy(CarAITriggerForwardPark& sensor) {
+  std::erase_if(watchers_, [&](const Ref<CarAITriggerForwardPark>& w) { return !w || w.get() == &sensor; });
+}
+
+void CarAIController::LeaveRoad() {
+  // Taken first: Forget may make a watcher look again, which must not find this car.
+  auto watchers = std::move(watchers_);
+  watchers_.clear();
+  for (const auto& w : watchers) {
+    if (CarAITriggerForwardPark* sensor = w.get()) sensor->Forget(*this);
+  }
+  if (CarAITriggerForwardPark* sensor = forwardSensor_.get()) sensor->Clear();
+}
+
+CarAITriggerForwardPark* CarAIController::ForwardSensor() const { return forwardSensor_.get(); }
+
+CarAIController* CarAIController::WaitingFor() const {
+  if (currentStateID != FSMStateID::Parking || nextTransition != Transition::FrontAICarNoNormal) return nullptr;
+  const CarAITriggerForwardPark* sensor = forwardSensor_.get();
+  return sensor ? sensor->Blocker() : nullptr;
+}
+
+void CarAIController::SenseAhead() {
+  if (nextTransition != Transition::EveryNormal) return;
+  if (CarAITriggerForwardPark* sensor = forwardSensor_.get()) sensor->Reassess();
+}
+
 // ---------------------------------------------------------------- state work
 
 void CarAIController::RecordCurrentVelocity() {
@@ -317,6 +355,14 @@ void CarAIController::RunningParking() {
   float dt = Time::deltaTime();
   pastTime += dt / std::max(TimeParking, 1e-3f);
   vec3 v = myVelocity * (1.f - Mathf::Clamp01(pastTime));
+  // The linear stop takes TimeParking whatever is ahead; the car never runs into it: it is
+  // no faster than it can still stop from before the thing it parks for.
+  if (const CarAITriggerForwardPark* sensor = forwardSensor_.get(); sensor && glm::length(v) > 0.f) {
+    const float free = std::max(0.f, sensor->FreeDistance() - kStandOff);
+    const float most = std::sqrt(2.f * kStopDeceleration * free);
+    const float now = glm::length(v);
+    if (now > most) v *= most / now;
+  }
   if (Rigidbody* rb = m_rigidbody.get(); rb && !rb->isKinematic()) {
     rb->SetVelocity(v);
   } else {
@@ -335,6 +381,7 @@ void CarAIController::RunningInAccident() {
 void CarAIController::RunningWaitForRescue() { pastTime += Time::deltaTime(); }
 
 bool CarAIController::DetectOverTakingCondition() {
+  if (passingPlayer_) return true;  // DetectPassPlayerCar checked the way round
   CarAIController* other = overTaking_AICtrl.get();
   if (!other) return false;
   if (other->aiPathPoints.get() != aiPathPoints.get()) {
@@ -358,6 +405,21 @@ bool CarAIController::DetectOverTakingCondition() {
 
 void CarAIController::RunningOverTaking() {
   if (stageOne && stageTwo && stageThree) return;
+  const CarAITriggerForwardPark* sensor = forwardSensor_.get();
+  if (passingPlayer_) {
+    const Rigidbody* player = passTarget_.get();
+    if (player && glm::length(Flat(player->velocity())) < kPlayerStandingSpeed) {
+      RunningPassPlayer(player->transform());
+      return;
+    }
+    SetOverTakingStages(true);  // the player's car drove off: back into the lane behind it
+    return;
+  }
+  if (sensor && sensor->SeesPlayerCar()) {
+    // The player's car came in front: stop for it instead of driving through.
+    SetOverTakingStages(true);
+    return;
+  }
   CarAIController* other = overTaking_AICtrl.get();
   if (!other || other->aiPathPoints.get() != aiPathPoints.get() ||
       other->nextTransition != Transition::EveryNormal) {
@@ -370,6 +432,22 @@ void CarAIController::RunningOverTaking() {
   const Transform& o = other->transform();
   vec3 P = o.position(), R = Vector3::Normalize(Flat(o.right())), F = Vector3::Normalize(Flat(o.forward()));
   vec3 goal = !stageOne ? P - 5.f * R - 3.f * F : !stageTwo ? P - 5.f * R + 6.f * F : P + 15.f * F;
+  MoveTowards(goal, 1.2f);
+}
+
+// Round the player's standing car in the other lane, as round a car being overtaken, in
+// the frame of this car's lane (the player's car may stand at any angle).
+void CarAIController::RunningPassPlayer(const Transform& player) {
+  const vec3 F = passForward_, R = Vector3::Cross(Vector3::up, F);
+  const float side = 2.f * LaneMagnitude();
+  const vec3 P = player.position();
+  const vec3 goal = !stageOne ? P - side * R - 4.f * F : !stageTwo ? P - side * R + 6.f * F : P + 15.f * F;
+  MoveTowards(goal, 0.8f);
+}
+
+// One step of the overtaking manoeuvre towards the goal (its height taken as the car's own),
+// at speedFactor times the cruising speed; within 1 m the next stage begins.
+void CarAIController::MoveTowards(vec3 goal, float speedFactor) {
   vec3 at = transform().position();
   goal.y = at.y;
   if (Vector3::Distance(at, goal) <= 1.f) {
@@ -381,8 +459,57 @@ void CarAIController::RunningOverTaking() {
   float dt = Time::deltaTime();
   vec3 dir = Vector3::Normalize(goal - at);
   vec3 forward = Vector3::Normalize(Vector3::Lerp(transform().forward(), dir, Mathf::Clamp01(dt * steerAngleSpeed)));
-  PlaceBody(at + dir * dt * speed * 1.2f,
+  PlaceBody(at + dir * dt * speed * speedFactor,
             glm::length(forward) > 0.f ? Quaternion::LookRotation(forward) : transform().rotation());
+}
+
+void CarAIController::EndOverTaking() {
+  passingPlayer_ = false;
+  passTarget_.reset();
+}
+
+bool CarAIController::OtherLaneClear(const vec3& forward) const {
+  const vec3 left = -Vector3::Cross(Vector3::up, forward) * (2.f * LaneMagnitude());
+  const vec3 from = transform().position() + left + vec3(0.f, 0.8f, 0.f) - forward * 5.f;
+  return !Physics::Raycast(from, forward, kPassClearDistance, 1 << LayerManage::AICar(), QueryTriggerInteraction::Ignore);
+}
+
+void CarAIController::DetectPassPlayerCar() {
+  const CarAITriggerForwardPark* sensor = forwardSensor_.get();
+  Rigidbody* player = sensor ? sensor->PlayerCarBody() : nullptr;
+  if (nextTransition != Transition::FrontPlayerCar || !player ||
+      glm::length(Flat(player->velocity())) >= kPlayerStandingSpeed) {
+    waitedForPlayer_ = 0.f;
+    return;
+  }
+  waitedForPlayer_ += Time::deltaTime();
+  if (waitedForPlayer_ < kPassPlayerAfter) return;
+  const vec3 forward = Vector3::Normalize(Flat(transform().forward()));
+  if (glm::length(forward) <= 0.f || !OtherLaneClear(forward)) return;
+  waitedForPlayer_ = 0.f;
+  passingPlayer_ = true;
+  passTarget_ = player;
+  passForward_ = forward;
+  SetNextTransition(Transition::FrontAICarNormal);  // the overtaking state drives the way round
+}
+
+// A queue may wait on itself: at a junction two cars can each stand in the other's sensor,
+// or a ring of cars each behind the next. Following whom each car waits for finds such a
+// ring; its car with the lowest serial drives on through the car it waits for.
+void CarAIController::DetectQueueCycle() {
+  CarAIController* ahead = WaitingFor();
+  if (!ahead) return;
+  int lowest = serial;
+  const CarAIController* at = ahead;
+  for (int hops = 0; at && at != this && hops < 64; ++hops) {
+    lowest = std::min(lowest, at->serial);
+    at = at->WaitingFor();
+  }
+  if (at != this || lowest != serial) return;
+  if (CarAITriggerForwardPark* sensor = forwardSensor_.get()) {
+    sensor->LetThrough(ahead);
+    sensor->Reassess();
+  }
 }
 
 void CarAIController::ReduceSpeed(float _speed) {

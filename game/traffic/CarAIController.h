@@ -9,6 +9,7 @@
 //
 // Units: metres, seconds, degrees; speeds in m/s.
 #include <array>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
@@ -31,6 +32,15 @@ class CarAIController : public AdvancedFSM {
  public:
   static inline float middlingSpeed = 12.f;  // m/s; a car at least this fast counts as fast
   static constexpr float kBirthHeight = 1.2f;  // m, height a new car is placed at
+  // Parking stops short of what is ahead: at most this hard (m/s²), this far from it (m).
+  static constexpr float kStopDeceleration = 8.f;
+  static constexpr float kStandOff = 1.f;
+  // A car parked behind the player's standing car drives round it after this long (s).
+  static constexpr float kPassPlayerAfter = 6.f;
+  // The player's car counts as standing below this speed (m/s).
+  static constexpr float kPlayerStandingSpeed = 0.5f;
+  // How far ahead the other lane must be free of traffic cars to drive round it (m).
+  static constexpr float kPassClearDistance = 40.f;
 
   engine::Ref<engine::Rigidbody> m_rigidbody;
   engine::Ref<engine::NavMeshAgent> navMeshAgent;
@@ -67,6 +77,7 @@ class CarAIController : public AdvancedFSM {
   engine::Ref<CarAIController> forward_AICtrl;
   engine::Ref<AICarManager> m_AICarManager;
   engine::Ref<engine::Component> m_PlayerCar;  // any component of the car distances are measured to
+  int serial = 0;  // the car's number in its pool (0-based); settles who goes first in a deadlock
 
   Transition NextTransition() const { return nextTransition; }
 
@@ -103,9 +114,31 @@ class CarAIController : public AdvancedFSM {
   void FindCurrentPathPoint(bool isSetPosition);
   void EndTravel();
   void SetOverTakingStages(bool done) { stageOne = stageTwo = stageThree = done; }
+  // Running: what the forward sensor holds becomes the pending transition when nothing
+  // else is pending (a car may drive on after an accident with the player's car still
+  // in front of it).
+  void SenseAhead();
+  // Parking: breaks a queue that waits on itself; after kPassPlayerAfter behind the
+  // player's standing car, sets off to drive round it when the other lane is free.
+  void DetectQueueCycle();
+  void DetectPassPlayerCar();
+  // Whether the overtaking manoeuvre under way drives round the player's car.
+  bool PassingPlayerCar() const { return passingPlayer_; }
+  void EndOverTaking();
 
   // --- called by the forward sensor ---
   void MyOnTriggerEnter(engine::Collider& other);
+  // Sensors of other cars that have this car in their volume.
+  void SeenBy(CarAITriggerForwardPark& sensor);
+  void NotSeenBy(CarAITriggerForwardPark& sensor);
+  // The car leaves the road (back to the pool): every sensor that saw it forgets it and its
+  // own sensor forgets what it saw.
+  void LeaveRoad();
+  CarAITriggerForwardPark* ForwardSensor() const;
+  // The traffic car this one waits behind (parked for a stopped car ahead), or null.
+  CarAIController* WaitingFor() const;
+  // Metres from the car's origin to the front of its body.
+  float FrontDistance() const { return frontDistance_; }
   void SetOverTakingAICtrl(CarAIController* aiCtrl) { if (aiCtrl) overTaking_AICtrl = aiCtrl; }
   void SetForwardAICtrl(CarAIController* aiCtrl) { if (aiCtrl) forward_AICtrl = aiCtrl; }
 
@@ -144,6 +177,9 @@ class CarAIController : public AdvancedFSM {
   void SwitchPath(AIPathPoints* path, int current, int next);
   void TrackMotion(float dt);
   float LaneMagnitude() const { return std::abs(pathPointOffset); }
+  bool OtherLaneClear(const engine::vec3& forward) const;
+  void RunningPassPlayer(const engine::Transform& player);
+  void MoveTowards(engine::vec3 goal, float speedFactor);
 
   engine::Ref<CarAITriggerForwardPark> forwardSensor_;
   int oncomingCheckCountdown_ = 0;
@@ -151,4 +187,10 @@ class CarAIController : public AdvancedFSM {
   float standingTime_ = 0.f;
   engine::vec3 lastPosition_{0.f};
   engine::vec3 lastVelocity_{0.f};
+  std::vector<engine::Ref<CarAITriggerForwardPark>> watchers_;
+  float frontDistance_ = 2.f;
+  float waitedForPlayer_ = 0.f;  // s parked behind the player's standing car
+  bool passingPlayer_ = false;
+  engine::vec3 passForward_{0.f, 0.f, 1.f};  // the lane's heading when the pass began
+  engine::Ref<engine::Rigidbody> passTarget_;  // the player's car being driven round
 };

@@ -13,6 +13,7 @@ void StateOverTaking::Enter(CarAIController& car) {
 
 void StateOverTaking::Reason(CarAIController& car) {
   if (car.stageOne && car.stageTwo && car.stageThree) {
+    car.EndOverTaking();
     car.FindCurrentPathPoint(false);
     car.PerformTransition(Transition::EveryNormal);
   }

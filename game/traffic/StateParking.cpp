@@ -24,6 +24,8 @@ void StateParking::Reason(CarAIController& car) {
 
 void StateParking::Act(CarAIController& car) {
   car.RunningParking();
+  car.DetectPassPlayerCar();
+  car.DetectQueueCycle();
   // Two cars facing each other would wait for ever: the one that sees the other coming
   // snaps back onto its path and drives on. A car waiting at a red light waits for the
   // light, whatever crosses in front of it.

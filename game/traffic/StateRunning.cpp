@@ -12,6 +12,7 @@ void StateRunning::Enter(CarAIController& car) {
 }
 
 void StateRunning::Reason(CarAIController& car) {
+  car.SenseAhead();
   if (car.NextTransition() != Transition::EveryNormal) car.PerformTransition(car.NextTransition());
 }
 

@@ -8,6 +8,7 @@
 #include "traffic/AICarManager.h"
 #include "traffic/AIPathPoints.h"
 #include "traffic/CarAIController.h"
+#include "traffic/CarAITriggerForwardPark.h"
 
 using namespace engine;
 
@@ -29,6 +30,15 @@ Json CarEntry(const CarAIController& car, const Component* player) {
   j["path"] = path ? path->pathName : std::string();
   j["lane"] = car.pathPointOffset > 0.f ? "right" : "left";
   j["standing_s"] = Round(car.StandingTime(), 0.1);
+  j["serial"] = car.serial;
+  const vec3 p = car.transform().position();
+  j["position"] = Json(Json::Array{Json(Round(p.x, 0.01)), Json(Round(p.y, 0.01)), Json(Round(p.z, 0.01))});
+  j["at_red_light"] = car.WaitingAtClosedLight();
+  if (const CarAIController* ahead = car.WaitingFor()) j["waiting_for"] = ahead->serial;
+  if (const CarAITriggerForwardPark* sensor = car.ForwardSensor()) {
+    const float free = sensor->FreeDistance();
+    if (free < CarAITriggerForwardPark::kNothingAhead) j["free_ahead_m"] = Round(free, 0.01);
+  }
   return j;
 }
 

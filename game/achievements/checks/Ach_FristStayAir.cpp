@@ -4,5 +4,7 @@
 
 void Ach_FristStayAir::Update() {
   AchievementCarSample car;
-  if (AchievementCarProbe::Sample(car) && car.airborneUpright) RecordAndLeave(AchievementDetectType::FristStayAir);
+  if (AchievementCarProbe::Sample(car) && car.airborneUpright && car.nearGround) {
+    RecordAndLeave(AchievementDetectType::FristStayAir);
+  }
 }

@@ -7,7 +7,7 @@
 void CloseAssist_120KMP_Time::Update() {
   AchievementCarSample car;
   if (!AchievementCarProbe::Sample(car)) return;
-  if (!car.assistsAllOff || car.speedKmh < 120.f) {
+  if (!car.assistsAllOff || !car.nearGround || car.speedKmh < 120.f) {
     continuousTime = 0.f;
     return;
   }

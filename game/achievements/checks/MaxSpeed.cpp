@@ -5,5 +5,7 @@
 
 void MaxSpeed::Update() {
   AchievementCarSample car;
-  if (AchievementCarProbe::Sample(car) && car.speedKmh > 100.f) AchievementStatisicsRecord::SetMaxSpeed(car.speedKmh);
+  if (AchievementCarProbe::Sample(car) && car.nearGround && car.speedKmh > 100.f) {
+    AchievementStatisicsRecord::SetMaxSpeed(car.speedKmh);
+  }
 }

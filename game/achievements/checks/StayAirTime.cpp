@@ -18,7 +18,7 @@ void StayAirTime::OnDisable() {
 void StayAirTime::Update() {
   AchievementCarSample car;
   if (!running || !AchievementCarProbe::Sample(car)) return;
-  if (!car.airborneUpright) {
+  if (!car.airborneUpright || !car.nearGround) {
     airTime = 0.f;
     return;
   }

@@ -39,11 +39,12 @@ Wheel AddWheel(GameObject& root, const char* name, const vec3& at) {
 
 void AddSensor(GameObject& root, const TrafficCarModel& m) {
   GameObject& sensor = GameObject::Create("ForwardSensor", &root.transform());
-  // From 1 m to 9 m beyond the bonnet: far enough to brake from cruising speed in time.
-  sensor.transform().SetLocalPosition(vec3(0.f, 0.9f, m.size.z * 0.5f + 5.f));
+  // From the bonnet to 9 m beyond it: far enough to brake from cruising speed in time, and
+  // nothing that stands right at the bonnet goes unseen.
+  sensor.transform().SetLocalPosition(vec3(0.f, 0.9f, m.size.z * 0.5f + 4.5f));
   auto& box = sensor.AddComponent<BoxCollider>();
   box.SetIsTrigger(true);
-  box.SetSize(vec3(2.2f, 1.2f, 8.f));
+  box.SetSize(vec3(2.2f, 1.2f, 9.f));
   sensor.AddComponent<CarAITriggerForwardPark>();
   sensor.SetLayer(kSensorLayer);
 }

@@ -64,6 +64,35 @@ TEST_F(WheelColliderTest, BrakedCarHoldsOnATenPercentSlope) {
   EXPECT_TRUE(AllGrounded(car));
 }
 
+TEST_F(WheelColliderTest, BrakedCarHoldsAcrossTheSlopeAndASlowSideSlideComesToRest) {
+  const float pitch = -std::atan(0.1f) * Mathf::Rad2Deg;  // rises towards +z
+  MakeGround(0.f, pitch);
+  const quat along = Quaternion::Euler(pitch, 0.f, 0.f);
+  for (float slide : {0.f, 0.2f}) {
+    Car car = MakeCar(0.f, along * Quaternion::AngleAxis(90.f, Vector3::up), vec3(slide * 100.f, 0.f, 0.f));
+    car.Brake(2000.f);
+    RunSeconds(0.5f);
+    // Pushed downhill, sideways to its wheels, slower than a walk.
+    car.body->SetVelocity(along * vec3(0.f, 0.f, -slide));
+    RunSeconds(1.5f);
+    EXPECT_LT(glm::length(car.body->velocity()), 0.005f) << "slide " << slide;
+    const vec3 start = car.body->position();
+    RunSeconds(60.f);
+    EXPECT_LT(glm::length(car.body->position() - start), 0.01f) << "slide " << slide;
+    Destroy(&car.body->gameObject());
+    RunFrames(1);
+  }
+}
+
+TEST_F(WheelColliderTest, AHeldTyreLetsGoOnASlopeSteeperThanItsGrip) {
+  const float pitch = -std::atan(1.3f) * Mathf::Rad2Deg;  // needs a friction of 1.3, the tyres give 1.0
+  MakeGround(0.f, pitch);
+  Car car = MakeCar(0.f, Quaternion::Euler(pitch, 0.f, 0.f) * Quaternion::AngleAxis(90.f, Vector3::up));
+  car.Brake(5000.f);
+  RunSeconds(2.f);
+  EXPECT_LT(car.body->velocity().z, -0.5f) << "static grip must not hold beyond the tyre's peak friction";
+}
+
 TEST_F(WheelColliderTest, UnbrakedCarRollsDownTheSlope) {
   const float pitch = -std::atan(0.1f) * Mathf::Rad2Deg;
   MakeGround(0.f, pitch);

@@ -55,6 +55,7 @@ class AchievementChecksTest : public vtest::AchievementTest {
   void SetUp() override {
     AchievementTest::SetUp();
     RegisterScenes();
+    car.nearGround = true;
     AchievementCarProbe::sampler = [this](AchievementCarSample& out) {
       if (!carPresent) return false;
       out = car;
@@ -130,6 +131,24 @@ TEST_F(AchievementChecksTest, AirTimeCountsFlightsLongerThanThreeSecondsAndStops
   GameControl::OnResumeGame.Raise();
   RunSeconds(2.5f);
   EXPECT_EQ(Record::GetStayAirTime(), 4);
+}
+
+TEST_F(AchievementChecksTest, SpeedAndAirTimeFarFromAnyGroundCountForNothing) {
+  // A car falling out of the world: fast, airborne, upright, with no ground under it.
+  AchievementControl::Instance();
+  RunFrames(1);
+  car.nearGround = false;
+  car.assistsAllOff = true;
+  car.speedKmh = 600.f;
+  Fly(9.f);
+  EXPECT_EQ(Record::GetMaxSpeed(), 0);
+  EXPECT_EQ(Record::GetStayAirTime(), 0);
+  EXPECT_EQ(Record::GetCloseAssist_120KMP_Time(), 0);
+  EXPECT_FALSE(AchievementManage::CheckDetectCompleteState(Detect::FristStayAir));
+  // Back over the ground the same flight counts.
+  car.nearGround = true;
+  Fly(3.4f);
+  EXPECT_EQ(Record::GetStayAirTime(), 3);
 }
 
 TEST_F(AchievementChecksTest, TheNoAssistTimeCountsOnlyWithEveryAssistOffAndRestartsFromZero) {

@@ -237,25 +237,44 @@ TEST_F(CarDrivingScenario, TheLowFrictionPatchSoftensTheTyresAndAsphaltDoesNot) 
 TEST_F(CarDrivingScenario, RecoveryLiftsAndStandsTheCarUpright) {
   Spawn(1, TestTrack::kSpawn + vec3(20.f, 0.f, 20.f));
   car_->transform().SetEulerAngles(vec3(0.f, 30.f, 170.f));
-  const vec3 before = Position();
   car_->GetComponent<CarSetting>()->UseTrailer();
-  EXPECT_NEAR(Position().y, before.y + 3.f, 1e-3f);
+  EXPECT_NEAR(Position().y, CarSetting::kRecoveryLift, 1e-3f) << "3 m above the road";
   EXPECT_NEAR(car_->transform().up().y, 1.f, 1e-3f);
   EXPECT_NEAR(car_->transform().eulerAngles().y, 30.f, 0.1f);
 }
-TEST_F(CarDrivingScenario, EveryCarParkedOnTheHandbrakeStaysPutOnTheSlopeForAMinute) {
+
+TEST_F(CarDrivingScenario, RecoveryPutsTheCarAboveTheRoadEvenFromJustBelowItsSurface) {
+  Spawn(1, TestTrack::kSpawn + vec3(20.f, 0.f, 20.f));
+  auto* setting = car_->GetComponent<CarSetting>();
+  for (float below : {0.001f, 0.3f}) {
+    car_->transform().SetPosition(vec3(Position().x, -below, Position().z));
+    setting->UseTrailer();
+    EXPECT_NEAR(Position().y, CarSetting::kRecoveryLift, 1e-3f) << below << " m below the road";
+  }
+  // Recovered over and over, mid-fall or settled, it always ends on its wheels on the road.
+  for (int i = 0; i < 10; ++i) {
+    setting->UseTrailer();
+    EXPECT_NEAR(Position().y, CarSetting::kRecoveryLift, 1e-3f) << "recovery " << i;
+    RunSeconds(i % 2 ? 0.3f : 2.f);
+  }
+  RunSeconds(2.f);
+  EXPECT_GT(Position().y, -0.05f);
+  EXPECT_EQ(GroundedWheels(), 4);
+}
+TEST_F(CarDrivingScenario, EveryCarParkedOnTheHandbrakeStaysPutOnTheSlopeForAMinuteWhicheverWayItFaces) {
   const float run = TestTrack::kSlopeLength * 0.5f;
   const vec3 onSlope = TestTrack::kSlopeFoot + vec3(0.f, run * TestTrack::kSlopeGrade / 100.f + 0.05f, run);
   for (int model = 1; model <= 8; ++model) {
-    Spawn(model, onSlope, 0.f, CarExtremeInputUI::HandBrakeKey());
-    RunSeconds(4.f);  // settled on its springs
-    const vec3 parked = Position();
-    RunSeconds(60.f);
-    // The handbrake holds the rear wheels only; a couple of centimetres a minute is the
-    // tyres' own give, metres would be a car rolling away.
-    EXPECT_LT(engine::Vector3::Distance(Position(), parked), 0.02f) << "car " << model;
-    Input::SetKey(CarExtremeInputUI::HandBrakeKey(), false);
-    RunFrames(1);
+    // Uphill, across the slope, downhill and every heading between, 30 degrees apart.
+    for (int yaw = 0; yaw < 360; yaw += 30) {
+      Spawn(model, onSlope, static_cast<float>(yaw), CarExtremeInputUI::HandBrakeKey());
+      RunSeconds(4.f);  // settled on its springs
+      const vec3 parked = Position();
+      RunSeconds(60.f);
+      EXPECT_LT(engine::Vector3::Distance(Position(), parked), 0.01f) << "car " << model << " facing " << yaw;
+      Input::SetKey(CarExtremeInputUI::HandBrakeKey(), false);
+      RunFrames(1);
+    }
   }
 }
 }  // namespace

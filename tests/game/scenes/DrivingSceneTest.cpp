@@ -5,11 +5,16 @@
 #include "cameras/CamCarControl.h"
 #include "cameras/CamSmoothFollow.h"
 #include "cameras/CarCamera.h"
+#include "achievements/AchievementCarSampler.h"
 #include "car/CarControl.h"
+#include "car/CarWheel.h"
 #include "data/GarageData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Debug.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "frame/GameControl.h"
@@ -20,6 +25,7 @@
 #include "scenes/SceneGenerator.h"
 #include "scenes/SceneRoadNetwork.h"
 #include "support/EngineTest.h"
+#include "world/SceneSafetyNet.h"
 
 namespace {
 class DrivingSceneTest : public vtest::EngineTest {
@@ -96,6 +102,47 @@ TEST_F(DrivingSceneTest, SurfacesLieOnTheirLayersAndTheRoadNetworkIsPublished) {
   }
   EXPECT_GT(facades, 0);
   EXPECT_GT(asphalt, 0);
+}
+
+TEST_F(DrivingSceneTest, ACarThatLeavesTheCityIsPutBackStandingOnTheNearestRoad) {
+  CarControl* car = StartDrive(1, 2);
+  ASSERT_NE(car, nullptr);
+  SceneSafetyNet* net = SceneSafetyNet::Instance();
+  ASSERT_NE(net, nullptr);
+  // Off the edge of the land at speed, and fallen through the world in the middle of it.
+  const engine::vec3 outside[] = {{net->boundsMax.x + 30.f, -3.f, 10.f}, {-20.f, net->lowestGround - 12.f, -3.f}};
+  for (const engine::vec3& at : outside) {
+    engine::Debug::Capture log;
+    const SceneSafetyNet::RoadSpot* nearest = net->NearestSpot(at);
+    ASSERT_NE(nearest, nullptr);
+    car->transform().SetPosition(at);
+    car->body()->SetVelocity(engine::vec3(60.f, -40.f, 0.f));
+    RunFrames(2);
+    const engine::vec3 p = car->transform().position();
+    EXPECT_LT(engine::Vector3::Distance(p, nearest->position), 0.5f) << at.x;
+    EXPECT_LT(engine::Vector3::Magnitude(car->body()->velocity()), 1.f) << "its fall is stopped";
+    EXPECT_TRUE(log.Contains("SceneSafetyNet")) << "the put-back is logged";
+    RunSeconds(2.f);
+    int grounded = 0;
+    for (const auto& wheel : car->allWheelColliders) grounded += wheel->getWheelCollider()->isGrounded() ? 1 : 0;
+    EXPECT_EQ(grounded, 4);
+    EXPECT_FALSE(net->IsOutside(car->transform().position()));
+  }
+  EXPECT_EQ(net->PutBackCount(), 2);
+}
+
+TEST_F(DrivingSceneTest, ACarIsNearTheGroundOnlyWithGroundWithinThirtyMetresUnderIt) {
+  CarControl* car = StartDrive(1, 2);
+  ASSERT_NE(car, nullptr);
+  RunSeconds(1.f);
+  const engine::vec3 road = car->transform().position();
+  EXPECT_TRUE(AchievementCarSampler::NearGround(*car)) << "standing on the road";
+  car->transform().SetPosition(road + engine::vec3(0.f, 25.f, 0.f));
+  EXPECT_TRUE(AchievementCarSampler::NearGround(*car)) << "high in a jump";
+  car->transform().SetPosition(road + engine::vec3(0.f, 40.f, 0.f));
+  EXPECT_FALSE(AchievementCarSampler::NearGround(*car));
+  car->transform().SetPosition(engine::vec3(SceneSafetyNet::Instance()->boundsMax.x + 20.f, -1.f, 0.f));
+  EXPECT_FALSE(AchievementCarSampler::NearGround(*car)) << "beside the edge of the world";
 }
 
 TEST_F(DrivingSceneTest, SeaportAndMountainBuildAndStartAtTheirGarages) {

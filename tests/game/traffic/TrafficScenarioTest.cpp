@@ -75,7 +75,12 @@ class TrafficScenarioTest : public TrafficFixture {
     Observation o;
     const int pool = manager.PoolSize();
     const vec3 player = manager.PlayerCar()->transform().position();
+    // Cars already on the road were born before the observation began.
     std::set<const CarAIController*> onRoad;
+    for (const auto& ref : manager.using_CarAIs) {
+      onRoad.insert(ref.get());
+      o.startPos[ref.get()] = ref->transform().position();
+    }
     std::map<const CarAIController*, Ref<TrafficLight>> waitingAt;
     for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
       App::RunFrame(kFrame);
@@ -262,6 +267,40 @@ TEST_F(TrafficScenarioTest, TheCityFillsWithTrafficAroundThePlayersCar) {
   const int pool = manager->PoolSize();
   Observation o = Observe(*manager, 60.f);
   ExpectHealthyMinute(o, *manager, pool);
+}
+
+// From its first second a drive has its traffic: the cars allowed stand spread along the
+// roads, none where the player could see it appear.
+TEST_F(TrafficScenarioTest, ADriveStartsWithTheRoadsFullOfTrafficOutOfThePlayersSight) {
+  GameDataSetting::ISGameDataSetting = false;
+  GameDataSetting::RunOnce();
+  TutorialManage::tutorialOperationState = 1;
+  App::AddSystem(RenderSystem::CreateNull());
+  GameData::playerCarID = 1;
+  GarageManage::SetCurrentGarage(GarageData::GetGarageData(2));
+  ASSERT_TRUE(SceneManager::LoadSceneNow("City"));
+  RunFrames(2);
+  AICarManager* manager = AICarManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_EQ(static_cast<int>(manager->using_CarAIs.size()), manager->AllowScenesAICarCount);
+  const Component* player = manager->PlayerCar();
+  ASSERT_NE(player, nullptr);
+  std::map<const CarAIController*, vec3> placed;
+  for (const auto& ref : manager->using_CarAIs) {
+    const vec3 at = ref->transform().position();
+    EXPECT_GT(Planar(at, player->transform().position()), AICarManager::kFillMinDistance);
+    EXPECT_FALSE(manager->InPlayersSight(at)) << "a car appeared in sight at " << at.x << ", " << at.z;
+    for (const auto& [car, other] : placed) EXPECT_GT(Planar(at, other), AICarManager::kBirthClearance - 4.f);
+    placed[ref.get()] = at;
+  }
+  // And they drive: within the first ten seconds most of them have moved on.
+  RunSeconds(10.f);
+  int moved = 0;
+  for (const auto& ref : manager->using_CarAIs) {
+    auto it = placed.find(ref.get());
+    if (it != placed.end()) moved += Planar(ref->transform().position(), it->second) > 20.f ? 1 : 0;
+  }
+  EXPECT_GE(moved, 8);
 }
 
 }  // namespace
