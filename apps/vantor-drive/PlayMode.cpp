@@ -30,7 +30,7 @@
 #include "frame/GameData.h"
 #include "frame/GlobalData.h"
 #include "progress/GarageManage.h"
-#include "scenes/DriveStart.h"
+#include "session/DriveStart.h"
 #include "scenes/RouteDriver.h"
 #include "scenes/SceneRoadNetwork.h"
 

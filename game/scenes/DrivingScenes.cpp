@@ -3,7 +3,7 @@
 #include "achievements/AchievementSetting.h"
 #include "boxes/TreasureBoxControl.h"
 #include "cameras/CamCarControl.h"
-#include "car/CarColorSetting.h"
+#include "prefabs/cars/CarColorSetting.h"
 #include "data/GameEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -4,7 +4,7 @@
 
 #include "car/CarAntiRollBar.h"
 #include "car/CarControl.h"
-#include "car/CarDyno.h"
+#include "session/CarDyno.h"
 #include "car/CarLights.h"
 #include "car/CarSetting.h"
 #include "car/CarWheel.h"

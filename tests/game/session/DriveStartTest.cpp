@@ -20,7 +20,7 @@
 #include "frame/GameData.h"
 #include "frame/GameDataSetting.h"
 #include "frame/GlobalData.h"
-#include "scenes/DriveStart.h"
+#include "session/DriveStart.h"
 #include "support/EngineTest.h"
 #include "traffic/AICarManager.h"
 #include "tutorial/TutorialManage.h"

@@ -1,4 +1,4 @@
-#include "car/CarScript.h"
+#include "session/CarScript.h"
 
 #include <charconv>
 #include <string>

@@ -1,4 +1,4 @@
-#include "car/CarDyno.h"
+#include "session/CarDyno.h"
 
 #include <algorithm>
 #include <cmath>
