@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "frame/StateReport.h"
+#include "frame/TimeManage.h"
 
 namespace {
 constexpr std::int64_t kDaySeconds = 86400;
@@ -15,6 +16,11 @@ constexpr const char* kBonusCountKey = "BonusCount";
 constexpr const char* kBonusTimeKey = "BonusTime";
 
 std::unique_ptr<PlatformNative>& Side();
+
+// The game clock asks the native side for the server's time through the platform.
+const bool g_serverTime = (TimeManage::SetServerTimeSource(
+                               {&Platform::HasNativeSide, &Platform::GetServerTime, &Platform::CheckNetworkAccess}),
+                           true);
 
 const StateReport::Registration g_report("platform", 80, [] {
   engine::Json j = engine::Json::object();
