@@ -19,6 +19,7 @@
 #include "car/CarControl.h"
 #include "data/GameEnums.h"
 #include "data/GarageData.h"
+#include "session/DriveSession.h"
 #include "engine/app/App.h"
 #include "engine/app/ProgramModes.h"
 #include "engine/app/WindowLoop.h"
@@ -60,7 +61,7 @@ class PlayStart : public engine::Behaviour {
   int cameraType = 0;
   bool autodrive = false;
   void Update() override {
-    GameControl* control = GameControl::Instance();
+    DriveSession* control = DriveSession::Instance();
     CarControl* car = control ? control->currentCarControl.get() : nullptr;
     if (!car) return;
     if (auto* cam = car->GetComponent<CarCamera>(); cam && cameraType >= 1 && cameraType <= 5) {
@@ -97,7 +98,7 @@ class BenchDrive : public engine::Behaviour {
     if (--warmUpFrames == 0) {
       if (auto* r = engine::RenderSystem::Instance()) r->recorder().Clear();
     }
-    GameControl* control = GameControl::Instance();
+    DriveSession* control = DriveSession::Instance();
     CarControl* car = control ? control->currentCarControl.get() : nullptr;
     if (!car || car->GetComponent<RouteDriver>()) return;
     auto* network = SceneRoadNetwork::Current();

@@ -15,6 +15,7 @@
 #include "scenes/SceneGenerator.h"
 #include "scenes/SceneLayouts.h"
 #include "scenes/TrafficNetwork.h"
+#include "session/DriveSession.h"
 
 void DrivingScenes::Build(const std::string& sceneName) {
   SceneBuilder::EnsurePhysics();
@@ -34,6 +35,7 @@ void DrivingScenes::Build(const std::string& sceneName) {
   engine::GameObject& control = engine::GameObject::Create("GameControl");
   control.AddComponent<CarColorSetting>();
   control.AddComponent<GameControl>();
+  control.AddComponent<DriveSession>();
 }
 
 void DrivingScenes::RegisterAll() {

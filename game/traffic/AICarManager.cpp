@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "car/PlayerCarHandOver.h"
 #include "frame/GameControl.h"
 #include "frame/GlobalData.h"
 #include "frame/NameTables.h"
@@ -45,13 +46,13 @@ void AICarManager::InitOnAwake() {
   AllowScenesAICarCount = ScaleByMemory(AllowScenesAICarCount, static_cast<int>(QuailtyManage::GetCMemoryQuality()));
   GameControl::RegisterOnPauseListener(this, &AICarManager::OnGamePause);
   GameControl::RegisterOnResumeListener(this, &AICarManager::OnGameResume);
-  GameControl::OnPlayerCarHandOver.Register(this, &AICarManager::OnPlayerCarHandOver);
+  PlayerCarHandOver::OnPlayerCarHandOver.Register(this, &AICarManager::OnPlayerCarHandOver);
 }
 
 void AICarManager::OnDestroyInstance() {
   GameControl::UnRegisterOnPauseListener(this, &AICarManager::OnGamePause);
   GameControl::UnRegisterOnResumeListener(this, &AICarManager::OnGameResume);
-  GameControl::OnPlayerCarHandOver.UnRegister(this, &AICarManager::OnPlayerCarHandOver);
+  PlayerCarHandOver::OnPlayerCarHandOver.UnRegister(this, &AICarManager::OnPlayerCarHandOver);
 }
 
 void AICarManager::FillTransitionTable() {

@@ -8,6 +8,7 @@
 #include "cameras/CarCameraLookInput.h"
 #include "car/CarControl.h"
 #include "data/GarageData.h"
+#include "session/DriveSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -38,7 +39,7 @@ class CameraModesTest : public vtest::EngineTest {
     GarageManage::SetCurrentGarage(GarageData::GetGarageData(2));
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("City"));
     RunFrames(2);
-    car_ = GameControl::Instance()->currentCarControl.get();
+    car_ = DriveSession::Instance()->currentCarControl.get();
     ASSERT_NE(car_, nullptr);
     cam_ = car_->GetComponent<CarCamera>();
     rig_ = CamCarControl::Instance();

@@ -10,6 +10,7 @@
 #include "cameras/CarCamera.h"
 #include "car/CarControl.h"
 #include "data/GarageData.h"
+#include "session/DriveSession.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -105,7 +106,7 @@ class CityDrive : public vtest::EngineTest {
     GarageManage::SetCurrentGarage(GarageData::GetGarageData(garage));
     EXPECT_TRUE(engine::SceneManager::LoadSceneNow("City"));
     RunFrames(2);
-    return GameControl::Instance() ? GameControl::Instance()->currentCarControl.get() : nullptr;
+    return DriveSession::Instance() ? DriveSession::Instance()->currentCarControl.get() : nullptr;
   }
   Frame Grab() {
     Frame f;

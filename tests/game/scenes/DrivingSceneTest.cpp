@@ -7,6 +7,7 @@
 #include "cameras/CarCamera.h"
 #include "car/CarControl.h"
 #include "data/GarageData.h"
+#include "session/DriveSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -35,7 +36,7 @@ class DrivingSceneTest : public vtest::EngineTest {
     GarageManage::SetCurrentGarage(GarageData::GetGarageData(garage));
     EXPECT_TRUE(engine::SceneManager::LoadSceneNow(GarageManage::GetCurrentSceneName().value_or("City")));
     RunFrames(2);
-    GameControl* control = GameControl::Instance();
+    DriveSession* control = DriveSession::Instance();
     return control ? control->currentCarControl.get() : nullptr;
   }
 };
@@ -63,8 +64,8 @@ TEST_F(DrivingSceneTest, ACarThatDroveInIsReusedAndNoSecondCarIsMade) {
   ASSERT_TRUE(engine::SceneManager::LoadSceneNow("City"));
   RunFrames(2);
   EXPECT_EQ(engine::FindObjectsOfType<CarControl>(true).size(), 1u);
-  ASSERT_NE(GameControl::Instance(), nullptr);
-  EXPECT_EQ(GameControl::Instance()->currentCarControl.get(), first);
+  ASSERT_NE(DriveSession::Instance(), nullptr);
+  EXPECT_EQ(DriveSession::Instance()->currentCarControl.get(), first);
   EXPECT_NEAR(engine::Vector3::Distance(first->transform().position(), where), 0.f, 0.5f);
 }
 

@@ -12,6 +12,7 @@
 #include "boxes/TreasureBoxManage.h"
 #include "car/CarControl.h"
 #include "car/CarSetting.h"
+#include "session/DriveSession.h"
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -44,7 +45,7 @@ class DriveStartTest : public vtest::EngineTest {
     std::string error;
     EXPECT_TRUE(DriveStart::Load(choice, error)) << error;
     RunFrames(3);
-    GameControl* control = GameControl::Instance();
+    DriveSession* control = DriveSession::Instance();
     return control ? control->currentCarControl.get() : nullptr;
   }
   static int OpenCityPoints() {

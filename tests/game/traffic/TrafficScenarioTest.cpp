@@ -4,6 +4,7 @@
 #include <set>
 
 #include "TrafficFixture.h"
+#include "session/DriveSession.h"
 #include "engine/app/App.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/core/GameObject.h"
@@ -254,8 +255,8 @@ TEST_F(TrafficScenarioTest, TheCityFillsWithTrafficAroundThePlayersCar) {
   RunFrames(2);
   AICarManager* manager = AICarManager::Instance();
   ASSERT_NE(manager, nullptr);
-  ASSERT_NE(GameControl::Instance(), nullptr);
-  CarControl* player = GameControl::Instance()->currentCarControl.get();
+  ASSERT_NE(DriveSession::Instance(), nullptr);
+  CarControl* player = DriveSession::Instance()->currentCarControl.get();
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(manager->PlayerCar(), player);
   excusePlayer_ = true;
