@@ -9,11 +9,16 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "frame/GameData.h"
+#include "frame/GameStartup.h"
 #include "input/CarExtremeInputUI.h"
 
 using engine::vec3;
 
 engine::VoidEvent CarSetting::OnResetPosition;
+
+namespace {
+const GameResetRegistration g_reset(GameStartupStep::CarSetting, &CarSetting::ResetListeners);
+}  // namespace
 
 float CarSetting::GradeValue(float min, float max, int grade) {
   const float t = engine::Mathf::Clamp01(grade * 0.1f);

@@ -10,6 +10,6 @@ class PlayerCarHandOver {
  public:
   static inline engine::Event<CarControl&> OnPlayerCarHandOver;
 
-  // Drops every listener (the one reset of game state).
+  // Drops every listener.
   static void Reset() { OnPlayerCarHandOver.Clear(); }
 };

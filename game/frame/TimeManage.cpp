@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kDifferenceKey = "DIFFERENCETIME";
 constexpr const char* kLastLoginKey = "LASTLOGINTIME";
 
-const GameStartupRegistration g_step(GameStartupStep::TimeManage, &TimeManage::Init);
+const GameStartupRegistration g_step(GameStartupStep::TimeManage, &TimeManage::Init, &TimeManage::Reset);
 
 const StateReport::Registration g_bonusReport("bonusCount", 60, [] { return engine::Json(TimeManage::GetBonusCount()); });
 const StateReport::Registration g_timeReport("serverTime", 61, [] {

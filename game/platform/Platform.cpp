@@ -7,10 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "frame/GameStartup.h"
 #include "frame/StateReport.h"
 #include "frame/TimeManage.h"
 
 namespace {
+const GameResetRegistration g_reset(GameStartupStep::Platform, &Platform::Reset);
 constexpr std::int64_t kDaySeconds = 86400;
 constexpr const char* kBonusCountKey = "BonusCount";
 constexpr const char* kBonusTimeKey = "BonusTime";
@@ -196,7 +198,6 @@ void Platform::SetBonusCount() {
 void Platform::Reset() {
   if (Platform* p = g_instance.get()) engine::DestroyImmediate(&p->gameObject());
   g_instance.reset();
-  Side().reset();
   bonusCount = -1;
   bonusTime = "0";
 }

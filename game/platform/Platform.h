@@ -109,7 +109,8 @@ class Platform : public engine::Behaviour {
   static void SetBonusCount();
   static int GetBonusAlreadyGot() { return bonusCount; }
 
-  // Back to process start: no bridge object, no native side, counter unloaded (tests).
+  // Back to process start: no bridge object, counter unloaded. The native side stays (it is
+  // what the process is plugged into, chosen once at start-up).
   static void Reset();
 
  private:
