@@ -8,7 +8,6 @@
 #include "cameras/CarCameraLookInput.h"
 #include "car/CarControl.h"
 #include "data/GarageData.h"
-#include "session/DriveSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -21,17 +20,16 @@
 #include "frame/GameData.h"
 #include "frame/GameDataSetting.h"
 #include "progress/GarageManage.h"
-#include "support/EngineTest.h"
+#include "session/DriveSession.h"
+#include "support/GameTest.h"
 
 namespace {
 using engine::GameObject;
 
-class CameraModesTest : public vtest::EngineTest {
+class CameraModesTest : public vtest::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    CarCameraLookInput::Reset();
-    GameDataSetting::ISGameDataSetting = false;
+    GameTest::SetUp();
     GameDataSetting::RunOnce();
     if (!engine::App::GetSystem<engine::InputSystem>()) engine::App::AddSystem(std::make_shared<engine::InputSystem>());
     engine::App::AddSystem(engine::RenderSystem::CreateNull());

@@ -5,7 +5,7 @@
 #include "car/CarControl.h"
 #include "car/CarSetting.h"
 #include "engine/core/Debug.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 using Ground = CarControl::WheelGround;
@@ -20,7 +20,7 @@ Ground OnGround(float speed, float peak = 4.f, float max = 8.f, float forwardSli
   return g;
 }
 
-class CarControlRules : public vtest::EngineTest {
+class CarControlRules : public vtest::GameTest {
  protected:
   CarControl c;
 };

@@ -17,14 +17,14 @@
 #include "input/CarExtremeInputUI.h"
 #include "scenes/SceneBuilder.h"
 #include "scenes/TestTrack.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 using engine::Input;
 using engine::KeyCode;
 using engine::vec3;
 
-class CarDrivingScenario : public vtest::EngineTest {
+class CarDrivingScenario : public vtest::GameTest {
  protected:
   void Spawn(int model, const vec3& at, float yaw = 0.f, KeyCode heldFromStart = KeyCode::None) {
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(TestTrack::kSceneName));

@@ -17,15 +17,15 @@
 #include "prefabs/cars/CarModelTuning.h"
 #include "prefabs/cars/CarVisuals.h"
 #include "scenes/TestTrack.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 
-class CarPrefab : public vtest::EngineTest {
+class CarPrefab : public vtest::GameTest {
  protected:
   void TearDown() override {
     CarVisuals::SetBuilder(nullptr);
-    vtest::EngineTest::TearDown();
+    vtest::GameTest::TearDown();
   }
 };
 

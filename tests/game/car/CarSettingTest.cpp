@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "frame/GameData.h"
 #include "input/CarExtremeInputUI.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST(CarUpgradeMapping, GradesMapLinearlyOntoTheirRanges) {
   EXPECT_FLOAT_EQ(CarSetting::GradeValue(7.f, 15.f, 14), 15.f);
 }
 
-class CarSettingGrades : public vtest::EngineTest {
+class CarSettingGrades : public vtest::GameTest {
  protected:
   // A car root with the behaviours the grades reach; the setting reads upgrades on Awake.
   engine::GameObject& MakeCar(bool detectCurrent) {

@@ -2,7 +2,7 @@
 
 #include "car/CarWheel.h"
 #include "engine/core/Debug.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(CarWheelRules, CurvesAreBuiltFromTheCarParametersAndTheScalingSet) {
   EXPECT_FLOAT_EQ(curve.stiffness, 0.002f);
 }
 
-class CarWheelFactors : public vtest::EngineTest {};
+class CarWheelFactors : public vtest::GameTest {};
 
 TEST_F(CarWheelFactors, EachCarNameChoosesItsWheelMassStiffnessAndForcePoint) {
   CarWheel wheel;

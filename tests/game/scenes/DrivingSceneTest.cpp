@@ -7,7 +7,6 @@
 #include "cameras/CarCamera.h"
 #include "car/CarControl.h"
 #include "data/GarageData.h"
-#include "session/DriveSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -20,14 +19,14 @@
 #include "progress/GarageManage.h"
 #include "scenes/SceneGenerator.h"
 #include "scenes/SceneRoadNetwork.h"
-#include "support/EngineTest.h"
+#include "session/DriveSession.h"
+#include "support/GameTest.h"
 
 namespace {
-class DrivingSceneTest : public vtest::EngineTest {
+class DrivingSceneTest : public vtest::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    GameDataSetting::ISGameDataSetting = false;
+    GameTest::SetUp();
     GameDataSetting::RunOnce();
     engine::App::AddSystem(engine::RenderSystem::CreateNull());
   }

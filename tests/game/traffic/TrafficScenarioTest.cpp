@@ -4,7 +4,6 @@
 #include <set>
 
 #include "TrafficFixture.h"
-#include "session/DriveSession.h"
 #include "engine/app/App.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +13,7 @@
 #include "frame/GlobalData.h"
 #include "frame/QuailtyManage.h"
 #include "scenes/TrafficTestGrid.h"
+#include "session/DriveSession.h"
 #include "traffic/AICarManager.h"
 #include "traffic/AIPathPoints.h"
 #include "traffic/CarAIController.h"
@@ -245,7 +245,6 @@ namespace {
 // The real City with the player's car at its garage: the driving-scene controller hands the
 // car to the traffic, which then fills the streets around it.
 TEST_F(TrafficScenarioTest, TheCityFillsWithTrafficAroundThePlayersCar) {
-  GameDataSetting::ISGameDataSetting = false;
   GameDataSetting::RunOnce();
   TutorialManage::tutorialOperationState = 1;
   App::AddSystem(RenderSystem::CreateNull());
