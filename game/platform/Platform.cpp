@@ -53,8 +53,8 @@ std::optional<std::int64_t> BonusNow() {
 }
 
 // Server days between the last claim and now (a day ends at each multiple of 86,400 s).
-std::int64_t DaysSinceLastClaim(std::int64_t now) {
-  std::int64_t last = ParseSeconds(Platform::bonusTime).value_or(now);
+std::int64_t DaysSinceLastClaim(const std::string& lastClaim, std::int64_t now) {
+  std::int64_t last = ParseSeconds(lastClaim).value_or(now);
   return now / kDaySeconds - last / kDaySeconds;
 }
 }  // namespace
@@ -175,7 +175,7 @@ int Platform::GetBonusCount() {
   std::optional<std::int64_t> now = BonusNow();
   if (!now) return -1;
   if (bonusCount == -1) return 0;
-  if (DaysSinceLastClaim(*now) < 1) return -1;
+  if (DaysSinceLastClaim(bonusTime, *now) < 1) return -1;
   return bonusCount + 1;
 }
 
@@ -184,7 +184,7 @@ void Platform::SetBonusCount() {
   if (!now) return;
   if (bonusCount == -1) {
     bonusCount = 0;
-  } else if (DaysSinceLastClaim(*now) < 1) {
+  } else if (DaysSinceLastClaim(bonusTime, *now) < 1) {
     return;
   } else {
     ++bonusCount;

@@ -99,8 +99,6 @@ class Platform : public engine::Behaviour {
   }
 
   // --- daily bonus counter (saved under "BonusCount" and "BonusTime") ---
-  static inline int bonusCount = -1;           // bonuses claimed so far minus one; -1 = never
-  static inline std::string bonusTime = "0";   // server seconds of the last claim, decimal text
   static void LoadBonusCount();
   // Bonuses claimed before today (today's day in the 7-day cycle is this % 7 + 1), or -1
   // when today's bonus was claimed already or no server time is available.
@@ -114,6 +112,9 @@ class Platform : public engine::Behaviour {
   static void Reset();
 
  private:
+  static inline int bonusCount = -1;          // bonuses claimed so far minus one; -1 = never
+  static inline std::string bonusTime = "0";  // server seconds of the last claim, decimal text
+
   engine::VoidEvent onFullScreenExitClosed_;
   engine::VoidEvent onAdmobFullScreenExitClosed_;
   engine::VoidEvent onRewardVideoCallBack_;
