@@ -157,8 +157,8 @@ void CarControl::Awake() {
   allWheelColliders = {carWheelFL, carWheelFR, carWheelBL, carWheelBR};
   m_carLights = gameObject().GetComponentInChildren<CarLights>(true);
   m_carCamera = GetComponent<CarCamera>();
-  GameControl::RegisterOnPauseListener(this, &CarControl::OnPauseGame);
-  GameControl::RegisterOnResumeListener(this, &CarControl::OnResumeGame);
+  onPause_ = GameControl::OnPauseGame.Subscribe(this, &CarControl::OnPauseGame);
+  onResume_ = GameControl::OnResumeGame.Subscribe(this, &CarControl::OnResumeGame);
 }
 
 void CarControl::OnEnable() {
@@ -181,8 +181,8 @@ void CarControl::Start() {
 }
 
 void CarControl::OnDestroy() {
-  GameControl::UnRegisterOnPauseListener(this, &CarControl::OnPauseGame);
-  GameControl::UnRegisterOnResumeListener(this, &CarControl::OnResumeGame);
+  onPause_.Reset();
+  onResume_.Reset();
 }
 
 void CarControl::setWheelEnable(CarWheel* carWheel, bool isEnable) {

@@ -11,6 +11,7 @@
 
 #include "car/CarFrictionCurve.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
 
@@ -147,4 +148,5 @@ class CarControl : public engine::Behaviour {
   void UpdateLights();
   int GroundedWheels() const;
   engine::Ref<engine::Rigidbody> m_rigidbody;
+  engine::Subscription onPause_, onResume_;
 };

@@ -73,6 +73,19 @@ class Platform : public engine::Behaviour {
   void UnRegisterAdmobFullScreenExitClosedListener(engine::ListenerKey key);
   void RegisterOnRewardVideoCallBackListener(engine::ListenerKey key, Listener listener);
   void UnRegisterOnRewardVideoCallBackListener(engine::ListenerKey key);
+  // The same lists for behaviours: the registration lasts as long as the subscription.
+  template <class T>
+  [[nodiscard]] engine::Subscription SubscribeOnRewardVideoCallBack(T* object, void (T::*method)()) {
+    return onRewardVideoCallBack_.Subscribe(object, method);
+  }
+  template <class T>
+  [[nodiscard]] engine::Subscription SubscribeFullScreenExitClosed(T* object, void (T::*method)()) {
+    return onFullScreenExitClosed_.Subscribe(object, method);
+  }
+  template <class T>
+  [[nodiscard]] engine::Subscription SubscribeAdmobFullScreenExitClosed(T* object, void (T::*method)()) {
+    return onAdmobFullScreenExitClosed_.Subscribe(object, method);
+  }
   template <class T>
   void RegisterOnRewardVideoCallBackListener(T* object, void (T::*method)()) {
     onRewardVideoCallBack_.Register(object, method);

@@ -44,15 +44,15 @@ void AICarManager::InitOnAwake() {
   FillTransitionTable();
   BuildPool();
   AllowScenesAICarCount = ScaleByMemory(AllowScenesAICarCount, static_cast<int>(QuailtyManage::GetCMemoryQuality()));
-  GameControl::RegisterOnPauseListener(this, &AICarManager::OnGamePause);
-  GameControl::RegisterOnResumeListener(this, &AICarManager::OnGameResume);
-  PlayerCarHandOver::OnPlayerCarHandOver.Register(this, &AICarManager::OnPlayerCarHandOver);
+  onPause_ = GameControl::OnPauseGame.Subscribe(this, &AICarManager::OnGamePause);
+  onResume_ = GameControl::OnResumeGame.Subscribe(this, &AICarManager::OnGameResume);
+  onHandOver_ = PlayerCarHandOver::OnPlayerCarHandOver.Subscribe(this, &AICarManager::OnPlayerCarHandOver);
 }
 
 void AICarManager::OnDestroyInstance() {
-  GameControl::UnRegisterOnPauseListener(this, &AICarManager::OnGamePause);
-  GameControl::UnRegisterOnResumeListener(this, &AICarManager::OnGameResume);
-  PlayerCarHandOver::OnPlayerCarHandOver.UnRegister(this, &AICarManager::OnPlayerCarHandOver);
+  onPause_.Reset();
+  onResume_.Reset();
+  onHandOver_.Reset();
 }
 
 void AICarManager::FillTransitionTable() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "frame/Singleton.h"
 #include "traffic/FSMState.h"
@@ -86,4 +87,5 @@ class AICarManager : public Singleton<AICarManager> {
 
   engine::Ref<engine::Component> m_PlayerCar;
   int tripsStarted_ = 0;
+  engine::Subscription onPause_, onResume_, onHandOver_;
 };

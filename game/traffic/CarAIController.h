@@ -10,6 +10,7 @@
 // Units: metres, seconds, degrees; speeds in m/s.
 #include <array>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
 #include "engine/nav/NavMeshPath.h"
@@ -151,4 +152,5 @@ class CarAIController : public AdvancedFSM {
   float standingTime_ = 0.f;
   engine::vec3 lastPosition_{0.f};
   engine::vec3 lastVelocity_{0.f};
+  engine::Subscription onPause_, onResume_;
 };

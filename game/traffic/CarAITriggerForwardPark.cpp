@@ -22,10 +22,9 @@ bool FacesThisCar(const Collider& light, const Transform& car) {
 }  // namespace
 
 void CarAITriggerForwardPark::WaitAt(TrafficLight* light) {
-  if (TrafficLight* old = trafficLight.get())
-    old->OnOpenRoad.UnRegister(this, &CarAITriggerForwardPark::TrafficLightOnOpenRoad);
   trafficLight = light;
-  if (light) light->OnOpenRoad.Register(this, &CarAITriggerForwardPark::TrafficLightOnOpenRoad);
+  openRoad_ = light ? light->OnOpenRoad.Subscribe(this, &CarAITriggerForwardPark::TrafficLightOnOpenRoad)
+                    : engine::Subscription();
 }
 
 void CarAITriggerForwardPark::OnTriggerEnter(Collider& other) {

@@ -3,6 +3,7 @@
 // car's pending transition: the player's car or a stopped traffic car ahead (park), a
 // moving traffic car (overtake), a red light's stop-line volume (park until it opens), a
 // crossing's entry volume (draw the next path).
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "traffic/CarAITrigger.h"
 
@@ -20,4 +21,5 @@ class CarAITriggerForwardPark : public CarAITrigger {
 
  private:
   void WaitAt(TrafficLight* light);
+  engine::Subscription openRoad_;  // on the light's opening while the car waits
 };
