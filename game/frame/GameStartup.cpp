@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "frame/GameDataSetting.h"
 
 namespace {
@@ -17,6 +18,7 @@ StepList& ResetSteps() {
 }
 
 void Put(StepList& steps, GameStartupStep step, GameStartup::Step function) {
+  VANTOR_ASSERT(step >= GameStartupStep::TimeManage && step <= GameStartupStep::CarPaint, "a step of the enumeration");
   std::erase_if(steps, [step](const auto& s) { return s.first == step; });
   steps.emplace_back(step, std::move(function));
 }
