@@ -47,7 +47,9 @@ CarWheel& BuildWheel(GameObject& wheels, const char* name, const CarModelTuning&
   collider.SetRadius(t.wheelRadius);
   collider.SetSuspensionDistance(t.suspensionDistance);
   collider.SetSuspensionSpring({t.spring, t.damper, t.targetPosition});
-  return w.AddComponent<CarWheel>();
+  CarWheel& wheel = w.AddComponent<CarWheel>();
+  wheel.SetCarFactor(t.wheels);
+  return wheel;
 }
 
 void BuildMarkers(GameObject& root, const CarModelTuning& t) {
