@@ -102,7 +102,7 @@ void CarPrefabFactory::Build(GameObject& root, int modelId) {
   control.backAntiRollBar = &back;
   control.m_centerOfMass = &com;
 
-  control.brakeBalance = t.brakeBalance;
+  control.tuning.brakeBalance = t.brakeBalance;
   // The recovery ray starts at the car's pivot under the body: it must not find the car.
   setting.detectLayer = ~(1 << LayerManage::PlayerCar());
   setting.stabilizerMode = t.stabilizer;

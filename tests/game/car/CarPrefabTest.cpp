@@ -50,7 +50,7 @@ TEST_F(CarPrefab, EveryModelHasTheDocumentedTreeAndItsOwnTuning) {
     const CarModelTuning& t = CarModelTuning::ForModel(id);
     EXPECT_FLOAT_EQ(car->GetComponent<engine::Rigidbody>()->mass(), t.data.mass);
     const auto& c = *car->GetComponent<CarControl>();
-    for (const auto* curve : {&c.forwardWheelFriction, &c.sideswayWheelFriction}) {
+    for (const auto* curve : {&c.tuning.forwardWheelFriction, &c.tuning.sideswayWheelFriction}) {
       EXPECT_GE(curve->grip, 0.f);
       EXPECT_LE(curve->grip, 2500.f) << "model " << id;
       EXPECT_GE(curve->drift, 0.f);
