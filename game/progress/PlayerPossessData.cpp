@@ -10,7 +10,8 @@
 #include "frame/GameStartup.h"
 
 namespace {
-GameStartupRegistration registration(GameStartupStep::PlayerPossessData, &PlayerPossessData::Init, &PlayerPossessData::Reset);
+GameStartupRegistration registration(GameStartupStep::PlayerPossessData, &PlayerPossessData::Init,
+                                     &PlayerPossessData::Reset);
 
 constexpr const char* kGoldKey = "GOLDNUM";
 constexpr const char* kDiamondKey = "DIAMONDNUM";

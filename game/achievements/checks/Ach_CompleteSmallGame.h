@@ -5,7 +5,9 @@
 
 class Ach_CompleteSmallGame : public AchievementCheck {
  public:
-  void InitAwake() override { Listen(SmallGameEvents::OnSmallGameComplete.Subscribe(this, &Ach_CompleteSmallGame::OnComplete)); }
+  void InitAwake() override {
+    Listen(SmallGameEvents::OnSmallGameComplete.Subscribe(this, &Ach_CompleteSmallGame::OnComplete));
+  }
 
  private:
   void OnComplete(SmallGameType, int) { RecordAndLeave(AchievementDetectType::FirstCompleteSmallGame); }

@@ -5,7 +5,9 @@
 
 class Ach_FristUnlockCar : public AchievementCheck {
  public:
-  void InitAwake() override { Listen(PlayerCarEvents::OnSuccessPurchaseCar.Subscribe(this, &Ach_FristUnlockCar::OnPurchase)); }
+  void InitAwake() override {
+    Listen(PlayerCarEvents::OnSuccessPurchaseCar.Subscribe(this, &Ach_FristUnlockCar::OnPurchase));
+  }
 
  private:
   void OnPurchase(int) { RecordAndLeave(AchievementDetectType::FirstUnlockCar); }

@@ -6,7 +6,9 @@
 
 class AcquireTreasureBox : public AchievementCheck {
  public:
-  void InitAwake() override { Listen(TreasureBoxManage::OnGetTreasureBox.Subscribe(this, &AcquireTreasureBox::OnGetBox)); }
+  void InitAwake() override {
+    Listen(TreasureBoxManage::OnGetTreasureBox.Subscribe(this, &AcquireTreasureBox::OnGetBox));
+  }
 
  private:
   void OnGetBox(TreasureBoxGrade, engine::vec3, int) { AchievementStatisicsRecord::AddAcquireTreasureBoxNum(1); }

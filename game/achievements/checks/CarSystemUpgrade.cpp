@@ -2,7 +2,9 @@
 
 #include "achievements/AchievementStatisicsRecord.h"
 
-void CarSystemUpgrade::InitAwake() { Listen(PlayerCarEvents::OnSuccessLevelUpCar.Subscribe(this, &CarSystemUpgrade::OnLevelUp)); }
+void CarSystemUpgrade::InitAwake() {
+  Listen(PlayerCarEvents::OnSuccessLevelUpCar.Subscribe(this, &CarSystemUpgrade::OnLevelUp));
+}
 
 void CarSystemUpgrade::OnLevelUp(TechnologyPointType technologyPointType, int, int) {
   switch (technologyPointType) {

@@ -5,7 +5,9 @@
 
 class CompleteSmallGame : public AchievementCheck {
  public:
-  void InitAwake() override { Listen(SmallGameEvents::OnSmallGameComplete.Subscribe(this, &CompleteSmallGame::OnComplete)); }
+  void InitAwake() override {
+    Listen(SmallGameEvents::OnSmallGameComplete.Subscribe(this, &CompleteSmallGame::OnComplete));
+  }
 
  private:
   void OnComplete(SmallGameType type, int level);

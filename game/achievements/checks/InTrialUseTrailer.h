@@ -6,7 +6,9 @@
 
 class InTrialUseTrailer : public AchievementCheck {
  public:
-  void InitAwake() override { Listen(AchievementHooks::OnTrialUseTrailer.Subscribe(this, &InTrialUseTrailer::OnUseTrailer)); }
+  void InitAwake() override {
+    Listen(AchievementHooks::OnTrialUseTrailer.Subscribe(this, &InTrialUseTrailer::OnUseTrailer));
+  }
 
  private:
   void OnUseTrailer() { AchievementStatisicsRecord::AddInTrialUseTrailerNum(1); }
