@@ -18,7 +18,7 @@ StepList& ResetSteps() {
 }
 
 void Put(StepList& steps, GameStartupStep step, GameStartup::Step function) {
-  VANTOR_ASSERT(step >= GameStartupStep::TimeManage && step <= GameStartupStep::CarPaint, "a step of the enumeration");
+  VANTOR_ASSERT(step >= GameStartupStep::TimeManage, "a step of the enumeration");
   std::erase_if(steps, [step](const auto& s) { return s.first == step; });
   steps.emplace_back(step, std::move(function));
 }

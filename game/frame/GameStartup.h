@@ -34,7 +34,8 @@ enum class GameStartupStep {
   GarageManage = 10,
   MovieAdsManage = 11,
   ReadSettings = 12,
-  // --- state with a reset but no start-up step, lower floors first ---
+  // --- state with a reset but no start-up step, lower floors first (a new manager adds its
+  // step here, after the ones it depends on) ---
   GameDataSetting = 13,
   GlobalData = 14,
   QuailtyManage = 15,
