@@ -19,6 +19,7 @@
 #include "engine/resources/Resources.h"
 #include "frame/GameData.h"
 #include "frame/GameDataSetting.h"
+#include "frame/GameStartup.h"
 #include "frame/TimeManage.h"
 #include "progress/GarageManage.h"
 #include "progress/PlayerPossessData.h"
@@ -43,14 +44,8 @@ Row Measure(const std::string& what, int runs, const std::function<void()>& befo
   return {what, t.runs, t.meanUs, t.medianUs, std::move(note), opsPerRun};
 }
 
-void ResetManagers() {
-  GameData::Reset();
-  TimeManage::Reset();
-  TutorialManage::Reset();
-  PlayerPossessData::Reset();
-  VantorData::DataManager::Reset();
-  GarageManage::Reset();
-}
+// All game state back at its process-start values, as before a fresh start-up.
+void ResetManagers() { GameStartup::ResetAll(); }
 
 void OpenFresh(const std::filesystem::path& folder) {
   engine::SaveDatabase::Close();

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "GameStart.h"
-#include "car/CarDyno.h"
+#include "session/CarDyno.h"
 #include "engine/app/App.h"
 #include "engine/app/ProgramModes.h"
 #include "engine/core/Json.h"

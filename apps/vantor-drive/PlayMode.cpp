@@ -31,7 +31,8 @@
 #include "frame/GameData.h"
 #include "frame/GlobalData.h"
 #include "progress/GarageManage.h"
-#include "scenes/DriveStart.h"
+#include "session/DriveSession.h"
+#include "session/DriveStart.h"
 #include "scenes/RouteDriver.h"
 #include "scenes/SceneRoadNetwork.h"
 
@@ -61,7 +62,7 @@ class PlayStart : public engine::Behaviour {
   int cameraType = 0;
   bool autodrive = false;
   void Update() override {
-    GameControl* control = GameControl::Instance();
+    DriveSession* control = DriveSession::Instance();
     CarControl* car = control ? control->currentCarControl.get() : nullptr;
     if (!car) return;
     if (auto* cam = car->GetComponent<CarCamera>(); cam && cameraType >= 1 && cameraType <= 5) {
@@ -100,7 +101,7 @@ class BenchDrive : public engine::Behaviour {
     if (--warmUpFrames == 0) {
       if (auto* r = engine::RenderSystem::Instance()) r->recorder().Clear();
     }
-    GameControl* control = GameControl::Instance();
+    DriveSession* control = DriveSession::Instance();
     CarControl* car = control ? control->currentCarControl.get() : nullptr;
     if (!car || car->GetComponent<RouteDriver>()) return;
     auto* network = SceneRoadNetwork::Current();

@@ -1,13 +1,20 @@
 // --bench-traffic: the traffic benchmark (15 cars on the traffic test grid, or --scene).
 //   vantor-drive --headless --bench-traffic --json
+// With --bench-pose-hashes FILE it also writes, for every frame of the run, the hash of
+// every car's pose (one "frame hash" line each), so two builds can be compared frame by
+// frame with diff.
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <memory>
+#include <vector>
 
 #include "engine/app/App.h"
 #include "engine/app/ProgramModes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
+#include "scenes/PoseHash.h"
 #include "scenes/TrafficBenchmark.h"
 #include "scenes/TrafficTestGrid.h"
 
@@ -16,6 +23,23 @@ constexpr std::uint32_t kBenchSeed = 1;
 
 const engine::ValueOptionRegistration g_scene(
     "bench-scene", "NAME  (with --bench-traffic) the scene to measure (default TrafficTestGrid)");
+const engine::ValueOptionRegistration g_hashes(
+    "bench-pose-hashes", "FILE  (with --bench-traffic) write every frame's hash of all car poses to FILE");
+
+// Keeps the pose hash of every frame, taken once the frame is done.
+class PoseHashRecorder : public engine::EngineSystem {
+ public:
+  std::vector<std::uint64_t> frames;
+  void EndFrame() override { frames.push_back(PoseHash::Cars()); }
+};
+
+bool WritePoseHashes(const std::string& path, const std::vector<std::uint64_t>& frames) {
+  std::ofstream out(path);
+  for (std::size_t i = 0; i < frames.size(); ++i) out << i << ' ' << std::hex << frames[i] << std::dec << '\n';
+  if (out) return true;
+  std::fprintf(stderr, "vantor-drive: cannot write the pose hashes to %s\n", path.c_str());
+  return false;
+}
 
 int RunTrafficBench(const engine::CommandLine& args) {
   engine::Debug::SetEchoToStderr(false);
@@ -23,8 +47,15 @@ int RunTrafficBench(const engine::CommandLine& args) {
   // choices are random, and how many cars are in view changes what a step costs.
   if (!args.Has("seed")) engine::Random::InitState(kBenchSeed);
   std::string scene = args.Value("bench-scene").value_or(TrafficTestGrid::kSceneName);
+  const auto hashPath = args.Value("bench-pose-hashes");
+  std::shared_ptr<PoseHashRecorder> recorder;
+  if (hashPath) {
+    recorder = std::make_shared<PoseHashRecorder>();
+    engine::App::AddSystem(recorder);
+  }
   TrafficBenchmarkResult r = TrafficBenchmark::Run(scene, 15, 5.f, 60.f);
   engine::App::Shutdown();
+  if (recorder && !WritePoseHashes(*hashPath, recorder->frames)) return 1;
   if (args.Has("json")) {
     engine::Json j = engine::Json::object();
     j["cars"] = r.cars;

@@ -1,10 +1,10 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/resources/Resources.h"
 
 namespace engine {
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RayBox.h"
@@ -17,21 +18,6 @@
 
 namespace engine {
 namespace {
-
-struct Settings {
-  vec3 gravity{0.f, -9.81f, 0.f};
-  bool queriesHitTriggers = true;
-  std::array<std::uint32_t, 32> collides;  // row per layer: bit set = collides
-  unsigned version = 1;
-  Settings() { collides.fill(~0u); }
-};
-
-Settings& S() {
-  static Settings s;
-  return s;
-}
-
-bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 
 PhysicsWorld* QueryWorld() {
   PhysicsSystem* system = PhysicsSystem::Active();
@@ -164,19 +150,13 @@ constexpr float kLongestQuery = 1e5f;
 
 }  // namespace
 
-vec3 Physics::gravity() { return S().gravity; }
-void Physics::SetGravity(const vec3& g) {
-  if (!std::isfinite(g.x) || !std::isfinite(g.y) || !std::isfinite(g.z)) {
-    Debug::LogWarning("Physics: gravity is not finite; keeping the current one");
-    return;
-  }
-  S().gravity = g;
-}
-bool Physics::queriesHitTriggers() { return S().queriesHitTriggers; }
-void Physics::SetQueriesHitTriggers(bool hit) { S().queriesHitTriggers = hit; }
+vec3 Physics::gravity() { return PhysicsSettings::gravity(); }
+void Physics::SetGravity(const vec3& g) { PhysicsSettings::SetGravity(g); }
+bool Physics::queriesHitTriggers() { return PhysicsSettings::queriesHitTriggers(); }
+void Physics::SetQueriesHitTriggers(bool hit) { PhysicsSettings::SetQueriesHitTriggers(hit); }
 
 bool Physics::HitsTriggers(QueryTriggerInteraction triggers) {
-  if (triggers == QueryTriggerInteraction::UseGlobal) return S().queriesHitTriggers;
+  if (triggers == QueryTriggerInteraction::UseGlobal) return PhysicsSettings::queriesHitTriggers();
   return triggers == QueryTriggerInteraction::Collide;
 }
 
@@ -252,37 +232,8 @@ std::vector<Collider*> Physics::OverlapSphere(const vec3& center, float radius, 
   return overlaps.found;
 }
 
-void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
-  if (!ValidLayer(a) || !ValidLayer(b)) {
-    Debug::LogWarning("Physics: IgnoreLayerCollision layers " + std::to_string(a) + ", " + std::to_string(b) +
-                      " must be 0..31; nothing changed");
-    return;
-  }
-  auto& rows = S().collides;
-  if (ignore) {
-    rows[a] &= ~(1u << b);
-    rows[b] &= ~(1u << a);
-  } else {
-    rows[a] |= 1u << b;
-    rows[b] |= 1u << a;
-  }
-  ++S().version;
-}
-
-bool Physics::GetIgnoreLayerCollision(int a, int b) {
-  if (!ValidLayer(a) || !ValidLayer(b)) return false;
-  return (S().collides[a] & (1u << b)) == 0;
-}
-
-void Physics::ResetSettings() {
-  S().gravity = vec3(0.f, -9.81f, 0.f);
-  S().queriesHitTriggers = true;
-  S().collides.fill(~0u);
-  ++S().version;
-}
-
-int LayerGroup(int layer) { return ValidLayer(layer) ? static_cast<int>(1u << layer) : 1; }
-int LayerMaskFor(int layer) { return ValidLayer(layer) ? static_cast<int>(S().collides[layer]) : -1; }
-unsigned LayerMatrixVersion() { return S().version; }
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { PhysicsSettings::IgnoreLayerCollision(a, b, ignore); }
+bool Physics::GetIgnoreLayerCollision(int a, int b) { return PhysicsSettings::GetIgnoreLayerCollision(a, b); }
+void Physics::ResetSettings() { PhysicsSettings::Reset(); }
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/WheelSolver.h"
@@ -120,7 +120,7 @@ PhysicsWorld::PhysicsWorld()
       filter_(std::make_unique<PairFilter>()) {
   dynamics_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
-  gravity_ = Physics::gravity();
+  gravity_ = PhysicsSettings::gravity();
   dynamics_->setGravity(ToBt(gravity_));
   gContactAddedCallback = &CombineMaterials;
   matrixVersion_ = LayerMatrixVersion();
@@ -575,7 +575,7 @@ void PhysicsWorld::RecordPreStep() {
 }
 
 void PhysicsWorld::ApplyGravity() {
-  vec3 g = Physics::gravity();
+  vec3 g = PhysicsSettings::gravity();
   if (g == gravity_) return;
   gravity_ = g;
   dynamics_->setGravity(ToBt(g));

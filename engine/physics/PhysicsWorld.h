@@ -137,11 +137,6 @@ class PhysicsWorld {
   friend class ContactTracker;
 };
 
-// Group and mask bits for an object on a layer (the layer collision matrix row).
-int LayerGroup(int layer);
-int LayerMaskFor(int layer);
-// Bumped whenever the matrix changes.
-unsigned LayerMatrixVersion();
 // The tag of a Bullet object (nullptr for query objects).
 inline const ObjectTag* TagOf(const btCollisionObject* o) {
   return o ? static_cast<const ObjectTag*>(o->getUserPointer()) : nullptr;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Prefab.h"
+
 namespace engine {
 
 class GameObject;
@@ -16,16 +18,6 @@ class GameObject;
 struct TextAsset {
   std::string name;  // last part of the path
   std::string text;
-};
-
-// Fills a freshly made game object (named after the prefab) with its components and
-// children. Runs inside Instantiate; lifecycle calls follow once the whole tree is built.
-using PrefabBuilder = std::function<void(GameObject& root)>;
-
-struct Prefab {
-  std::string path;
-  std::string name;  // last part of the path; copies are named name + "(Clone)"
-  PrefabBuilder build;
 };
 
 class Resources {

@@ -14,7 +14,8 @@ using Type = AchievementStatisticsType;
 using Record = AchievementStatisicsRecord;
 
 namespace {
-GameStartupRegistration registration(GameStartupStep::AchievementManage, &AchievementManage::Init);
+GameStartupRegistration registration(GameStartupStep::AchievementManage, &AchievementManage::Init,
+                                     &AchievementManage::Reset);
 
 std::string CompleteKey(int id) { return "ACHIEVEMENTCOMPLETESTATE" + std::to_string(id); }
 std::string GetKey(int id) { return "ACHIEVEMENTGETSTATE" + std::to_string(id); }

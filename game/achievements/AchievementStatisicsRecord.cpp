@@ -5,10 +5,12 @@
 
 #include "achievements/AchievementManage.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "frame/GameStartup.h"
 
 using Type = AchievementStatisticsType;
 
 namespace {
+const GameResetRegistration g_reset(GameStartupStep::AchievementStatisicsRecord, &AchievementStatisicsRecord::Reset);
 // The statistics in type order (type 1 first), with their keys and initial values.
 struct Field {
   int* value;

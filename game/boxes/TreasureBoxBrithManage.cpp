@@ -8,7 +8,8 @@
 #include "frame/TimeManage.h"
 
 namespace {
-GameStartupRegistration registration(GameStartupStep::TreasureBoxBrithManage, &TreasureBoxBrithManage::Init);
+GameStartupRegistration registration(GameStartupStep::TreasureBoxBrithManage, &TreasureBoxBrithManage::Init,
+                                     &TreasureBoxBrithManage::Reset);
 
 constexpr SceneType kDrivingScenes[] = {SceneType::City, SceneType::Seaport, SceneType::Mountain};
 

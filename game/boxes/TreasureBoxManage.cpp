@@ -12,7 +12,8 @@
 #include "progress/PlayerPossessData.h"
 
 namespace {
-GameStartupRegistration registration(GameStartupStep::TreasureBoxManage, &TreasureBoxManage::Init);
+GameStartupRegistration registration(GameStartupStep::TreasureBoxManage, &TreasureBoxManage::Init,
+                                     &TreasureBoxManage::Reset);
 
 const char* const kSlotKey = "M_TREASUREBOXGRADES";
 const char* const kCurrentKey = "CURRENTTREASUREBOXGRADE";

@@ -6,7 +6,12 @@
 #include "boxes/YellowGiftData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "frame/GameStartup.h"
 #include "progress/PlayerPossessData.h"
+
+namespace {
+const GameResetRegistration g_reset(GameStartupStep::TreasureBoxOpenManage, &TreasureBoxOpenManage::Reset);
+}  // namespace
 
 int TreasureBoxOpenManage::WeightedPick(std::span<const float> probabilities) {
   if (probabilities.empty()) return 0;

@@ -16,13 +16,13 @@
 using engine::GameObject;
 
 void CamCarControl::InitOnAwake() {
-  GameControl::RegisterOnPauseListener(this, &CamCarControl::OnPauseGame);
-  GameControl::RegisterOnResumeListener(this, &CamCarControl::OnResumeGame);
+  onPause_ = GameControl::OnPauseGame.Subscribe(this, &CamCarControl::OnPauseGame);
+  onResume_ = GameControl::OnResumeGame.Subscribe(this, &CamCarControl::OnResumeGame);
 }
 
 void CamCarControl::OnDestroyInstance() {
-  GameControl::UnRegisterOnPauseListener(this, &CamCarControl::OnPauseGame);
-  GameControl::UnRegisterOnResumeListener(this, &CamCarControl::OnResumeGame);
+  onPause_.Reset();
+  onResume_.Reset();
 }
 
 void CamCarControl::Init(CarControl* carControl) {

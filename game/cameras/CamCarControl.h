@@ -1,6 +1,7 @@
 #pragma once
 // The driving camera rig of a scene: binds the rig to the player car and switches between
 // the follow camera, the fly-through and the watch view (exactly one runs at a time).
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "frame/Singleton.h"
 
@@ -42,4 +43,5 @@ class CamCarControl : public Singleton<CamCarControl> {
 
  private:
   void ShowFollow(bool follow);
+  engine::Subscription onPause_, onResume_;
 };

@@ -4,8 +4,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "frame/GameStartup.h"
 
 namespace {
+const GameResetRegistration g_reset(GameStartupStep::CarCameraLookInput, &CarCameraLookInput::Reset);
 struct LookState {
   int frame = -1;
   bool held = false, released = false, mouse = false;

@@ -21,6 +21,7 @@ using engine::Mathf::Clamp01;
 using engine::quat;
 using engine::vec2;
 using engine::vec3;
+using W = CarWheelPosition;
 
 // ---------------------------------------------------------------------------------------
 // Pure drive rules
@@ -36,18 +37,18 @@ void CarControl::setWheelBalance(float balance, float torqueSlip, float& front, 
 }
 
 void CarControl::ComputeAxleSlips() {
-  float m = inputMotorTorque * MaxMotorTorque;
-  const float br = inputBrakeTorque * MaxBrakeTorque;
+  float m = inputMotorTorque * tuning.MaxMotorTorque;
+  const float br = inputBrakeTorque * tuning.MaxBrakeTorque;
   if (inputGear == 0) m = 0.f;
   else if (inputGear < 0) m = -m;
-  m_motorTorqueSlip = m;
-  m_brakeTorqueSlip = br;
-  setWheelBalance(motorBalance, m, m_frontMotorTorqueSlip, m_backMotorTorqueSlip);
-  setWheelBalance(brakeBalance, br, m_frontBrakeTorqueSlip, m_backBrakeTorqueSlip);
-  m_frontLeftMotorTorqueSlip = m_frontRightMotorTorqueSlip = m_frontMotorTorqueSlip;
-  m_backLeftMotorTorqueSlip = m_backRightMotorTorqueSlip = m_backMotorTorqueSlip;
-  m_frontLeftBrakeTorqueSlip = m_frontRightBrakeTorqueSlip = m_frontBrakeTorqueSlip;
-  m_backLeftBrakeTorqueSlip = m_backRightBrakeTorqueSlip = m_backBrakeTorqueSlip;
+  slips.motor = m;
+  slips.brake = br;
+  setWheelBalance(tuning.motorBalance, m, slips.frontMotor, slips.backMotor);
+  setWheelBalance(tuning.brakeBalance, br, slips.frontBrake, slips.backBrake);
+  slips[W::FL].motor = slips[W::FR].motor = slips.frontMotor;
+  slips[W::BL].motor = slips[W::BR].motor = slips.backMotor;
+  slips[W::FL].brake = slips[W::FR].brake = slips.frontBrake;
+  slips[W::BL].brake = slips[W::BR].brake = slips.backBrake;
 }
 
 void CarControl::DriveWheelSlips(const WheelGround& ground, float& motorSlip, float& brakeSlip, float handBrake) {
@@ -56,27 +57,27 @@ void CarControl::DriveWheelSlips(const WheelGround& ground, float& motorSlip, fl
     const float v = ground.groundSpeed;
     const float absM = std::fabs(motorSlip);
     float r;
-    if (peak + v <= MaxMotorTorque) {
+    if (peak + v <= tuning.MaxMotorTorque) {
       const float e = absM - v;
       if (e < 0.f) {
         r = 0.f;
       } else if (e > peak && autoMotorMax) {
         r = peak;
-        TCSActive = true;
+        outputs_.TCSActive = true;
       } else {
         r = e;
-        TCSActive = false;
+        outputs_.TCSActive = false;
       }
     } else {
       // Near the top speed the drive fades out linearly towards the limit.
-      const bool hasLimit = inputGear == -1 || isMaxSpeedLimit;
+      const bool hasLimit = inputGear == -1 || tuning.isMaxSpeedLimit;
       if (hasLimit) {
-        const float limit = inputGear == -1 ? MaxSpeedReversing : MaxSpeed;
-        const float l0 = MaxMotorTorque - peak;
+        const float limit = inputGear == -1 ? tuning.MaxSpeedReversing : tuning.MaxSpeed;
+        const float l0 = tuning.MaxMotorTorque - peak;
         const float q = l0 == limit ? 0.f : Clamp01((v - l0) / (limit - l0));
         peak *= 1.f - q;
       }
-      r = MaxMotorTorque > 0.f ? absM * peak / MaxMotorTorque : 0.f;
+      r = tuning.MaxMotorTorque > 0.f ? absM * peak / tuning.MaxMotorTorque : 0.f;
     }
     motorSlip = motorSlip < 0.f ? -r : r;
   }
@@ -85,39 +86,39 @@ void CarControl::DriveWheelSlips(const WheelGround& ground, float& motorSlip, fl
   // them: the curve's maximum slip alone is too weak to lock the big wheels of the heavy
   // cars on a slope, and they would creep downhill.
   if (ground.grounded && ground.groundSpeed < kHandBrakeHoldSpeed) {
-    brakeSlip = std::fmax(brakeSlip, MaxBrakeTorque * handBrake);
+    brakeSlip = std::fmax(brakeSlip, tuning.MaxBrakeTorque * handBrake);
   }
   if (handBrake < 0.1f && autoBrakeMax) {
     const float s = ground.grounded ? std::fabs(ground.forwardSlip) : 0.f;
-    if (Clamp(brakeSlip, 0.f, 1.f) * s > ABSThreshold) {
-      ABSActive = true;  // any wheel released in this step raises the flag
+    if (Clamp(brakeSlip, 0.f, 1.f) * s > tuning.ABSThreshold) {
+      outputs_.ABSActive = true;  // any wheel released in this step raises the flag
       brakeSlip = 0.f;
     }
   }
-  if (std::fabs(motorSlip) < 0.000001f) brakeSlip += rollingFrictionSlip * brakeForceFactor;
+  if (std::fabs(motorSlip) < 0.000001f) brakeSlip += tuning.rollingFrictionSlip * tuning.brakeForceFactor;
 }
 
 void CarControl::ApplyESP(float f, float b) {
-  const float t = ESPThreshold;
-  overSteering = std::fabs(f) >= t;
+  const float t = tuning.ESPThreshold;
+  outputs_.overSteering = std::fabs(f) >= t;
   if (std::fabs(b) >= t && std::fabs(f) < t) {
-    underSteering = true;
-    ESPActive = true;
-    m_backLeftBrakeTorqueSlip = MaxBrakeTorque * std::fmax(f, 0.f) / ESPStrength;
-    m_backRightBrakeTorqueSlip = MaxBrakeTorque * std::fmax(-f, 0.f) / ESPStrength;
-    if (m_backLeftBrakeTorqueSlip > 0.f) m_backLeftMotorTorqueSlip = 0.f;
-    if (m_backRightBrakeTorqueSlip > 0.f) m_backRightMotorTorqueSlip = 0.f;
+    outputs_.underSteering = true;
+    outputs_.ESPActive = true;
+    slips[W::BL].brake = tuning.MaxBrakeTorque * std::fmax(f, 0.f) / tuning.ESPStrength;
+    slips[W::BR].brake = tuning.MaxBrakeTorque * std::fmax(-f, 0.f) / tuning.ESPStrength;
+    if (slips[W::BL].brake > 0.f) slips[W::BL].motor = 0.f;
+    if (slips[W::BR].brake > 0.f) slips[W::BR].motor = 0.f;
     return;
   }
-  underSteering = false;
+  outputs_.underSteering = false;
   if (std::fabs(f) >= t) {
-    ESPActive = true;
-    m_frontLeftBrakeTorqueSlip = MaxBrakeTorque * std::fmax(-b, 0.f) / ESPStrength;
-    m_frontRightBrakeTorqueSlip = MaxBrakeTorque * std::fmax(b, 0.f) / ESPStrength;
-    if (m_frontLeftBrakeTorqueSlip > 0.f) m_frontLeftMotorTorqueSlip = 0.f;
-    if (m_frontRightBrakeTorqueSlip > 0.f) m_frontRightMotorTorqueSlip = 0.f;
+    outputs_.ESPActive = true;
+    slips[W::FL].brake = tuning.MaxBrakeTorque * std::fmax(-b, 0.f) / tuning.ESPStrength;
+    slips[W::FR].brake = tuning.MaxBrakeTorque * std::fmax(b, 0.f) / tuning.ESPStrength;
+    if (slips[W::FL].brake > 0.f) slips[W::FL].motor = 0.f;
+    if (slips[W::FR].brake > 0.f) slips[W::FR].motor = 0.f;
   } else {
-    ESPActive = false;
+    outputs_.ESPActive = false;
   }
 }
 
@@ -157,8 +158,8 @@ void CarControl::Awake() {
   allWheelColliders = {carWheelFL, carWheelFR, carWheelBL, carWheelBR};
   m_carLights = gameObject().GetComponentInChildren<CarLights>(true);
   m_carCamera = GetComponent<CarCamera>();
-  GameControl::RegisterOnPauseListener(this, &CarControl::OnPauseGame);
-  GameControl::RegisterOnResumeListener(this, &CarControl::OnResumeGame);
+  onPause_ = GameControl::OnPauseGame.Subscribe(this, &CarControl::OnPauseGame);
+  onResume_ = GameControl::OnResumeGame.Subscribe(this, &CarControl::OnResumeGame);
 }
 
 void CarControl::OnEnable() {
@@ -173,16 +174,16 @@ void CarControl::OnDisable() {
 
 void CarControl::Start() {
   for (auto& w : allWheelColliders) setWheelParameter(w.get());
-  setWheelSidewaysForceFactor(carWheelFL.get(), frontSidewaysGrip);
-  setWheelSidewaysForceFactor(carWheelFR.get(), frontSidewaysGrip);
-  setWheelSidewaysForceFactor(carWheelBL.get(), backSidewaysGrip);
-  setWheelSidewaysForceFactor(carWheelBR.get(), backSidewaysGrip);
+  setWheelSidewaysForceFactor(carWheelFL.get(), tuning.frontSidewaysGrip);
+  setWheelSidewaysForceFactor(carWheelFR.get(), tuning.frontSidewaysGrip);
+  setWheelSidewaysForceFactor(carWheelBL.get(), tuning.backSidewaysGrip);
+  setWheelSidewaysForceFactor(carWheelBR.get(), tuning.backSidewaysGrip);
   if (auto* rb = body()) rb->SetMaxAngularVelocity(10.f);
 }
 
 void CarControl::OnDestroy() {
-  GameControl::UnRegisterOnPauseListener(this, &CarControl::OnPauseGame);
-  GameControl::UnRegisterOnResumeListener(this, &CarControl::OnResumeGame);
+  onPause_.Reset();
+  onResume_.Reset();
 }
 
 void CarControl::setWheelEnable(CarWheel* carWheel, bool isEnable) {
@@ -191,13 +192,13 @@ void CarControl::setWheelEnable(CarWheel* carWheel, bool isEnable) {
 
 void CarControl::setWheelParameter(CarWheel* w) {
   if (!w) return;
-  w->forwardFrictionCurve = &forwardWheelFriction;
-  w->sidewaysFrictionCurve = &sideswayWheelFriction;
-  w->motorForceFactor = motorForceFactor;
-  w->brakeForceFactor = brakeForceFactor;
-  w->sidewaysDriftFriction = sidewaysDriftFriction;
-  w->performancePeak = motorPerformancePeak;
-  w->MaxStaticFriction = MaxStaticFriction;
+  w->forwardFrictionCurve = &tuning.forwardWheelFriction;
+  w->sidewaysFrictionCurve = &tuning.sideswayWheelFriction;
+  w->motorForceFactor = tuning.motorForceFactor;
+  w->brakeForceFactor = tuning.brakeForceFactor;
+  w->sidewaysDriftFriction = tuning.sidewaysDriftFriction;
+  w->performancePeak = tuning.motorPerformancePeak;
+  w->MaxStaticFriction = tuning.MaxStaticFriction;
   w->CalculationFrictionPeak();
 }
 
@@ -214,15 +215,15 @@ void CarControl::FixedUpdate() {
   if (tractionHelper) TractionHelper();
   if (steeringHelper) SteerHelper();
   if (autoSteerMax) ESP();
-  if (brakeHelperAction) BrakeHelper();
-  ABSActive = false;
-  setWheelTorque(carWheelFL.get(), m_frontLeftMotorTorqueSlip, m_frontLeftBrakeTorqueSlip, 0.f);
-  setWheelTorque(carWheelFR.get(), m_frontRightMotorTorqueSlip, m_frontRightBrakeTorqueSlip, 0.f);
-  setWheelTorque(carWheelBL.get(), m_backLeftMotorTorqueSlip, m_backLeftBrakeTorqueSlip, inputHandBrakeTorque);
-  setWheelTorque(carWheelBR.get(), m_backRightMotorTorqueSlip, m_backRightBrakeTorqueSlip, inputHandBrakeTorque);
-  m_maxSteerAngle = MaxSteerAngle;
-  if (auto* w = carWheelFL.get(); w && w->getWheelCollider()) w->getWheelCollider()->SetSteerAngle(m_steerL);
-  if (auto* w = carWheelFR.get(); w && w->getWheelCollider()) w->getWheelCollider()->SetSteerAngle(m_steerR);
+  if (tuning.brakeHelperAction) BrakeHelper();
+  outputs_.ABSActive = false;
+  setWheelTorque(carWheelFL.get(), slips[W::FL].motor, slips[W::FL].brake, 0.f);
+  setWheelTorque(carWheelFR.get(), slips[W::FR].motor, slips[W::FR].brake, 0.f);
+  setWheelTorque(carWheelBL.get(), slips[W::BL].motor, slips[W::BL].brake, inputHandBrakeTorque);
+  setWheelTorque(carWheelBR.get(), slips[W::BR].motor, slips[W::BR].brake, inputHandBrakeTorque);
+  m_maxSteerAngle = tuning.MaxSteerAngle;
+  if (auto* w = carWheelFL.get(); w && w->getWheelCollider()) w->getWheelCollider()->SetSteerAngle(outputs_.steerL);
+  if (auto* w = carWheelFR.get(); w && w->getWheelCollider()) w->getWheelCollider()->SetSteerAngle(outputs_.steerR);
   ApplyDrag();
 }
 
@@ -263,10 +264,10 @@ int CarControl::GroundedWheels() const {
 void CarControl::TractionHelper() {
   const int grounded = GroundedWheels();
   auto* rb = body();
-  if (grounded < 2 || grounded > 3 || !tractionHelperAction) return;
-  if (engine::Vector3::Magnitude(rb->velocity()) >= tractionHelperThreshold) return;
+  if (grounded < 2 || grounded > 3 || !tuning.tractionHelperAction) return;
+  if (engine::Vector3::Magnitude(rb->velocity()) >= tuning.tractionHelperThreshold) return;
   const vec3 axis = engine::Vector3::Cross(transform().up(), vec3(0.f, 0.f, 1.f));
-  rb->AddRelativeTorque(axis * (tractionHelperStrength * inputGear * inputMotorTorque * MaxMotorTorque),
+  rb->AddRelativeTorque(axis * (tuning.tractionHelperStrength * inputGear * inputMotorTorque * tuning.MaxMotorTorque),
                         engine::ForceMode::Impulse);
 }
 
@@ -286,17 +287,17 @@ void CarControl::BrakeHelper() {
   auto* rb = body();
   if (inputBrakeTorque <= 0.f || GroundedWheels() < 3) return;
   const vec3 local = transform().InverseTransformDirection(rb->velocity());
-  if (std::fabs(local.z) >= brakeHelperThreshold) return;
+  if (std::fabs(local.z) >= tuning.brakeHelperThreshold) return;
   // A gentle hold at walking pace: the force takes brakeHelperStrength x dt of the speed
   // each step, so the car settles without overshooting.
-  rb->AddRelativeForce(-local * rb->mass() * brakeHelperStrength, engine::ForceMode::Force);
+  rb->AddRelativeForce(-local * rb->mass() * tuning.brakeHelperStrength, engine::ForceMode::Force);
 }
 
 void CarControl::ApplyDrag() {
   auto* rb = body();
   const vec3 v = rb->velocity();
-  const float k = airDrag * 0.5f * 1.29f;
-  rb->AddForce(-k * engine::Vector3::Magnitude(v) * v - k * frictionDrag * v);
+  const float k = tuning.airDrag * 0.5f * 1.29f;
+  rb->AddForce(-k * engine::Vector3::Magnitude(v) * v - k * tuning.frictionDrag * v);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -305,8 +306,8 @@ void CarControl::ApplyDrag() {
 void CarControl::Update() {
   CalculationSteerAngle();
   UpdateLights();
-  if (auto* bar = frontAntiRollBar.get()) bar->AntiRollFactor = antiRollFactorSlip;
-  if (auto* bar = backAntiRollBar.get()) bar->AntiRollFactor = antiRollFactorSlip;
+  if (auto* bar = frontAntiRollBar.get()) bar->AntiRollFactor = tuning.antiRollFactorSlip;
+  if (auto* bar = backAntiRollBar.get()) bar->AntiRollFactor = tuning.antiRollFactorSlip;
 }
 
 void CarControl::CalculationSteerAngle() {
@@ -316,9 +317,9 @@ void CarControl::CalculationSteerAngle() {
   if (!fl || !fr || !br) return;
   const float track = engine::Vector3::Distance(fl->transform().position(), fr->transform().position());
   const float wheelbase = engine::Vector3::Distance(fr->transform().position(), br->transform().position());
-  const vec2 angles = AckermannAngles(inputSteerAngle, MaxSteerAngle, m_maxSteerAngle, track, wheelbase);
-  m_steerL = angles.x;
-  m_steerR = angles.y;
+  const vec2 angles = AckermannAngles(inputSteerAngle, tuning.MaxSteerAngle, m_maxSteerAngle, track, wheelbase);
+  outputs_.steerL = angles.x;
+  outputs_.steerR = angles.y;
 }
 
 void CarControl::UpdateLights() {
@@ -353,7 +354,7 @@ void CarControl::OnPauseGame() {
     // run again (the wheels hand over fresh torques on their first step).
     if (auto* collider = w ? w->getWheelCollider() : nullptr) {
       collider->SetMotorTorque(0.f);
-      collider->SetBrakeTorque(CarWheel::SlipToTorque(collider->mass(), collider->radius(), MaxBrakeTorque * 2.f,
+      collider->SetBrakeTorque(CarWheel::SlipToTorque(collider->mass(), collider->radius(), tuning.MaxBrakeTorque * 2.f,
                                                       engine::Time::fixedDeltaTime()));
     }
   }
@@ -427,11 +428,13 @@ void CarControl::SteerHelper() {
   }
   float f = std::fmin(localV.z / 500.f, 10.f / 500.f);
   if (localV.z < -10.f) f = -0.02f;
-  rb->AddRelativeTorque(vec3(0.f, steerHelperAngularVelStrength * e * f, 0.f), engine::ForceMode::VelocityChange);
+  rb->AddRelativeTorque(vec3(0.f, tuning.steerHelperAngularVelStrength * e * f, 0.f),
+                        engine::ForceMode::VelocityChange);
   const float yaw = transform().eulerAngles().y;
   const float delta = yaw - oldRotation;
   if (std::fabs(delta) < 10.f) {
-    const quat turn = engine::Quaternion::AngleAxis(delta * steerHelperLinearVelStrength * 0.5f, engine::Vector3::up);
+    const float turnDegrees = delta * tuning.steerHelperLinearVelStrength * 0.5f;
+    const quat turn = engine::Quaternion::AngleAxis(turnDegrees, engine::Vector3::up);
     rb->SetVelocity(turn * rb->velocity());
   }
   oldRotation = yaw;

@@ -9,8 +9,10 @@
 // "gear" is a direction (1 forward, -1 reverse, 0 standing).
 #include <array>
 
-#include "car/CarFrictionCurve.h"
+#include "car/CarDriveState.h"
+#include "car/CarDriveTuning.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
 
@@ -37,55 +39,31 @@ class CarControl : public engine::Behaviour {
   int inputGear = 0;                 // 1 forward, -1 reverse, 0 none
   float inputHandBrakeTorque = 0.f;  // 0..1
 
-  float MaxSteerAngle = 45.f;        // degrees at full steering input
-  float MaxMotorTorque = 15.f;       // motor slip at full pedal (m/s surface speed)
-  float MaxBrakeTorque = 7.f;        // brake slip at full pedal (m/s)
-  float rollingFrictionSlip = 0.05f; // brake slip added to an undriven wheel (m/s)
+  // The tuning: the record's part (CarDriveTuning) and the controller's own set-up.
+  struct Tuning : CarDriveTuning {
+    float rollingFrictionSlip = 0.05f;  // brake slip added to an undriven wheel (m/s)
+    float motorBalance = 0.5f, brakeBalance = 0.5f;  // 0 all front, 0.5 equal, 1 all back
+    float antiRollFactorSlip = 0.8f;    // handed to both anti-roll bars every frame
+  };
+  Tuning tuning;
+  // This physics step's slips: the pedals', their axle split and each wheel's (by
+  // CarWheelPosition) after the assists.
+  CarDriveSlips slips;
+  // What the drive reports: assists at work, the front wheels' angles.
+  const CarDriveOutputs& outputs() const { return outputs_; }
+
   float m_maxSteerAngle = 30.f;      // cap of the inner wheel's angle, degrees
-  float m_steerL = 0.f, m_steerR = 0.f;  // current front wheel angles, degrees
-  float motorPerformancePeak = 5.f;
-  float motorForceFactor = 1.f, brakeForceFactor = 1.f;
-
-  float m_motorTorqueSlip = 0.f, m_frontMotorTorqueSlip = 0.f, m_backMotorTorqueSlip = 0.f;
-  float m_frontLeftMotorTorqueSlip = 0.f, m_frontRightMotorTorqueSlip = 0.f;
-  float m_backLeftMotorTorqueSlip = 0.f, m_backRightMotorTorqueSlip = 0.f;
-  float m_brakeTorqueSlip = 0.f, m_frontBrakeTorqueSlip = 0.f, m_backBrakeTorqueSlip = 0.f;
-  float m_frontLeftBrakeTorqueSlip = 0.f, m_frontRightBrakeTorqueSlip = 0.f;
-  float m_backLeftBrakeTorqueSlip = 0.f, m_backRightBrakeTorqueSlip = 0.f;
-
-  float motorBalance = 0.5f, brakeBalance = 0.5f;  // 0 all front, 0.5 equal, 1 all back
-  float sidewaysDriftFriction = 1.f;
-  float frontSidewaysGrip = 1.f, backSidewaysGrip = 1.f;
-  CarFrictionCurve forwardWheelFriction;   // shared with all four wheels
-  CarFrictionCurve sideswayWheelFriction;  // shared with all four wheels
-  float MaxStaticFriction = 2000.f;
-  float airDrag = 6.6f;       // quadratic drag coefficient
-  float frictionDrag = 30.f;  // linear drag coefficient (scaled by the air term)
-  bool isMaxSpeedLimit = true;
-  float MaxSpeed = 60.f;           // m/s of wheel ground speed, forward
-  float MaxSpeedReversing = 15.f;  // m/s, reverse
 
   engine::vec3 originPosition{0.f}, originEulerAngles{0.f};
   engine::Ref<engine::GameObject> m_centerOfMass;
   engine::Ref<CarAntiRollBar> frontAntiRollBar, backAntiRollBar;
-  float antiRollFactorSlip = 0.8f;
 
   bool autoSteerMax = true;  // ESP
   bool autoMotorMax = true;  // traction control
   bool autoBrakeMax = true;  // ABS
   bool steeringHelper = true, tractionHelper = true;
-  bool overSteering = false, underSteering = false;
-  float ESPThreshold = 10.f, ESPStrength = 100.f;
-  float ABSThreshold = 0.25f;
-  float TCSThreshold = 0.25f, TCSStrength = 1.f;  // carried with the car's data, not read
   engine::Ref<engine::GameObject> steeringDirection, velocityDirection;
   float oldRotation = 0.f;  // body yaw of the previous step, degrees
-  float steerHelperLinearVelStrength = 0.1f, steerHelperAngularVelStrength = 0.1f;
-  bool tractionHelperAction = false;
-  float tractionHelperThreshold = 5.f, tractionHelperStrength = 10.f;
-  bool brakeHelperAction = true;
-  float brakeHelperThreshold = 0.5f, brakeHelperStrength = 10.f;
-  bool ESPActive = false, TCSActive = false, ABSActive = false;
   engine::vec3 recordPauseVelocity{0.f}, recordPauseAngularVelocity{0.f};
   engine::Ref<CarLights> m_carLights;
   engine::Ref<CarCamera> m_carCamera;  // on the same object; frozen and restored with the car
@@ -147,4 +125,6 @@ class CarControl : public engine::Behaviour {
   void UpdateLights();
   int GroundedWheels() const;
   engine::Ref<engine::Rigidbody> m_rigidbody;
+  CarDriveOutputs outputs_;
+  engine::Subscription onPause_, onResume_;
 };

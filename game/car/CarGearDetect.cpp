@@ -17,13 +17,13 @@ int CarGearDetect::DetectGear(int c, float speedKmh, float lastSpeedKmh, float f
 
 void CarGearDetect::Awake() {
   body_ = GetComponent<engine::Rigidbody>();
-  GameControl::RegisterOnPauseListener(this, &CarGearDetect::OnPauseGame);
-  GameControl::RegisterOnResumeListener(this, &CarGearDetect::OnResumeGame);
+  onPause_ = GameControl::OnPauseGame.Subscribe(this, &CarGearDetect::OnPauseGame);
+  onResume_ = GameControl::OnResumeGame.Subscribe(this, &CarGearDetect::OnResumeGame);
 }
 
 void CarGearDetect::OnDestroy() {
-  GameControl::UnRegisterOnPauseListener(this, &CarGearDetect::OnPauseGame);
-  GameControl::UnRegisterOnResumeListener(this, &CarGearDetect::OnResumeGame);
+  onPause_.Reset();
+  onResume_.Reset();
 }
 
 void CarGearDetect::Update() {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -33,4 +34,5 @@ class CarGearDetect : public engine::Behaviour {
   engine::Ref<engine::Rigidbody> body_;  // the car's body, beside this behaviour
   void OnPauseGame() { SetEnabled(false); }
   void OnResumeGame() { SetEnabled(true); }
+  engine::Subscription onPause_, onResume_;
 };

@@ -20,48 +20,15 @@ void CarSetUp::Awake() {
 
 namespace {
 
-// The tuning the drive controller and its set-up record share, field by field under the
-// same names, copied either way.
-template <class From, class To>
-void CopyTuning(const From& from, To& to) {
-  to.MaxSteerAngle = from.MaxSteerAngle;
-  to.MaxMotorTorque = from.MaxMotorTorque;
-  to.MaxBrakeTorque = from.MaxBrakeTorque;
-  to.motorPerformancePeak = from.motorPerformancePeak;
-  to.motorForceFactor = from.motorForceFactor;
-  to.brakeForceFactor = from.brakeForceFactor;
-  to.sidewaysDriftFriction = from.sidewaysDriftFriction;
-  to.frontSidewaysGrip = from.frontSidewaysGrip;
-  to.backSidewaysGrip = from.backSidewaysGrip;
-  to.forwardWheelFriction = from.forwardWheelFriction;
-  to.sideswayWheelFriction = from.sideswayWheelFriction;
-  to.MaxStaticFriction = from.MaxStaticFriction;
-  to.airDrag = from.airDrag;
-  to.frictionDrag = from.frictionDrag;
-  to.isMaxSpeedLimit = from.isMaxSpeedLimit;
-  to.MaxSpeed = from.MaxSpeed;
-  to.MaxSpeedReversing = from.MaxSpeedReversing;
-  to.ESPThreshold = from.ESPThreshold;
-  to.ESPStrength = from.ESPStrength;
-  to.ABSThreshold = from.ABSThreshold;
-  to.TCSThreshold = from.TCSThreshold;
-  to.TCSStrength = from.TCSStrength;
-  to.steerHelperLinearVelStrength = from.steerHelperLinearVelStrength;
-  to.steerHelperAngularVelStrength = from.steerHelperAngularVelStrength;
-  to.tractionHelperAction = from.tractionHelperAction;
-  to.tractionHelperThreshold = from.tractionHelperThreshold;
-  to.tractionHelperStrength = from.tractionHelperStrength;
-  to.brakeHelperAction = from.brakeHelperAction;
-  to.brakeHelperThreshold = from.brakeHelperThreshold;
-  to.brakeHelperStrength = from.brakeHelperStrength;
-}
-
+// The drive controller and the record share their CarDriveTuning part; it is copied whole.
 void PullControl(CarControl& c, CarSystemData& d) {
   d.isMaxSpeedLimit = true;  // every car keeps to its top speeds
-  CopyTuning(d, c);
+  static_cast<CarDriveTuning&>(c.tuning) = static_cast<const CarDriveTuning&>(d);
 }
 
-void PushControl(const CarControl& c, CarSystemData& d) { CopyTuning(c, d); }
+void PushControl(const CarControl& c, CarSystemData& d) {
+  static_cast<CarDriveTuning&>(d) = static_cast<const CarDriveTuning&>(c.tuning);
+}
 
 }  // namespace
 

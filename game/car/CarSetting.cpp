@@ -11,11 +11,16 @@
 #include "engine/physics/Rigidbody.h"
 #include "frame/GameData.h"
 #include "frame/NameTables.h"
+#include "frame/GameStartup.h"
 #include "input/CarExtremeInputUI.h"
 
 using engine::vec3;
 
 engine::VoidEvent CarSetting::OnResetPosition;
+
+namespace {
+const GameResetRegistration g_reset(GameStartupStep::CarSetting, &CarSetting::ResetListeners);
+}  // namespace
 
 float CarSetting::GradeValue(float min, float max, int grade) {
   const float t = engine::Mathf::Clamp01(grade * 0.1f);
@@ -38,20 +43,20 @@ float CarSetting::StabilizerValue(CarStabilizerMode mode, float speed, float pre
 void CarSetting::setCarTractionAxleType(CarControl& control, TractionAxleType type) {
   switch (type) {
     case TractionAxleType::Front:
-      control.motorForceFactor = 2.f;
-      control.motorBalance = 0.f;
+      control.tuning.motorForceFactor = 2.f;
+      control.tuning.motorBalance = 0.f;
       return;
     case TractionAxleType::Back:
-      control.motorForceFactor = 2.f;
-      control.motorBalance = 1.f;
+      control.tuning.motorForceFactor = 2.f;
+      control.tuning.motorBalance = 1.f;
       return;
     case TractionAxleType::FourDrive:
-      control.motorForceFactor = 1.f;
-      control.motorBalance = 0.5f;
+      control.tuning.motorForceFactor = 1.f;
+      control.tuning.motorBalance = 0.5f;
       return;
   }
   engine::Debug::LogWarning("CarSetting: traction axle type " + std::to_string(static_cast<int>(type)) +
-                            " is unknown; the motor balance stays " + std::to_string(control.motorBalance));
+                            " is unknown; the motor balance stays " + std::to_string(control.tuning.motorBalance));
 }
 
 void CarSetting::setCarABS(bool state) {
@@ -69,8 +74,8 @@ void CarSetting::setCarTC(bool state) {
 
 void CarSetting::ApplyGrades(int powerGrade, int controlGrade, int brakeGrade) {
   if (auto* c = m_carControl.get()) {
-    c->motorPerformancePeak = GradeValue(minMotorPerformancePeak, maxMotorPerformancePeak, powerGrade);
-    c->MaxBrakeTorque = GradeValue(minMaxBrakeTorque, maxMaxBrakeTorque, brakeGrade);
+    c->tuning.motorPerformancePeak = GradeValue(minMotorPerformancePeak, maxMotorPerformancePeak, powerGrade);
+    c->tuning.MaxBrakeTorque = GradeValue(minMaxBrakeTorque, maxMaxBrakeTorque, brakeGrade);
   }
   if (auto* input = m_carExtremeInputUI.get()) {
     input->steerAngleDeltaSpeed = GradeValue(minSteerAngleDeltaSpeed, maxSteerAngleDeltaSpeed, controlGrade);
@@ -114,7 +119,7 @@ void CarSetting::Update() {
   auto* rb = c ? c->body() : nullptr;
   if (!rb) return;
   newStabilizer = StabilizerValue(stabilizerMode, engine::Vector3::Magnitude(rb->velocity()), newStabilizer);
-  c->antiRollFactorSlip = stabilizerFactor * newStabilizer;
+  c->tuning.antiRollFactorSlip = stabilizerFactor * newStabilizer;
 }
 
 void CarSetting::SetPosition(engine::Transform* marker, bool resetRigidbody) {

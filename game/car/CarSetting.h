@@ -41,6 +41,8 @@ class CarSetting : public engine::Behaviour {
   int currentBrakeGrade = 5;
 
   static engine::VoidEvent OnResetPosition;
+  // Drops every listener of OnResetPosition.
+  static void ResetListeners() { OnResetPosition.Clear(); }
   template <class... A>
   static void RegisterOnResetPositionListener(A&&... l) { OnResetPosition.Register(std::forward<A>(l)...); }
   template <class... A>

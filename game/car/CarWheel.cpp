@@ -12,41 +12,6 @@
 using engine::vec3;
 using engine::WheelFrictionCurve;
 
-namespace {
-
-struct CarWheelFactors {
-  const char* name;
-  float wheelMass;
-  float forwardStiffness;
-  float sideStiffness;
-  float forceAppPointDis;
-};
-
-constexpr CarWheelFactors kCarFactors[] = {
-    {"CarLykan", 1.5f, 0.00275f, 0.001f, 0.1f},      {"CarRollsRoyce", 4.f, 0.0018f, 0.00165f, 0.2f},
-    {"CarHummer", 4.5f, 0.0021f, 0.00175f, 0.4f},    {"CarDodge", 3.f, 0.0018f, 0.00165f, 0.36f},
-    {"CarGMC", 5.25f, 0.0019f, 0.00165f, 0.225f},    {"CarLamborghini", 2.2f, 0.0025f, 0.0015f, 0.1f},
-    {"CarBentley", 3.2f, 0.00165f, 0.0015f, 0.3f},   {"CarPorsche", 2.2f, 0.0022f, 0.001f, 0.1f},
-    {"CarSmallGame", 3.5f, 0.0038f, 0.00135f, 0.1f},
-};
-
-// The factors of a car by its prefab name, nullptr for a car not in the list.
-const CarWheelFactors* FactorsFor(std::string_view carName) {
-  for (const auto& f : kCarFactors) {
-    if (carName == f.name) return &f;
-  }
-  return nullptr;
-}
-
-std::string CarNameOf(engine::GameObject& wheelObject) {
-  std::string name = wheelObject.transform().root().gameObject().name();
-  const std::string clone = "(Clone)";
-  if (const auto at = name.find(clone); at != std::string::npos) name.erase(at, clone.size());
-  return name;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------
 // Pure tyre rules
 
@@ -100,35 +65,21 @@ WheelFrictionCurve CarWheel::BuildCurve(const CarFrictionCurve& c, float k, floa
 // ---------------------------------------------------------------------------------------
 // Set-up
 
-float CarWheel::WheelMassFor(std::string_view carName) {
-  const CarWheelFactors* f = FactorsFor(carName);
-  return f ? f->wheelMass : 3.5f;
-}
-
-void CarWheel::SetCarFactor(std::string_view carName) {
-  m_wheelMass = 3.5f;
-  sprintFactor = 2.4f;
-  damperFactor = 2.8f;
-  targetPosFactor = 10.f;
-  forwardStinessFac = 0.00275f;
-  forwardAsySlipFac = 6.f, forwardAsyValueFac = 6.f, forwardExtSlipFac = 8.f, forwardExtValueFac = 8.f;
-  sideStinessFac = 0.00135f;
-  sidewayAsySlipFac = 6.f, sidewayAsyValueFac = 6.f, sidewayExtSlipFac = 8.f, sidewayExtValueFac = 8.f;
-  forceAppPointDisSet = false;
-  const CarWheelFactors* f = FactorsFor(carName);
-  if (!f) {
-    engine::Debug::LogError("not deal car " + std::string(carName));
-    return;
+void CarWheel::SetCarFactor(const CarWheelFactors& f) {
+  m_wheelMass = f.wheelMass;
+  forwardStinessFac = f.forwardStiffness;
+  sideStinessFac = f.sideStiffness;
+  forceAppPointDisSet = f.forcePoint.has_value();
+  if (f.forcePoint) forceAppPointDis = *f.forcePoint;
+  // Handed after the wheel woke (a car built outside a construction batch): the component
+  // takes the values now.
+  if (auto* wheel = m_wheelCollider.get()) {
+    wheel->SetMass(m_wheelMass);
+    if (forceAppPointDisSet) wheel->SetForceAppPointDistance(forceAppPointDis);
   }
-  m_wheelMass = f->wheelMass;
-  forwardStinessFac = f->forwardStiffness;
-  sideStinessFac = f->sideStiffness;
-  forceAppPointDis = f->forceAppPointDis;
-  forceAppPointDisSet = true;
 }
 
 void CarWheel::Awake() {
-  SetCarFactor(CarNameOf(gameObject()));
   m_wheelCollider = GetComponent<engine::WheelCollider>();
   auto* wheel = m_wheelCollider.get();
   if (!wheel) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "car/CarFrictionCurve.h"
+#include "car/CarWheelFactors.h"
 #include "car/CarWheelFriction.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -52,7 +53,7 @@ class CarWheel : public engine::Behaviour {
   float sideStinessFac = 0.00135f, sidewayAsySlipFac = 6.f, sidewayAsyValueFac = 6.f, sidewayExtSlipFac = 8.f,
         sidewayExtValueFac = 8.f;
   float forceAppPointDis = 0.1f;  // m
-  bool forceAppPointDisSet = false;  // SetCarFactor chose a value for this car
+  bool forceAppPointDisSet = false;  // the car's factors chose a value
 
   // --- controller interface ---
   void CalculationFrictionPeak();
@@ -67,11 +68,9 @@ class CarWheel : public engine::Behaviour {
   // The wheel's cap of the static-grip correction (MaxStaticFriction x maxStaticFrictionFac).
   float MaxStaticFrictionValue() const { return MaxStaticFriction * maxStaticFrictionFac; }
 
-  // Per-car factors by the car's name ("CarLykan", ...). Unknown names log and keep the
-  // common values.
-  void SetCarFactor(std::string_view carName);
-  // The wheel mass (kg) SetCarFactor gives a car's wheels.
-  static float WheelMassFor(std::string_view carName);
+  // The car's wheel factors from its tuning row (the car prefab hands them before the wheel
+  // wakes); a wheel handed none keeps the common values.
+  void SetCarFactor(const CarWheelFactors& factors);
 
   // --- the tyre rules (pure) ---
   // |slip| below the peak maps to 0..1, up to the maximum to 1..2, beyond to 2 + excess;

@@ -12,7 +12,7 @@
 namespace VantorData {
 
 namespace {
-GameStartupRegistration registration(GameStartupStep::DataManager, &DataManager::Init);
+GameStartupRegistration registration(GameStartupStep::DataManager, &DataManager::Init, &DataManager::Reset);
 }
 
 void DataManager::Init() {

@@ -1,6 +1,6 @@
 #include "data/Table_CarColor.h"
 
-#include "progress/PlayerCarManage.h"
+#include "data/CarNames.h"
 
 namespace VantorData {
 
@@ -11,7 +11,7 @@ void Table_CarColor::LoadData() {
   Reset();
   for (size_t i = 0; i < filePaths.size(); ++i) {
     Data_CarColors[i] = DataReader::LoadTable<CarColorStruct>(filePaths[i]).value_or(std::vector<CarColorStruct>{});
-    map_CarColor[PlayerCarManage::CAR_NAME[i]] = &Data_CarColors[i];
+    map_CarColor[CarNames::CAR_NAME[i]] = &Data_CarColors[i];
   }
 }
 
@@ -26,8 +26,8 @@ const std::vector<CarColorStruct>* Table_CarColor::QueryRowAll(std::string_view 
 }
 
 const std::vector<CarColorStruct>* Table_CarColor::QueryRowAll(int carID) {
-  if (carID < 1 || carID > static_cast<int>(PlayerCarManage::CAR_NAME.size())) return nullptr;
-  return QueryRowAll(PlayerCarManage::CAR_NAME[carID - 1]);
+  if (carID < 1 || carID > static_cast<int>(CarNames::CAR_NAME.size())) return nullptr;
+  return QueryRowAll(CarNames::CAR_NAME[carID - 1]);
 }
 
 const CarColorStruct* Table_CarColor::QueryRow(std::string_view carName, int rowIndex) {

@@ -4,12 +4,12 @@
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "progress/PlayerCarManage.h"
+#include "data/CarNames.h"
 
 namespace VantorData {
 
 bool Table_UserCarColor::KnownCar(std::string_view carName, const char* operation) {
-  const auto& names = PlayerCarManage::CAR_NAME;
+  const auto& names = CarNames::CAR_NAME;
   if (std::find(names.begin(), names.end(), carName) != names.end()) return true;
   engine::Debug::LogWarning(std::string("Table_UserCarColor ") + operation + ": no car named \"" +
                             std::string(carName) + "\"");
@@ -23,8 +23,8 @@ bool Table_UserCarColor::GetCarColorUnlockState(std::string_view carName, int pr
 }
 
 bool Table_UserCarColor::GetCarColorUnlockState(int carID, int printColorID) {
-  if (carID < 1 || carID > static_cast<int>(PlayerCarManage::CAR_NAME.size())) return false;
-  return GetCarColorUnlockState(PlayerCarManage::CAR_NAME[carID - 1], printColorID);
+  if (carID < 1 || carID > static_cast<int>(CarNames::CAR_NAME.size())) return false;
+  return GetCarColorUnlockState(CarNames::CAR_NAME[carID - 1], printColorID);
 }
 
 void Table_UserCarColor::RecordCarColorUnlockState(std::string_view carName, int printColorID) {
@@ -41,11 +41,11 @@ void Table_UserCarColor::RecordCarColorUnlockState(std::string_view carName, int
 }
 
 void Table_UserCarColor::RecordCarColorUnlockState(int carID, int printColorID) {
-  if (carID < 1 || carID > static_cast<int>(PlayerCarManage::CAR_NAME.size())) {
+  if (carID < 1 || carID > static_cast<int>(CarNames::CAR_NAME.size())) {
     engine::Debug::LogWarning("Table_UserCarColor RecordCarColorUnlockState: no car " + std::to_string(carID));
     return;
   }
-  RecordCarColorUnlockState(PlayerCarManage::CAR_NAME[carID - 1], printColorID);
+  RecordCarColorUnlockState(CarNames::CAR_NAME[carID - 1], printColorID);
 }
 
 }  // namespace VantorData

@@ -1,6 +1,6 @@
 #pragma once
-// The driving-scene controller. This part is the pause and resume hub: two process-wide
-// notification lists that outlive every driving scene. Pausing is cooperative; setPause
+// The driving-scene controller's pause and resume hub: two process-wide notification lists
+// that outlive every driving scene. Pausing is cooperative; setPause
 // and setResume only raise the lists, and each listener (car, cameras, traffic, clocks)
 // stops and continues itself.
 //
@@ -11,32 +11,10 @@
 #include <functional>
 
 #include "engine/core/Event.h"
-#include "engine/core/Object.h"
-#include "engine/math/Mathf.h"
 #include "frame/Singleton.h"
-
-class CarControl;
 
 class GameControl : public Singleton<GameControl> {
  public:
-  // The player's own car in this scene.
-  engine::Ref<CarControl> currentCarControl;
-
-  // Raised at scene start once the player car is placed and the cameras follow it: the
-  // driving HUD and the traffic manager take the car from here.
-  static inline engine::Event<CarControl&> OnPlayerCarHandOver;
-
-  // Scene start: reuses the player car that drove in from another scene, or creates the
-  // chosen car at the current garage's origin; then hands it to the cameras, the HUD and
-  // the traffic, and activates it.
-  void Start() override;
-  // Creates car carID (1..8) at a position and Euler angles (degrees, z-x-y); null (logged)
-  // when the car model is missing.
-  static CarControl* SpawnPlayerCar(int carID, const engine::vec3& position, const engine::vec3& eulerAngles);
-  // Hands the car to the scene's safety net (when the scene has one), which puts it back on
-  // the road through CarSetting::SetPosition when it leaves the scene.
-  static void WatchWithSafetyNet(CarControl& car);
-
   static inline engine::VoidEvent OnPauseGame;
   static inline engine::VoidEvent OnResumeGame;
 

@@ -13,7 +13,7 @@ constexpr const char* kMusicKey = "MUSICSTATE";
 constexpr const char* kSoundKey = "SOUNDSTATE";
 constexpr const char* kMoreGameKey = "MOREGAMESTATE";
 
-const GameStartupRegistration g_readSettings(GameStartupStep::ReadSettings, &GameData::ReadSettings);
+const GameStartupRegistration g_readSettings(GameStartupStep::ReadSettings, &GameData::ReadSettings, &GameData::Reset);
 
 const StateReport::Registration g_carReport("playerCarID", 50, [] { return engine::Json(GameData::playerCarID); });
 const StateReport::Registration g_settingsReport("settings", 51, [] {
@@ -37,9 +37,7 @@ int ReadOnOff(const char* key, int current) {
 }  // namespace
 
 void GameData::Init() {
-  for (auto& [step, init] : GameStartup::Steps()) {
-    if (init) init();
-  }
+  GameStartup::InitAll();
 }
 
 void GameData::ReadSettings() {

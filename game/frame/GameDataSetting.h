@@ -10,4 +10,6 @@ class GameDataSetting : public engine::Behaviour {
   void Awake() override { RunOnce(); }
   // GameData::Init unless it already ran in this process (also used by the headless start-up).
   static void RunOnce();
+  // The start-up counts as not run (a fresh process; tests and a restart).
+  static void Reset() { ISGameDataSetting = false; }
 };

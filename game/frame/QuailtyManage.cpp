@@ -2,6 +2,11 @@
 
 #include "engine/app/DeviceInfo.h"
 #include "engine/core/Debug.h"
+#include "frame/GameStartup.h"
+
+namespace {
+const GameResetRegistration g_reset(GameStartupStep::QuailtyManage, &QuailtyManage::Reset);
+}  // namespace
 
 Quality QuailtyManage::LevelOf(int megabytes, int worstBelow, int lowBelow, int mediumBelow) {
   if (megabytes < worstBelow) return Quality::Worst;

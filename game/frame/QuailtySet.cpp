@@ -1,6 +1,11 @@
 #include "frame/QuailtySet.h"
 
 #include "engine/app/DeviceInfo.h"
+#include "frame/GameStartup.h"
+
+namespace {
+const GameResetRegistration g_reset(GameStartupStep::QuailtySet, &QuailtySet::Reset);
+}  // namespace
 
 int QuailtySet::AntiAliasingSamples(Quality level) {
   switch (level) {

@@ -11,4 +11,6 @@ class QuailtySet : public engine::Behaviour {
   void Awake() override { ApplyOnce(); }
   static void ApplyOnce();
   static int AntiAliasingSamples(Quality level);
+  // Not applied yet in this process.
+  static void Reset() { isSetted = false; }
 };

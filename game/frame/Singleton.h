@@ -18,6 +18,7 @@
 // object whose initialisation hook ran (a rejected duplicate has nothing to undo).
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -49,6 +50,7 @@ class SingletonBase : public engine::Behaviour {
 
   void Awake() final {
     if (!TryRegister(_instance, static_cast<T*>(this))) return;
+    VANTOR_ASSERT(_instance.get() == static_cast<T*>(this), "the registered instance is the one being woken");
     if constexpr (survivesLoads) engine::DontDestroyOnLoad(gameObject());
     initialised_ = true;
     RunInitHook();

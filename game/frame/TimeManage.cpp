@@ -10,13 +10,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "frame/GameStartup.h"
 #include "frame/StateReport.h"
-#include "platform/Platform.h"
 
 namespace {
 constexpr const char* kDifferenceKey = "DIFFERENCETIME";
 constexpr const char* kLastLoginKey = "LASTLOGINTIME";
 
-const GameStartupRegistration g_step(GameStartupStep::TimeManage, &TimeManage::Init);
+const GameStartupRegistration g_step(GameStartupStep::TimeManage, &TimeManage::Init, &TimeManage::Reset);
 
 const StateReport::Registration g_bonusReport("bonusCount", 60, [] { return engine::Json(TimeManage::GetBonusCount()); });
 const StateReport::Registration g_timeReport("serverTime", 61, [] {
@@ -59,12 +58,21 @@ std::int64_t ReadStoredSeconds(const char* key, std::int64_t fallback) {
   return fallback;
 }
 
+TimeManage::ServerTimeSource& Server() {
+  static TimeManage::ServerTimeSource source;
+  return source;
+}
+
+bool ServerConnected() { return Server().connected && Server().connected(); }
+std::int64_t ServerNow() { return Server().now ? Server().now() : 0; }
+bool NetworkReachable() { return Server().networkReachable && Server().networkReachable(); }
+
 // The clock correction with a native side: a fresh measurement replaces the stored one
 // only when the server answered and the network is up; otherwise the stored one is used.
 std::int64_t MeasureDifference() {
-  std::int64_t difference = Platform::GetServerTime() - TimeManage::GetTimeSeconds();
-  if (Platform::GetServerTime() == 0) return ReadStoredSeconds(kDifferenceKey, 0);
-  if (!Platform::CheckNetworkAccess()) return ReadStoredSeconds(kDifferenceKey, 0);
+  std::int64_t difference = ServerNow() - TimeManage::GetTimeSeconds();
+  if (ServerNow() == 0) return ReadStoredSeconds(kDifferenceKey, 0);
+  if (!NetworkReachable()) return ReadStoredSeconds(kDifferenceKey, 0);
   engine::PlayerPrefs::SetString(kDifferenceKey, std::to_string(difference));
   return difference;
 }
@@ -72,7 +80,7 @@ std::int64_t MeasureDifference() {
 
 void TimeManage::Init() {
   ORIGIN_TIME_STAMP = kTicksAt1970 / TICKOFSECONDS;
-  differenceTime = Platform::HasNativeSide() ? MeasureDifference() : 0;
+  differenceTime = ServerConnected() ? MeasureDifference() : 0;
   lastLoginTime = ReadStoredSeconds(kLastLoginKey, 0);
   nowLoginTime = GetServerTime();
   engine::PlayerPrefs::SetString(kLastLoginKey, std::to_string(GetServerTime()));
@@ -94,6 +102,8 @@ int TimeManage::GetBonusCount() {
 }
 
 void TimeManage::SetClockSource(ClockSource source) { Clock() = std::move(source); }
+
+void TimeManage::SetServerTimeSource(ServerTimeSource source) { Server() = std::move(source); }
 
 std::int64_t TimeManage::TicksFromUnixSeconds(std::int64_t seconds) { return kTicksAt1970 + seconds * TICKOFSECONDS; }
 

@@ -40,6 +40,15 @@ class TimeManage {
   // The system's local date and time as ticks since 0001-01-01.
   static std::int64_t SystemLocalTicks();
 
-  // Back to process start (tests); keeps the clock source.
+  // --- the server's time ---
+  struct ServerTimeSource {
+    std::function<bool()> connected;         // a native side is there to ask
+    std::function<std::int64_t()> now;       // server seconds since 1970 UTC, 0 = no answer
+    std::function<bool()> networkReachable;  // the network is up
+  };
+  // An empty source (the default) means no native side.
+  static void SetServerTimeSource(ServerTimeSource source);
+
+  // Back to process start (tests); keeps the clock source and the server time source.
   static void Reset();
 };

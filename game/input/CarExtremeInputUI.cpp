@@ -57,11 +57,11 @@ void CarExtremeInputUI::OnPauseGame() {
 }
 
 void CarExtremeInputUI::OnEnable() {
-  CarSetting::RegisterOnResetPositionListener(this, &CarExtremeInputUI::OnResetPositionListener);
+  onResetPosition_ = CarSetting::OnResetPosition.Subscribe(this, &CarExtremeInputUI::OnResetPositionListener);
 }
 
 void CarExtremeInputUI::OnDisable() {
-  CarSetting::UnRegisterOnResetPositionListener(this, &CarExtremeInputUI::OnResetPositionListener);
+  onResetPosition_.Reset();
 }
 
 float CarExtremeInputUI::SteerTowards(float current, float target, float speed, float dt) {

@@ -8,6 +8,7 @@
 // Direction: a car at rest (forward speed squared below GEARSPEEDMIN and both forward and
 // sideways speed below SPEEDMIN) lets the next pedal choose forward or reverse; a moving car
 // keeps its direction, so the other pedal brakes.
+#include "engine/core/Event.h"
 #include "input/CarExtremeInput.h"
 
 #include "engine/input/Input.h"
@@ -73,4 +74,5 @@ class CarExtremeInputUI : public CarExtremeInput<CarExtremeInputUI> {
   void setInput();
   bool padSteering_ = false;  // the stick steered last frame
   bool padPedal_ = false;     // a trigger was pressed last frame
+  engine::Subscription onResetPosition_;
 };

@@ -26,59 +26,40 @@ FlurryControl* FlurryControl::Ensure() {
 }
 
 void FlurryControl::InitAwake() {
-  RegisterListeners();
+  SubscribeToTheGame();
   BindPlatform();
 }
 
 void FlurryControl::OnDestroyInstance() {
-  UnRegisterListeners();
-  if (Platform* platform = Platform::FindInstance()) {
-    platform->UnRegisterFullScreenExitClosedListener(this, &FlurryControl::OnFullScreenClosed);
-    platform->UnRegisterAdmobFullScreenExitClosedListener(engine::ListenerKey(this, 1));
-    platform->UnRegisterOnRewardVideoCallBackListener(this, &FlurryControl::OnRewardVideo);
-  }
+  subscriptions_.clear();
+  canBuyCarAgain_ = {};
 }
 
 void FlurryControl::BindPlatform() {
   Platform* platform = Platform::Instance();
   if (!platform) return;
-  platform->RegisterFullScreenExitClosedListener(this, &FlurryControl::OnFullScreenClosed);
-  platform->RegisterAdmobFullScreenExitClosedListener(engine::ListenerKey(this, 1), [this] { OnAdmobFullScreenClosed(); });
-  platform->RegisterOnRewardVideoCallBackListener(this, &FlurryControl::OnRewardVideo);
+  subscriptions_.push_back(platform->SubscribeFullScreenExitClosed(this, &FlurryControl::OnFullScreenClosed));
+  subscriptions_.push_back(platform->SubscribeAdmobFullScreenExitClosed(this, &FlurryControl::OnAdmobFullScreenClosed));
+  subscriptions_.push_back(platform->SubscribeOnRewardVideoCallBack(this, &FlurryControl::OnRewardVideo));
 }
 
-void FlurryControl::RegisterListeners() {
-  TreasureBoxManage::RegisterOnGetTreasureBoxListener(this, &FlurryControl::OnGetTreasureBox);
-  TreasureBoxManage::RegisterOnOpenTreasureBoxListener(this, &FlurryControl::OnOpenTreasureBox);
-  DailyGiftManage::RegisterOnDrawDailyGiftListener(this, &FlurryControl::OnDrawDailyGift);
-  DailyBonusManage::RegisterOnGetDailyBonusRewardListener(this, &FlurryControl::OnGetDailyBonus);
-  SmallGameEvents::OnSmallGameEnter.Register(this, &FlurryControl::OnSmallGameEnter);
-  SmallGameEvents::OnSmallGameStart.Register(this, &FlurryControl::OnSmallGameStart);
-  SmallGameEvents::OnSmallGameComplete.Register(this, &FlurryControl::OnSmallGameComplete);
-  AchievementHooks::OnTrialUseTrailer.Register(this, &FlurryControl::OnUseTrailer);
-  ShopManage::RegisterOnMoneyPurchaseListener(this, &FlurryControl::OnMoneyPurchase);
-  PlayerCarEvents::RegisterOnSuccessPurchaseCarListener(this, &FlurryControl::OnPurchaseCar);
-  PlayerCarEvents::RegisterOnSuccessLevelUpCarListener(this, &FlurryControl::OnLevelUpCar);
+void FlurryControl::SubscribeToTheGame() {
+  auto keep = [this](engine::Subscription s) { subscriptions_.push_back(std::move(s)); };
+  keep(TreasureBoxManage::OnGetTreasureBox.Subscribe(this, &FlurryControl::OnGetTreasureBox));
+  keep(TreasureBoxManage::OnOpenTreasureBox.Subscribe(this, &FlurryControl::OnOpenTreasureBox));
+  keep(DailyGiftManage::OnDrawDailyGift.Subscribe(this, &FlurryControl::OnDrawDailyGift));
+  keep(DailyBonusManage::OnGetDailyBonusReward.Subscribe(this, &FlurryControl::OnGetDailyBonus));
+  keep(SmallGameEvents::OnSmallGameEnter.Subscribe(this, &FlurryControl::OnSmallGameEnter));
+  keep(SmallGameEvents::OnSmallGameStart.Subscribe(this, &FlurryControl::OnSmallGameStart));
+  keep(SmallGameEvents::OnSmallGameComplete.Subscribe(this, &FlurryControl::OnSmallGameComplete));
+  keep(AchievementHooks::OnTrialUseTrailer.Subscribe(this, &FlurryControl::OnUseTrailer));
+  keep(ShopManage::OnMoneyPurchaseListener.Subscribe(this, &FlurryControl::OnMoneyPurchase));
+  keep(PlayerCarEvents::OnSuccessPurchaseCar.Subscribe(this, &FlurryControl::OnPurchaseCar));
+  keep(PlayerCarEvents::OnSuccessLevelUpCar.Subscribe(this, &FlurryControl::OnLevelUpCar));
   if (!engine::PlayerPrefs::HasKey(kCanBuyCarAgainKey)) {
-    PlayerPossessData::RegisterOnMoneyChangeListener(this, &FlurryControl::CheckCanBuyCarAgain);
-    PlayerPossessData::RegisterOnCarPointChangeListener(this, &FlurryControl::CheckCanBuyCarAgain);
+    canBuyCarAgain_ = {PlayerPossessData::OnMoneyChange.Subscribe(this, &FlurryControl::CheckCanBuyCarAgain),
+                       PlayerPossessData::OnCarPointChange.Subscribe(this, &FlurryControl::CheckCanBuyCarAgain)};
   }
-}
-
-void FlurryControl::UnRegisterListeners() {
-  TreasureBoxManage::UnRegisterOnGetTreasureBoxListener(this, &FlurryControl::OnGetTreasureBox);
-  TreasureBoxManage::UnRegisterOnOpenTreasureBoxListener(this, &FlurryControl::OnOpenTreasureBox);
-  DailyGiftManage::UnRegisterOnDrawDailyGiftListener(this, &FlurryControl::OnDrawDailyGift);
-  DailyBonusManage::UnRegisterOnGetDailyBonusRewardListener(this, &FlurryControl::OnGetDailyBonus);
-  SmallGameEvents::OnSmallGameEnter.UnRegister(this, &FlurryControl::OnSmallGameEnter);
-  SmallGameEvents::OnSmallGameStart.UnRegister(this, &FlurryControl::OnSmallGameStart);
-  SmallGameEvents::OnSmallGameComplete.UnRegister(this, &FlurryControl::OnSmallGameComplete);
-  AchievementHooks::OnTrialUseTrailer.UnRegister(this, &FlurryControl::OnUseTrailer);
-  ShopManage::UnRegisterOnMoneyPurchaseListener(this, &FlurryControl::OnMoneyPurchase);
-  PlayerCarEvents::UnRegisterOnSuccessPurchaseCarListener(this, &FlurryControl::OnPurchaseCar);
-  PlayerCarEvents::UnRegisterOnSuccessLevelUpCarListener(this, &FlurryControl::OnLevelUpCar);
-  PlayerPossessData::UnRegisterOnMoneyChangeListener(this, &FlurryControl::CheckCanBuyCarAgain);
-  PlayerPossessData::UnRegisterOnCarPointChangeListener(this, &FlurryControl::CheckCanBuyCarAgain);
 }
 
 void FlurryControl::OnGetTreasureBox(TreasureBoxGrade grade, engine::vec3, int group) {
@@ -150,8 +131,7 @@ void FlurryControl::CheckCanBuyCarAgain() {
         money >= VantorData::Table_Car::PurchasePriceMoneyNum(car)) {
       engine::PlayerPrefs::SetInt(kCanBuyCarAgainKey, 0);
       Record(FlurryTitleID::Guide, FlurryGuideNameID::Efficiency, static_cast<int>(FlurryEfficiencyValueID::Can_Buy_Car_Again));
-      PlayerPossessData::UnRegisterOnMoneyChangeListener(this, &FlurryControl::CheckCanBuyCarAgain);
-      PlayerPossessData::UnRegisterOnCarPointChangeListener(this, &FlurryControl::CheckCanBuyCarAgain);
+      canBuyCarAgain_ = {};
       return;
     }
   }

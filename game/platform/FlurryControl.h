@@ -1,7 +1,11 @@
 #pragma once
 // Turns the game's events into analytics records. Lives for the whole process in the
 // first scene; Ensure() creates it where no scene carries one (headless runs).
+#include <array>
+#include <vector>
+
 #include "data/GameEnums.h"
+#include "engine/core/Event.h"
 #include "engine/math/Mathf.h"
 #include "frame/Singleton.h"
 
@@ -40,6 +44,8 @@ class FlurryControl : public SingletonDontDestroy<FlurryControl> {
   void OnAdmobFullScreenClosed();
   void OnRewardVideo();
   void CheckCanBuyCarAgain();
-  void RegisterListeners();
-  void UnRegisterListeners();
+  void SubscribeToTheGame();
+
+  std::vector<engine::Subscription> subscriptions_;
+  std::array<engine::Subscription, 2> canBuyCarAgain_;  // until the first car becomes affordable
 };

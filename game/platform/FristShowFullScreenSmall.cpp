@@ -1,6 +1,11 @@
 #include "platform/FristShowFullScreenSmall.h"
 
+#include "frame/GameStartup.h"
 #include "platform/Platform.h"
+
+namespace {
+const GameResetRegistration g_reset(GameStartupStep::FristShowFullScreenSmall, &FristShowFullScreenSmall::Reset);
+}  // namespace
 
 void FristShowFullScreenSmall::Start() {
   if (!IsShowFullScreenSmall) StartCoroutine("ShowOnce", ShowOnce());

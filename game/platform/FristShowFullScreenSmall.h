@@ -7,6 +7,8 @@ class FristShowFullScreenSmall : public engine::Behaviour {
  public:
   static inline bool IsShowFullScreenSmall = false;
   void Start() override;
+  // Not shown yet in this process.
+  static void Reset() { IsShowFullScreenSmall = false; }
 
  private:
   engine::Coroutine ShowOnce();

@@ -1,6 +1,11 @@
 #include "platform/HideFakeLoading.h"
 
+#include "frame/GameStartup.h"
 #include "platform/Platform.h"
+
+namespace {
+const GameResetRegistration g_reset(GameStartupStep::HideFakeLoading, &HideFakeLoading::Reset);
+}  // namespace
 
 void HideFakeLoading::Start() {
   if (!IsHideFakeLoading) StartCoroutine("HideOnce", HideOnce());

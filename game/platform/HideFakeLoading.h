@@ -7,6 +7,8 @@ class HideFakeLoading : public engine::Behaviour {
  public:
   static inline bool IsHideFakeLoading = false;
   void Start() override;
+  // Not removed yet in this process.
+  static void Reset() { IsHideFakeLoading = false; }
 
  private:
   engine::Coroutine HideOnce();

@@ -9,7 +9,7 @@
 #include "frame/TimeManage.h"
 
 namespace {
-GameStartupRegistration registration(GameStartupStep::MovieAdsManage, &MovieAdsManage::Init);
+GameStartupRegistration registration(GameStartupStep::MovieAdsManage, &MovieAdsManage::Init, &MovieAdsManage::Reset);
 const char* const kFirstKey = "FIRSTPLAYMOVIEADS";
 const char* const kLastKey = "LASTSINCEPLAYMOVIEADS";
 }  // namespace

@@ -7,14 +7,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "frame/GameStartup.h"
 #include "frame/StateReport.h"
+#include "frame/TimeManage.h"
 
 namespace {
+const GameResetRegistration g_reset(GameStartupStep::Platform, &Platform::Reset);
 constexpr std::int64_t kDaySeconds = 86400;
 constexpr const char* kBonusCountKey = "BonusCount";
 constexpr const char* kBonusTimeKey = "BonusTime";
 
 std::unique_ptr<PlatformNative>& Side();
+
+// The game clock asks the native side for the server's time through the platform.
+const bool g_serverTime = (TimeManage::SetServerTimeSource(
+                               {&Platform::HasNativeSide, &Platform::GetServerTime, &Platform::CheckNetworkAccess}),
+                           true);
 
 const StateReport::Registration g_report("platform", 80, [] {
   engine::Json j = engine::Json::object();
@@ -45,8 +53,8 @@ std::optional<std::int64_t> BonusNow() {
 }
 
 // Server days between the last claim and now (a day ends at each multiple of 86,400 s).
-std::int64_t DaysSinceLastClaim(std::int64_t now) {
-  std::int64_t last = ParseSeconds(Platform::bonusTime).value_or(now);
+std::int64_t DaysSinceLastClaim(const std::string& lastClaim, std::int64_t now) {
+  std::int64_t last = ParseSeconds(lastClaim).value_or(now);
   return now / kDaySeconds - last / kDaySeconds;
 }
 }  // namespace
@@ -167,7 +175,7 @@ int Platform::GetBonusCount() {
   std::optional<std::int64_t> now = BonusNow();
   if (!now) return -1;
   if (bonusCount == -1) return 0;
-  if (DaysSinceLastClaim(*now) < 1) return -1;
+  if (DaysSinceLastClaim(bonusTime, *now) < 1) return -1;
   return bonusCount + 1;
 }
 
@@ -176,7 +184,7 @@ void Platform::SetBonusCount() {
   if (!now) return;
   if (bonusCount == -1) {
     bonusCount = 0;
-  } else if (DaysSinceLastClaim(*now) < 1) {
+  } else if (DaysSinceLastClaim(bonusTime, *now) < 1) {
     return;
   } else {
     ++bonusCount;
@@ -190,7 +198,6 @@ void Platform::SetBonusCount() {
 void Platform::Reset() {
   if (Platform* p = g_instance.get()) engine::DestroyImmediate(&p->gameObject());
   g_instance.reset();
-  Side().reset();
   bonusCount = -1;
   bonusTime = "0";
 }

@@ -73,6 +73,19 @@ class Platform : public engine::Behaviour {
   void UnRegisterAdmobFullScreenExitClosedListener(engine::ListenerKey key);
   void RegisterOnRewardVideoCallBackListener(engine::ListenerKey key, Listener listener);
   void UnRegisterOnRewardVideoCallBackListener(engine::ListenerKey key);
+  // The same lists for behaviours: the registration lasts as long as the subscription.
+  template <class T>
+  [[nodiscard]] engine::Subscription SubscribeOnRewardVideoCallBack(T* object, void (T::*method)()) {
+    return onRewardVideoCallBack_.Subscribe(object, method);
+  }
+  template <class T>
+  [[nodiscard]] engine::Subscription SubscribeFullScreenExitClosed(T* object, void (T::*method)()) {
+    return onFullScreenExitClosed_.Subscribe(object, method);
+  }
+  template <class T>
+  [[nodiscard]] engine::Subscription SubscribeAdmobFullScreenExitClosed(T* object, void (T::*method)()) {
+    return onAdmobFullScreenExitClosed_.Subscribe(object, method);
+  }
   template <class T>
   void RegisterOnRewardVideoCallBackListener(T* object, void (T::*method)()) {
     onRewardVideoCallBack_.Register(object, method);
@@ -99,8 +112,6 @@ class Platform : public engine::Behaviour {
   }
 
   // --- daily bonus counter (saved under "BonusCount" and "BonusTime") ---
-  static inline int bonusCount = -1;           // bonuses claimed so far minus one; -1 = never
-  static inline std::string bonusTime = "0";   // server seconds of the last claim, decimal text
   static void LoadBonusCount();
   // Bonuses claimed before today (today's day in the 7-day cycle is this % 7 + 1), or -1
   // when today's bonus was claimed already or no server time is available.
@@ -109,10 +120,14 @@ class Platform : public engine::Behaviour {
   static void SetBonusCount();
   static int GetBonusAlreadyGot() { return bonusCount; }
 
-  // Back to process start: no bridge object, no native side, counter unloaded (tests).
+  // Back to process start: no bridge object, counter unloaded. The native side stays (it is
+  // what the process is plugged into, chosen once at start-up).
   static void Reset();
 
  private:
+  static inline int bonusCount = -1;          // bonuses claimed so far minus one; -1 = never
+  static inline std::string bonusTime = "0";  // server seconds of the last claim, decimal text
+
   engine::VoidEvent onFullScreenExitClosed_;
   engine::VoidEvent onAdmobFullScreenExitClosed_;
   engine::VoidEvent onRewardVideoCallBack_;

@@ -9,7 +9,8 @@
 #include "progress/GiftPayout.h"
 
 namespace {
-GameStartupRegistration registration(GameStartupStep::DailyBonusManage, &DailyBonusManage::Init);
+GameStartupRegistration registration(GameStartupStep::DailyBonusManage, &DailyBonusManage::Init,
+                                     &DailyBonusManage::Reset);
 constexpr int kPorsche = 8;  // day 7 pays car points of the last car
 }  // namespace
 

@@ -12,7 +12,7 @@
 #include "progress/GiftPayout.h"
 
 namespace {
-GameStartupRegistration registration(GameStartupStep::DailyGiftManage, &DailyGiftManage::Init);
+GameStartupRegistration registration(GameStartupStep::DailyGiftManage, &DailyGiftManage::Init, &DailyGiftManage::Reset);
 
 const char* const kRowKey = "TODAY_DAILYGIFTOFLISTINDEX";
 const char* const kStateKey = "TODAY_DAILYGIFTGETSTATE";

@@ -8,7 +8,7 @@
 #include "frame/GameStartup.h"
 
 namespace {
-GameStartupRegistration registration(GameStartupStep::GarageManage, &GarageManage::Init);
+GameStartupRegistration registration(GameStartupStep::GarageManage, &GarageManage::Init, &GarageManage::Reset);
 constexpr const char* kCurrentGarageKey = "CURRENTGARAGEID";
 
 engine::Json GarageJson() {

@@ -13,9 +13,6 @@
 using VantorData::Table_Car;
 using VantorData::Table_UserCar;
 
-const std::array<std::string, 8> PlayerCarManage::CAR_NAME = {"Lykan", "RollsRoyce", "Hummer",      "Dodge",
-                                                              "GMC",   "Lamborghini", "Bentley", "Porsche"};
-
 namespace {
 
 const VantorData::UserCarStruct* OwnedRecord(int carID, const char* operation) {

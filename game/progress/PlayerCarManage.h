@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "data/CarNames.h"
 #include "data/GameEnums.h"
 #include "data/Table_Car.h"
 #include "progress/PlayerCarEvents.h"
@@ -20,7 +21,7 @@
 class PlayerCarManage : public PlayerCarEvents {
  public:
   static constexpr int HIGHEST_GRADE = VantorData::Table_Car::MAX_GRADE_COUNT;
-  static const std::array<std::string, 8> CAR_NAME;
+  static inline const std::array<std::string, 8>& CAR_NAME = CarNames::CAR_NAME;
   static constexpr int UNLOCKGLODNUM = 5000;  // gold per paint colour
 
   // 0 bought, 1 not enough gold, 2 not enough diamonds, 3 error (no such car, a price

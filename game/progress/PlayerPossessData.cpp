@@ -10,7 +10,8 @@
 #include "frame/GameStartup.h"
 
 namespace {
-GameStartupRegistration registration(GameStartupStep::PlayerPossessData, &PlayerPossessData::Init);
+GameStartupRegistration registration(GameStartupStep::PlayerPossessData, &PlayerPossessData::Init,
+                                     &PlayerPossessData::Reset);
 
 constexpr const char* kGoldKey = "GOLDNUM";
 constexpr const char* kDiamondKey = "DIAMONDNUM";
@@ -20,13 +21,15 @@ constexpr const char* kBrakeKey = "BRAKEPOINTS";
 
 engine::Json WalletJson() {
   engine::Json wallet = engine::Json::object();
-  wallet["gold"] = PlayerPossessData::goldNum;
-  wallet["diamonds"] = PlayerPossessData::diamondNum;
-  wallet["powerPoints"] = PlayerPossessData::powerPoints;
-  wallet["controlPoints"] = PlayerPossessData::controlPoints;
-  wallet["brakePoints"] = PlayerPossessData::brakePoints;
+  wallet["gold"] = PlayerPossessData::GetMoneyNum(MoneyType::Gold);
+  wallet["diamonds"] = PlayerPossessData::GetMoneyNum(MoneyType::Diamond);
+  wallet["powerPoints"] = PlayerPossessData::GetTechnologyPoints(TechnologyPointType::Power);
+  wallet["controlPoints"] = PlayerPossessData::GetTechnologyPoints(TechnologyPointType::Control);
+  wallet["brakePoints"] = PlayerPossessData::GetTechnologyPoints(TechnologyPointType::Brake);
   engine::Json carPoints = engine::Json::array();
-  for (int points : PlayerPossessData::carTypePoints) carPoints.push_back(points);
+  for (int car = 1; car <= PlayerPossessData::CarTypeCount; ++car) {
+    carPoints.push_back(PlayerPossessData::GetCarTypePoints(car));
+  }
   wallet["carTypePoints"] = std::move(carPoints);
   return wallet;
 }

@@ -2,7 +2,8 @@
 // The player's wallet: gold, diamonds, technology points per upgrade system and car points
 // per car. Every balance is saved the moment it changes; balances never go below 0 (car
 // points excepted: their callers check first) and saturate at the int maximum. It also
-// holds the steering input choice of this run (not saved).
+// holds the steering input choice of this run (not saved). The balances are private: the
+// operations below are the only way to read or change them.
 #include <array>
 #include <string>
 #include <utility>
@@ -13,17 +14,10 @@
 class PlayerPossessData {
  public:
   static constexpr int CarTypeCount = 8;
-  static int goldNum;
-  static int diamondNum;
-  static int powerPoints;
-  static int controlPoints;
-  static int brakePoints;
-  static std::array<int, CarTypeCount> carTypePoints;  // index = car id - 1
   // Diamonds paid per car point when a full car-point balance is exchanged.
   static constexpr std::array<int, CarTypeCount> carTypePointPrice = {3, 5, 8, 12, 18, 22, 35, 40};
   // The balance at which a car's points count as full (and can be exchanged).
   static constexpr std::array<int, CarTypeCount> carTypePointMax = {8, 10, 15, 25, 35, 50, 60, 70};
-  static CarSteerInputType carSteerInputType;
 
   static engine::VoidEvent OnMoneyChange;
   static engine::VoidEvent OnCarPointChange;
@@ -81,6 +75,14 @@ class PlayerPossessData {
   static std::string CarTypePointsKey(int carType) { return "CARTYPEPOINTS" + std::to_string(carType); }
 
  private:
+  static int goldNum;
+  static int diamondNum;
+  static int powerPoints;
+  static int controlPoints;
+  static int brakePoints;
+  static std::array<int, CarTypeCount> carTypePoints;  // index = car id - 1
+  static CarSteerInputType carSteerInputType;
+
   static int* TechnologyBalance(TechnologyPointType type, const char** key);
   static bool ValidCar(int carType, const char* operation);
 };

@@ -7,11 +7,13 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "frame/GameStartup.h"
 #include "progress/PlayerPossessData.h"
 
 MoneyPurchaseDelegate ShopManage::OnMoneyPurchaseListener;
 
 namespace {
+const GameResetRegistration g_reset(GameStartupStep::ShopManage, &ShopManage::Reset);
 // "buy-gold-pack N": buys gold pack N with diamonds and prints whether it was bought.
 bool RegisterShopScript() {
   engine::ScriptRunner::RegisterCommand(

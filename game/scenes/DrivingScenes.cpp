@@ -3,7 +3,7 @@
 #include "achievements/AchievementSetting.h"
 #include "boxes/TreasureBoxControl.h"
 #include "cameras/CamCarControl.h"
-#include "car/CarColorSetting.h"
+#include "prefabs/cars/CarColorSetting.h"
 #include "data/GameEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -16,6 +16,7 @@
 #include "scenes/SceneGenerator.h"
 #include "scenes/SceneLayouts.h"
 #include "scenes/TrafficNetwork.h"
+#include "session/DriveSession.h"
 
 void DrivingScenes::Build(const std::string& sceneName) {
   SceneBuilder::EnsurePhysics();
@@ -37,6 +38,7 @@ void DrivingScenes::Build(const std::string& sceneName) {
   engine::GameObject& control = engine::GameObject::Create("GameControl");
   control.AddComponent<CarColorSetting>();
   control.AddComponent<GameControl>();
+  control.AddComponent<DriveSession>();
 }
 
 void DrivingScenes::RegisterAll() {

@@ -1,7 +1,8 @@
 #pragma once
 // The three driving scenes "City", "Seaport" and "Mountain", registered with the scene
-// manager: the generated world, the camera rig, the scene controller GameControl (which
-// puts the player car in at scene start) and the paint setter.
+// manager: the generated world, the camera rig, the scene controller GameControl (the pause
+// hub) with the drive start DriveSession (which puts the player car in at scene start) and
+// the paint setter.
 #include <string>
 
 class DrivingScenes {

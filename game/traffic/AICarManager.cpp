@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "car/PlayerCarHandOver.h"
 #include "frame/GameControl.h"
 #include "frame/GlobalData.h"
 #include "frame/NameTables.h"
@@ -45,15 +46,15 @@ void AICarManager::InitOnAwake() {
   FillTransitionTable();
   BuildPool();
   AllowScenesAICarCount = ScaleByMemory(AllowScenesAICarCount, static_cast<int>(QuailtyManage::GetCMemoryQuality()));
-  GameControl::RegisterOnPauseListener(this, &AICarManager::OnGamePause);
-  GameControl::RegisterOnResumeListener(this, &AICarManager::OnGameResume);
-  GameControl::OnPlayerCarHandOver.Register(this, &AICarManager::OnPlayerCarHandOver);
+  onPause_ = GameControl::OnPauseGame.Subscribe(this, &AICarManager::OnGamePause);
+  onResume_ = GameControl::OnResumeGame.Subscribe(this, &AICarManager::OnGameResume);
+  onHandOver_ = PlayerCarHandOver::OnPlayerCarHandOver.Subscribe(this, &AICarManager::OnPlayerCarHandOver);
 }
 
 void AICarManager::OnDestroyInstance() {
-  GameControl::UnRegisterOnPauseListener(this, &AICarManager::OnGamePause);
-  GameControl::UnRegisterOnResumeListener(this, &AICarManager::OnGameResume);
-  GameControl::OnPlayerCarHandOver.UnRegister(this, &AICarManager::OnPlayerCarHandOver);
+  onPause_.Reset();
+  onResume_.Reset();
+  onHandOver_.Reset();
 }
 
 void AICarManager::FillTransitionTable() {

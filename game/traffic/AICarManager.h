@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "frame/Singleton.h"
 #include "traffic/FSMState.h"
@@ -102,4 +103,5 @@ class AICarManager : public Singleton<AICarManager> {
   engine::Ref<engine::Component> m_PlayerCar;
   int tripsStarted_ = 0;
   bool fillPending_ = false;  // a drive started: fill the road at the next spawn step
+  engine::Subscription onPause_, onResume_, onHandOver_;
 };

@@ -49,14 +49,14 @@ void CarAIController::Awake() {
   }
   minDistanceFarFromPlayer *= minDistanceFarFromPlayer;
   minSafeDrivingDistanceFarFromPlayer *= minSafeDrivingDistanceFarFromPlayer;
-  GameControl::RegisterOnPauseListener(this, &CarAIController::OnPauseGame);
-  GameControl::RegisterOnResumeListener(this, &CarAIController::OnResumeGame);
+  onPause_ = GameControl::OnPauseGame.Subscribe(this, &CarAIController::OnPauseGame);
+  onResume_ = GameControl::OnResumeGame.Subscribe(this, &CarAIController::OnResumeGame);
 }
 
 void CarAIController::OnDestroy() {
   LeaveRoad();
-  GameControl::UnRegisterOnPauseListener(this, &CarAIController::OnPauseGame);
-  GameControl::UnRegisterOnResumeListener(this, &CarAIController::OnResumeGame);
+  onPause_.Reset();
+  onResume_.Reset();
 }
 
 void CarAIController::ConstructFSM() {

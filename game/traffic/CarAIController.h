@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
 #include "engine/nav/NavMeshPath.h"
@@ -193,4 +194,5 @@ class CarAIController : public AdvancedFSM {
   bool passingPlayer_ = false;
   engine::vec3 passForward_{0.f, 0.f, 1.f};  // the lane's heading when the pass began
   engine::Ref<engine::Rigidbody> passTarget_;  // the player's car being driven round
+  engine::Subscription onPause_, onResume_;
 };

@@ -45,10 +45,9 @@ bool IsCarLayer(int layer) { return layer == LayerManage::PlayerCar() || layer =
 }  // namespace
 
 void CarAITriggerForwardPark::WaitAt(TrafficLight* light) {
-  if (TrafficLight* old = trafficLight.get())
-    old->OnOpenRoad.UnRegister(this, &CarAITriggerForwardPark::TrafficLightOnOpenRoad);
   trafficLight = light;
-  if (light) light->OnOpenRoad.Register(this, &CarAITriggerForwardPark::TrafficLightOnOpenRoad);
+  openRoad_ = light ? light->OnOpenRoad.Subscribe(this, &CarAITriggerForwardPark::TrafficLightOnOpenRoad)
+                    : engine::Subscription();
 }
 
 void CarAITriggerForwardPark::OnTriggerEnter(Collider& other) {

@@ -11,6 +11,7 @@
 // a deactivated collider never reports leaving.
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "traffic/CarAITrigger.h"
 #include "traffic/FSMState.h"
@@ -71,4 +72,5 @@ class CarAITriggerForwardPark : public CarAITrigger {
 
   std::vector<Seen> seen_;
   engine::Ref<CarAIController> letThrough_;
+  engine::Subscription openRoad_;  // on the light's opening while the car waits
 };

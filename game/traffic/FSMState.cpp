@@ -1,6 +1,11 @@
 #include "traffic/FSMState.h"
 
 #include "engine/core/Debug.h"
+#include "frame/GameStartup.h"
+
+namespace {
+const GameResetRegistration g_reset(GameStartupStep::TrafficStates, &FSMState::ResetTable);
+}  // namespace
 
 void FSMState::AddTransition(Transition transition, FSMStateID id) {
   if (map.count(transition)) {

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kOperationKey = "TUTORIALOPERATIONSTATE";
 constexpr const char* kPurchaseKey = "TUTORIALPURCHASESTATE";
 
-const GameStartupRegistration g_step(GameStartupStep::TutorialManage, &TutorialManage::Init);
+const GameStartupRegistration g_step(GameStartupStep::TutorialManage, &TutorialManage::Init, &TutorialManage::Reset);
 
 const StateReport::Registration g_report("tutorial", 70, [] {
   engine::Json j = engine::Json::object();

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/EventLog.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SaveDatabase.h"
 
@@ -38,6 +39,7 @@ void EngineTest::SetUp() {
   saveFolder_ = MakeTempFolder("test");
   engine::SaveDatabase::Open(saveFolder_);
   engine::PlayerPrefs::Reload();
+  engine::EventLog::ResetMemory();
   for (auto& hook : ResetHooks()) hook();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A headless fixture for the player's progress: the frame fixture (fresh save, hand-set
-// device clock, fake native side) plus every progress, box, achievement and analytics
-// manager back at its process-start values, and small data tables the tests fill.
+// A headless fixture for the player's progress: the frame fixture (fresh save, all game
+// state at its process-start values, hand-set device clock) with a fake native side that
+// records analytics, and small data tables the tests fill.
 #include <string>
 #include <tuple>
 #include <vector>
@@ -58,37 +58,8 @@ class RewardsTest : public FrameTest {
 
   void SetUp() override {
     FrameTest::SetUp();
-    ResetRewards();
     native_ = &UseRecordingNative();
     SetNow(kMorning);
-  }
-  void TearDown() override {
-    FrameTest::TearDown();
-    ResetRewards();
-  }
-
-  static void ResetRewards() {
-    PlayerPossessData::Reset();
-    ShopManage::Reset();
-    TreasureBoxManage::Reset();
-    TreasureBoxBrithManage::Reset();
-    TreasureBoxOpenManage::Reset();
-    DailyBonusManage::Reset();
-    DailyGiftManage::Reset();
-    AchievementManage::Reset();
-    AchievementStatisicsRecord::Reset();
-    MovieAdsManage::Reset();
-    AchievementHooks::Reset();
-    AchievementCarProbe::Reset();
-    SmallGameEvents::Reset();
-    CrashEvents::Reset();
-    PlayerCarEvents::Reset();
-    FristShowFullScreenSmall::IsShowFullScreenSmall = false;
-    HideFakeLoading::IsHideFakeLoading = false;
-    VantorData::Table_DailyGift::Reset();
-    VantorData::Table_Car::Data_Car.clear();
-    AchievementData::Reset();
-    TreasureBoxPointsData::Reset();
   }
 
   RecordingNative& UseRecordingNative() {
@@ -105,11 +76,10 @@ class RewardsTest : public FrameTest {
   }
   void Advance(std::int64_t seconds) { SetNow(deviceSeconds_ + seconds); }
 
-  // A restart of the game: reopen the save and run the clock, then the managers'
-  // start-up steps again in start-up order.
+  // A restart of the game: reopen the save with all game state starting over, then run the
+  // clock's and the wallet's start-up steps in start-up order (tests add the steps they need).
   void RestartRewards() {
     Restart();
-    ResetRewards();
     TimeManage::Init();
     PlayerPossessData::Init();
   }

@@ -5,10 +5,9 @@
 
 class Ach_CompleteSmallGame : public AchievementCheck {
  public:
-  void InitAwake() override { SmallGameEvents::OnSmallGameComplete.Register(this, &Ach_CompleteSmallGame::OnComplete); }
-
- protected:
-  void RemoveListeners() override { SmallGameEvents::OnSmallGameComplete.UnRegister(this, &Ach_CompleteSmallGame::OnComplete); }
+  void InitAwake() override {
+    Listen(SmallGameEvents::OnSmallGameComplete.Subscribe(this, &Ach_CompleteSmallGame::OnComplete));
+  }
 
  private:
   void OnComplete(SmallGameType, int) { RecordAndLeave(AchievementDetectType::FirstCompleteSmallGame); }

@@ -7,9 +7,6 @@ class Ach_CompleteTutorial : public AchievementCheck {
  public:
   void InitCheck() override;
 
- protected:
-  void RemoveListeners() override { AchievementHooks::OnRatingScreenClick.UnRegister(this, &Ach_CompleteTutorial::OnClick); }
-
  private:
   void OnClick() { RecordAndLeave(AchievementDetectType::CompleteTeaching); }
 };

@@ -5,10 +5,9 @@
 
 class Ach_FristUnlockCar : public AchievementCheck {
  public:
-  void InitAwake() override { PlayerCarEvents::RegisterOnSuccessPurchaseCarListener(this, &Ach_FristUnlockCar::OnPurchase); }
-
- protected:
-  void RemoveListeners() override { PlayerCarEvents::UnRegisterOnSuccessPurchaseCarListener(this, &Ach_FristUnlockCar::OnPurchase); }
+  void InitAwake() override {
+    Listen(PlayerCarEvents::OnSuccessPurchaseCar.Subscribe(this, &Ach_FristUnlockCar::OnPurchase));
+  }
 
  private:
   void OnPurchase(int) { RecordAndLeave(AchievementDetectType::FirstUnlockCar); }

@@ -5,10 +5,9 @@
 
 class Ach_FristUpgradeCar : public AchievementCheck {
  public:
-  void InitAwake() override { PlayerCarEvents::RegisterOnSuccessLevelUpCarListener(this, &Ach_FristUpgradeCar::OnLevelUp); }
-
- protected:
-  void RemoveListeners() override { PlayerCarEvents::UnRegisterOnSuccessLevelUpCarListener(this, &Ach_FristUpgradeCar::OnLevelUp); }
+  void InitAwake() override {
+    Listen(PlayerCarEvents::OnSuccessLevelUpCar.Subscribe(this, &Ach_FristUpgradeCar::OnLevelUp));
+  }
 
  private:
   void OnLevelUp(TechnologyPointType, int, int) { RecordAndLeave(AchievementDetectType::FirstUpgradeCar); }

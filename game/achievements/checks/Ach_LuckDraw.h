@@ -5,10 +5,7 @@
 
 class Ach_LuckDraw : public AchievementCheck {
  public:
-  void InitAwake() override { DailyGiftManage::RegisterOnDrawDailyGiftListener(this, &Ach_LuckDraw::OnDraw); }
-
- protected:
-  void RemoveListeners() override { DailyGiftManage::UnRegisterOnDrawDailyGiftListener(this, &Ach_LuckDraw::OnDraw); }
+  void InitAwake() override { Listen(DailyGiftManage::OnDrawDailyGift.Subscribe(this, &Ach_LuckDraw::OnDraw)); }
 
  private:
   void OnDraw(int) { RecordAndLeave(AchievementDetectType::FirstLuckdraw); }

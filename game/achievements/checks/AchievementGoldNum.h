@@ -6,10 +6,9 @@
 
 class AchievementGoldNum : public AchievementCheck {
  public:
-  void InitAwake() override { PlayerPossessData::RegisterOnMoneyChangeListener(this, &AchievementGoldNum::OnMoneyChange); }
-
- protected:
-  void RemoveListeners() override { PlayerPossessData::UnRegisterOnMoneyChangeListener(this, &AchievementGoldNum::OnMoneyChange); }
+  void InitAwake() override {
+    Listen(PlayerPossessData::OnMoneyChange.Subscribe(this, &AchievementGoldNum::OnMoneyChange));
+  }
 
  private:
   void OnMoneyChange() { AchievementStatisicsRecord::SetAchievementGoldNum(PlayerPossessData::GetMoneyNum(MoneyType::Gold)); }

@@ -6,10 +6,9 @@
 
 class AcquireTreasureBox : public AchievementCheck {
  public:
-  void InitAwake() override { TreasureBoxManage::RegisterOnGetTreasureBoxListener(this, &AcquireTreasureBox::OnGetBox); }
-
- protected:
-  void RemoveListeners() override { TreasureBoxManage::UnRegisterOnGetTreasureBoxListener(this, &AcquireTreasureBox::OnGetBox); }
+  void InitAwake() override {
+    Listen(TreasureBoxManage::OnGetTreasureBox.Subscribe(this, &AcquireTreasureBox::OnGetBox));
+  }
 
  private:
   void OnGetBox(TreasureBoxGrade, engine::vec3, int) { AchievementStatisicsRecord::AddAcquireTreasureBoxNum(1); }

@@ -2,10 +2,8 @@
 
 #include "achievements/AchievementStatisicsRecord.h"
 
-void CarSystemUpgrade::InitAwake() { PlayerCarEvents::RegisterOnSuccessLevelUpCarListener(this, &CarSystemUpgrade::OnLevelUp); }
-
-void CarSystemUpgrade::RemoveListeners() {
-  PlayerCarEvents::UnRegisterOnSuccessLevelUpCarListener(this, &CarSystemUpgrade::OnLevelUp);
+void CarSystemUpgrade::InitAwake() {
+  Listen(PlayerCarEvents::OnSuccessLevelUpCar.Subscribe(this, &CarSystemUpgrade::OnLevelUp));
 }
 
 void CarSystemUpgrade::OnLevelUp(TechnologyPointType technologyPointType, int, int) {

@@ -7,9 +7,6 @@ class CarSystemUpgrade : public AchievementCheck {
  public:
   void InitAwake() override;
 
- protected:
-  void RemoveListeners() override;
-
  private:
   void OnLevelUp(TechnologyPointType technologyPointType, int carID, int grade);
 };

@@ -5,10 +5,9 @@
 
 class CompleteSmallGame : public AchievementCheck {
  public:
-  void InitAwake() override { SmallGameEvents::OnSmallGameComplete.Register(this, &CompleteSmallGame::OnComplete); }
-
- protected:
-  void RemoveListeners() override { SmallGameEvents::OnSmallGameComplete.UnRegister(this, &CompleteSmallGame::OnComplete); }
+  void InitAwake() override {
+    Listen(SmallGameEvents::OnSmallGameComplete.Subscribe(this, &CompleteSmallGame::OnComplete));
+  }
 
  private:
   void OnComplete(SmallGameType type, int level);

@@ -5,10 +5,7 @@
 
 class HitFireHydrant : public AchievementCheck {
  public:
-  void InitAwake() override { CrashEvents::RegisterCrashListener(this, &HitFireHydrant::OnCrash); }
-
- protected:
-  void RemoveListeners() override { CrashEvents::UnRegisterCrashListener(this, &HitFireHydrant::OnCrash); }
+  void InitAwake() override { Listen(CrashEvents::OnCrash.Subscribe(this, &HitFireHydrant::OnCrash)); }
 
  private:
   void OnCrash(CrashType crashType, engine::vec3 position);

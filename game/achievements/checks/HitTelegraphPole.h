@@ -5,10 +5,7 @@
 
 class HitTelegraphPole : public AchievementCheck {
  public:
-  void InitAwake() override { CrashEvents::RegisterCrashListener(this, &HitTelegraphPole::OnCrash); }
-
- protected:
-  void RemoveListeners() override { CrashEvents::UnRegisterCrashListener(this, &HitTelegraphPole::OnCrash); }
+  void InitAwake() override { Listen(CrashEvents::OnCrash.Subscribe(this, &HitTelegraphPole::OnCrash)); }
 
  private:
   void OnCrash(CrashType crashType, engine::vec3 position);

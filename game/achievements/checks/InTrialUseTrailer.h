@@ -6,10 +6,9 @@
 
 class InTrialUseTrailer : public AchievementCheck {
  public:
-  void InitAwake() override { AchievementHooks::OnTrialUseTrailer.Register(this, &InTrialUseTrailer::OnUseTrailer); }
-
- protected:
-  void RemoveListeners() override { AchievementHooks::OnTrialUseTrailer.UnRegister(this, &InTrialUseTrailer::OnUseTrailer); }
+  void InitAwake() override {
+    Listen(AchievementHooks::OnTrialUseTrailer.Subscribe(this, &InTrialUseTrailer::OnUseTrailer));
+  }
 
  private:
   void OnUseTrailer() { AchievementStatisicsRecord::AddInTrialUseTrailerNum(1); }

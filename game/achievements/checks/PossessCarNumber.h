@@ -6,10 +6,9 @@
 
 class PossessCarNumber : public AchievementCheck {
  public:
-  void InitAwake() override { PlayerCarEvents::RegisterOnSuccessPurchaseCarListener(this, &PossessCarNumber::OnPurchase); }
-
- protected:
-  void RemoveListeners() override { PlayerCarEvents::UnRegisterOnSuccessPurchaseCarListener(this, &PossessCarNumber::OnPurchase); }
+  void InitAwake() override {
+    Listen(PlayerCarEvents::OnSuccessPurchaseCar.Subscribe(this, &PossessCarNumber::OnPurchase));
+  }
 
  private:
   void OnPurchase(int) { AchievementStatisicsRecord::AddPossessCarNumber(1); }

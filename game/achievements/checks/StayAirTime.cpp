@@ -6,13 +6,13 @@
 #include "frame/GameControl.h"
 
 void StayAirTime::OnEnable() {
-  GameControl::RegisterOnPauseListener(this, &StayAirTime::OnPause);
-  GameControl::RegisterOnResumeListener(this, &StayAirTime::OnResume);
+  onPause_ = GameControl::OnPauseGame.Subscribe(this, &StayAirTime::OnPause);
+  onResume_ = GameControl::OnResumeGame.Subscribe(this, &StayAirTime::OnResume);
 }
 
 void StayAirTime::OnDisable() {
-  GameControl::UnRegisterOnPauseListener(this, &StayAirTime::OnPause);
-  GameControl::UnRegisterOnResumeListener(this, &StayAirTime::OnResume);
+  onPause_.Reset();
+  onResume_.Reset();
 }
 
 void StayAirTime::Update() {

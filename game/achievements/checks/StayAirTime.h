@@ -13,4 +13,5 @@ class StayAirTime : public AchievementCheck {
  private:
   void OnPause() { running = false; }
   void OnResume() { running = true; }
+  engine::Subscription onPause_, onResume_;
 };

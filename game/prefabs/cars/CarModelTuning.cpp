@@ -40,7 +40,9 @@ struct Row {
   float springHz;  // suspension natural frequency
   TractionAxleType axle;
   CarStabilizerMode stabilizer;
-  float forwardStiffness, sideStiffness;  // the wheels' per-car stiffness (CarWheel::SetCarFactor)
+  float forwardStiffness, sideStiffness;  // the wheels' per-car curve stiffness factors
+  float wheelMass;   // kg per wheel
+  float forcePoint;  // m, the wheels' force application point distance
   float forwardMu, sideMu;
   float launchAccel;  // m/s^2 the motor asks of the tyres at grade 1 (below their grip)
   float brakeDecel;   // m/s^2 the brakes ask of the tyres at grade 1
@@ -57,16 +59,16 @@ constexpr CarStabilizerMode OFFROAD = CarStabilizerMode::Offroad;
 
 // clang-format off
 const std::array<Row, CarModelTuning::kModelCount> kRows = {{
-  // name            mass   body(w,h,l)            clr    cabin(w,h,l)          cabZ   comY  wb    trk   r     trav  Hz   axle  stab     fStiff   sStiff   fMu   sMu   launch brake stMin stMax vMax aDrag steer
-  {"CarLykan",       1380, {1.95f,0.50f,4.48f}, 0.12f, {1.55f,0.45f,1.9f}, -0.2f, 0.40f, 2.65f,1.66f,0.34f,0.16f,1.9f, RWD, SPORT,   0.00275f,0.001f, 1.20f,0.810f, 3.3f, 5.5f, 2.f, 5.f, 95.f, 0.50f, 40.f},
-  {"CarRollsRoyce",  2600, {2.00f,0.75f,5.76f}, 0.16f, {1.70f,0.60f,3.0f}, -0.3f, 0.60f, 3.55f,1.70f,0.38f,0.22f,1.2f, RWD, COMFORT, 0.0018f, 0.00165f, 0.95f,0.850f, 2.4f, 7.2f, 2.f, 5.f, 65.f, 0.75f, 40.f},
-  {"CarHummer",      3000, {2.06f,0.90f,5.17f}, 0.26f, {1.85f,0.75f,2.8f}, -0.3f, 0.85f, 3.12f,1.75f,0.45f,0.30f,1.3f, AWD, OFFROAD, 0.0021f, 0.00175f, 1.00f,0.840f, 2.7f, 8.6f, 2.f, 5.f, 45.f, 1.20f, 38.f},
-  {"CarDodge",       2040, {1.92f,0.65f,5.00f}, 0.14f, {1.60f,0.50f,2.4f}, -0.3f, 0.50f, 2.95f,1.62f,0.36f,0.18f,1.6f, RWD, NORMAL,  0.0018f, 0.00165f, 1.15f,1.060f, 3.1f, 8.4f, 2.f, 5.f, 85.f, 0.65f, 42.f},
-  {"CarGMC",         2570, {2.05f,0.95f,5.85f}, 0.24f, {1.85f,0.70f,2.5f},  0.4f, 0.80f, 3.60f,1.74f,0.42f,0.28f,1.4f, AWD, NORMAL,  0.0019f, 0.00165f, 1.05f,1.086f, 2.9f, 9.8f, 2.f, 5.f, 50.f, 1.10f, 40.f},
-  {"CarLamborghini", 1600, {2.03f,0.50f,4.78f}, 0.11f, {1.50f,0.42f,2.0f}, -0.1f, 0.38f, 2.70f,1.70f,0.35f,0.15f,2.0f, AWD, SPORT,   0.0025f, 0.0015f, 1.15f,1.080f, 5.6f, 7.6f, 2.f, 5.f, 92.f, 0.50f, 40.f},
-  {"CarBentley",     2240, {1.95f,0.65f,4.85f}, 0.14f, {1.60f,0.50f,2.3f}, -0.2f, 0.48f, 2.85f,1.62f,0.36f,0.18f,1.6f, AWD, NORMAL,  0.00165f,0.0015f, 1.05f,1.290f, 4.6f, 8.8f, 2.f, 5.f, 88.f, 0.55f, 42.f},
-  {"CarPorsche",     1700, {1.90f,0.55f,4.50f}, 0.12f, {1.50f,0.48f,2.0f}, -0.3f, 0.42f, 2.45f,1.58f,0.34f,0.16f,1.9f, AWD, SPORT,   0.0022f, 0.001f, 1.15f,1.200f, 6.4f, 9.6f, 2.f, 5.f, 88.f, 0.50f, 42.f},
-  {"CarSmallGame",   1500, {1.85f,0.60f,4.30f}, 0.15f, {1.55f,0.50f,2.0f}, -0.2f, 0.45f, 2.60f,1.60f,0.34f,0.18f,1.7f, AWD, NORMAL,  0.0038f, 0.00135f,1.10f,1.00f, 4.0f, 8.0f, 3.5f, 3.5f, 60.f, 0.60f, 42.f},
+  // name            mass   body(w,h,l)            clr    cabin(w,h,l)          cabZ   comY  wb    trk   r     trav  Hz   axle  stab     fStiff   sStiff   wMass fPoint fMu   sMu   launch brake stMin stMax vMax aDrag steer
+  {"CarLykan",       1380, {1.95f,0.50f,4.48f}, 0.12f, {1.55f,0.45f,1.9f}, -0.2f, 0.40f, 2.65f,1.66f,0.34f,0.16f,1.9f, RWD, SPORT,   0.00275f,0.001f, 1.5f,0.1f, 1.20f,0.810f, 3.3f, 5.5f, 2.f, 5.f, 95.f, 0.50f, 40.f},
+  {"CarRollsRoyce",  2600, {2.00f,0.75f,5.76f}, 0.16f, {1.70f,0.60f,3.0f}, -0.3f, 0.60f, 3.55f,1.70f,0.38f,0.22f,1.2f, RWD, COMFORT, 0.0018f, 0.00165f, 4.f,0.2f, 0.95f,0.850f, 2.4f, 7.2f, 2.f, 5.f, 65.f, 0.75f, 40.f},
+  {"CarHummer",      3000, {2.06f,0.90f,5.17f}, 0.26f, {1.85f,0.75f,2.8f}, -0.3f, 0.85f, 3.12f,1.75f,0.45f,0.30f,1.3f, AWD, OFFROAD, 0.0021f, 0.00175f, 4.5f,0.4f, 1.00f,0.840f, 2.7f, 8.6f, 2.f, 5.f, 45.f, 1.20f, 38.f},
+  {"CarDodge",       2040, {1.92f,0.65f,5.00f}, 0.14f, {1.60f,0.50f,2.4f}, -0.3f, 0.50f, 2.95f,1.62f,0.36f,0.18f,1.6f, RWD, NORMAL,  0.0018f, 0.00165f, 3.f,0.36f, 1.15f,1.060f, 3.1f, 8.4f, 2.f, 5.f, 85.f, 0.65f, 42.f},
+  {"CarGMC",         2570, {2.05f,0.95f,5.85f}, 0.24f, {1.85f,0.70f,2.5f},  0.4f, 0.80f, 3.60f,1.74f,0.42f,0.28f,1.4f, AWD, NORMAL,  0.0019f, 0.00165f, 5.25f,0.225f, 1.05f,1.086f, 2.9f, 9.8f, 2.f, 5.f, 50.f, 1.10f, 40.f},
+  {"CarLamborghini", 1600, {2.03f,0.50f,4.78f}, 0.11f, {1.50f,0.42f,2.0f}, -0.1f, 0.38f, 2.70f,1.70f,0.35f,0.15f,2.0f, AWD, SPORT,   0.0025f, 0.0015f, 2.2f,0.1f, 1.15f,1.080f, 5.6f, 7.6f, 2.f, 5.f, 92.f, 0.50f, 40.f},
+  {"CarBentley",     2240, {1.95f,0.65f,4.85f}, 0.14f, {1.60f,0.50f,2.3f}, -0.2f, 0.48f, 2.85f,1.62f,0.36f,0.18f,1.6f, AWD, NORMAL,  0.00165f,0.0015f, 3.2f,0.3f, 1.05f,1.290f, 4.6f, 8.8f, 2.f, 5.f, 88.f, 0.55f, 42.f},
+  {"CarPorsche",     1700, {1.90f,0.55f,4.50f}, 0.12f, {1.50f,0.48f,2.0f}, -0.3f, 0.42f, 2.45f,1.58f,0.34f,0.16f,1.9f, AWD, SPORT,   0.0022f, 0.001f, 2.2f,0.1f, 1.15f,1.200f, 6.4f, 9.6f, 2.f, 5.f, 88.f, 0.50f, 42.f},
+  {"CarSmallGame",   1500, {1.85f,0.60f,4.30f}, 0.15f, {1.55f,0.50f,2.0f}, -0.2f, 0.45f, 2.60f,1.60f,0.34f,0.18f,1.7f, AWD, NORMAL,  0.0038f, 0.00135f, 3.5f,0.1f,1.10f,1.00f, 4.0f, 8.0f, 3.5f, 3.5f, 60.f, 0.60f, 42.f},
 }};
 // clang-format on
 
@@ -76,7 +78,7 @@ const std::array<Row, CarModelTuning::kModelCount> kRows = {{
 // minimum (g = 0) to twice the minimum (g = 10); grade 1 gives 1.1 x the minimum.
 void SetDriveRanges(CarModelTuning& t, const Row& r) {
   constexpr float step = 0.02f;
-  const float wheelMass = CarWheel::WheelMassFor(r.name);
+  const float wheelMass = r.wheelMass;
   const float r2 = r.radius * r.radius;
   const int driven = r.axle == TractionAxleType::FourDrive ? 4 : 2;
   // Well under what a driven tyre holds once sliding (0.75 of its peak, less the load the
@@ -127,6 +129,7 @@ CarModelTuning Build(int id, const Row& r) {
   t.minSteerSpeed = r.steerMin;
   t.maxSteerSpeed = r.steerMax;
   t.readUpgradeData = id <= 8;
+  t.wheels = {r.wheelMass, r.forwardStiffness, r.sideStiffness, r.forcePoint};
   CarSystemData& d = t.data;
   d.forwardWheelFriction = CurveFor(r.forwardStiffness, r.forwardMu, 5.f, 0.75f);
   SetDriveRanges(t, r);

@@ -6,11 +6,12 @@
 
 #include "car/CarEnums.h"
 #include "car/CarSystemData.h"
+#include "car/CarWheelFactors.h"
 #include "engine/math/Mathf.h"
 
 struct CarModelTuning {
   int modelId = 1;
-  std::string prefabName;        // "CarLykan": the wheels pick their factors by it
+  std::string prefabName;        // "CarLykan"
   // --- body (metres; the car's origin is on the ground under its centre) ---
   engine::vec3 bodySize{1.9f, 0.6f, 4.5f};   // lower body box
   float groundClearance = 0.15f;             // bottom of the body box at rest
@@ -22,6 +23,7 @@ struct CarModelTuning {
   float track = 1.65f;
   float wheelRadius = 0.34f;
   float suspensionDistance = 0.2f;
+  CarWheelFactors wheels;  // handed to each wheel by the prefab
   // The wheel component's spring as the car data holds it; the wheels scale it once
   // (spring x 2.4, damper x 2.8, target x 10) when they are created.
   float spring = 20000.f;        // N/m

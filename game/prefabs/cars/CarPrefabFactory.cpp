@@ -47,7 +47,9 @@ CarWheel& BuildWheel(GameObject& wheels, const char* name, const CarModelTuning&
   collider.SetRadius(t.wheelRadius);
   collider.SetSuspensionDistance(t.suspensionDistance);
   collider.SetSuspensionSpring({t.spring, t.damper, t.targetPosition});
-  return w.AddComponent<CarWheel>();
+  CarWheel& wheel = w.AddComponent<CarWheel>();
+  wheel.SetCarFactor(t.wheels);
+  return wheel;
 }
 
 void BuildMarkers(GameObject& root, const CarModelTuning& t) {
@@ -100,7 +102,7 @@ void CarPrefabFactory::Build(GameObject& root, int modelId) {
   control.backAntiRollBar = &back;
   control.m_centerOfMass = &com;
 
-  control.brakeBalance = t.brakeBalance;
+  control.tuning.brakeBalance = t.brakeBalance;
   // The recovery ray starts at the car's pivot under the body: it must not find the car.
   setting.detectLayer = ~(1 << LayerManage::PlayerCar());
   setting.stabilizerMode = t.stabilizer;

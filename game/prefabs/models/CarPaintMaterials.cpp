@@ -1,8 +1,11 @@
 #include "prefabs/models/CarPaintMaterials.h"
 
+#include "frame/GameStartup.h"
+
 #include <array>
 
 namespace {
+const GameResetRegistration g_reset(GameStartupStep::CarPaint, &CarPaintMaterials::Reset);
 std::array<std::shared_ptr<engine::Material>, CarPaintMaterials::kCarCount + 1>& Slots() {
   static std::array<std::shared_ptr<engine::Material>, CarPaintMaterials::kCarCount + 1> slots;
   return slots;

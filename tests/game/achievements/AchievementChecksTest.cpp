@@ -275,8 +275,11 @@ TEST_F(AchievementChecksTest, DrivingTimeCountsFromEnteringADriveUntilTheMenu) {
 }
 
 TEST_F(AchievementChecksTest, TheFirstCollisionWithATrafficCarIsAnAccident) {
+  // The player car drives in from the scene before, as the real one does; the probe reads
+  // it through a weak handle, as the real sampler does.
   engine::GameObject& playerCar = engine::GameObject::Create("PlayerCar");
-  AchievementCarProbe::playerCar = [&playerCar] { return &playerCar; };
+  engine::DontDestroyOnLoad(playerCar);
+  AchievementCarProbe::playerCar = [car = engine::Ref<engine::GameObject>(playerCar)] { return car.get(); };
   Load(SceneLoadingManage::City);
   InAccidentDetect* detect = playerCar.GetComponent<InAccidentDetect>();
   ASSERT_NE(detect, nullptr);

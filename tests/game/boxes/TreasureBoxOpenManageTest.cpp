@@ -34,7 +34,9 @@ TEST_F(TreasureBoxOpenManageTest, EachGradeHoldsItsGiftCountWithTheMoneyGiftsFir
       ASSERT_GE(money, grade == G::Green ? 1 : 2);
       ASSERT_LE(money, grade == G::Green ? 2 : 3);
       for (const auto& g : gifts) {
-        if (g.giftType == GiftType::CarPoint) ASSERT_TRUE(g.carType >= 1 && g.carType <= 8);
+        if (g.giftType == GiftType::CarPoint) {
+          ASSERT_TRUE(g.carType >= 1 && g.carType <= 8);
+        }
       }
     }
   }

@@ -20,17 +20,16 @@
 #include "frame/GameData.h"
 #include "frame/GameDataSetting.h"
 #include "progress/GarageManage.h"
-#include "support/EngineTest.h"
+#include "session/DriveSession.h"
+#include "support/GameTest.h"
 
 namespace {
 using engine::GameObject;
 
-class CameraModesTest : public vtest::EngineTest {
+class CameraModesTest : public vtest::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    CarCameraLookInput::Reset();
-    GameDataSetting::ISGameDataSetting = false;
+    GameTest::SetUp();
     GameDataSetting::RunOnce();
     if (!engine::App::GetSystem<engine::InputSystem>()) engine::App::AddSystem(std::make_shared<engine::InputSystem>());
     engine::App::AddSystem(engine::RenderSystem::CreateNull());
@@ -38,7 +37,7 @@ class CameraModesTest : public vtest::EngineTest {
     GarageManage::SetCurrentGarage(GarageData::GetGarageData(2));
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("City"));
     RunFrames(2);
-    car_ = GameControl::Instance()->currentCarControl.get();
+    car_ = DriveSession::Instance()->currentCarControl.get();
     ASSERT_NE(car_, nullptr);
     cam_ = car_->GetComponent<CarCamera>();
     rig_ = CamCarControl::Instance();

@@ -9,13 +9,13 @@
 #include "cameras/CarCameraAround.h"
 #include "engine/core/GameObject.h"
 #include "scenes/SceneBuilder.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 using engine::GameObject;
 using engine::vec3;
 
-class CameraRulesTest : public vtest::EngineTest {};
+class CameraRulesTest : public vtest::GameTest {};
 
 TEST_F(CameraRulesTest, TheOrbitWithTheThumbCentredLooksAlongWorldForwardFromThirtyDegreesUp) {
   GameObject& target = GameObject::Create("Target");

@@ -5,7 +5,7 @@
 #include "car/CarControl.h"
 #include "car/CarSetting.h"
 #include "engine/core/Debug.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 using Ground = CarControl::WheelGround;
@@ -20,7 +20,7 @@ Ground OnGround(float speed, float peak = 4.f, float max = 8.f, float forwardSli
   return g;
 }
 
-class CarControlRules : public vtest::EngineTest {
+class CarControlRules : public vtest::GameTest {
  protected:
   CarControl c;
 };
@@ -42,14 +42,14 @@ TEST_F(CarControlRules, NoGearMeansNoMotorWhateverThePedal) {
   c.inputMotorTorque = 1.f;
   c.inputGear = 0;
   c.ComputeAxleSlips();
-  EXPECT_FLOAT_EQ(c.m_motorTorqueSlip, 0.f);
-  float m = c.m_frontLeftMotorTorqueSlip, br = c.m_frontLeftBrakeTorqueSlip;
+  EXPECT_FLOAT_EQ(c.slips.motor, 0.f);
+  float m = c.slips[CarWheelPosition::FL].motor, br = c.slips[CarWheelPosition::FL].brake;
   c.DriveWheelSlips(OnGround(0.f), m, br, 0.f);
   EXPECT_FLOAT_EQ(m, 0.f);
-  EXPECT_FLOAT_EQ(br, c.rollingFrictionSlip);
+  EXPECT_FLOAT_EQ(br, c.tuning.rollingFrictionSlip);
   c.inputGear = -1;
   c.ComputeAxleSlips();
-  EXPECT_FLOAT_EQ(c.m_motorTorqueSlip, -c.MaxMotorTorque);
+  EXPECT_FLOAT_EQ(c.slips.motor, -c.tuning.MaxMotorTorque);
 }
 
 TEST_F(CarControlRules, TractionControlCapsAFullPedalAtThePeakSlip) {
@@ -57,22 +57,26 @@ TEST_F(CarControlRules, TractionControlCapsAFullPedalAtThePeakSlip) {
   float m = 15.f, br = 0.f;
   c.DriveWheelSlips(OnGround(0.f, 4.f), m, br, 0.f);
   EXPECT_FLOAT_EQ(m, 4.f);
-  EXPECT_TRUE(c.TCSActive);
+  EXPECT_TRUE(c.outputs().TCSActive);
   EXPECT_FLOAT_EQ(br, 0.f);
 
   c.autoMotorMax = false;
   m = 15.f;
   c.DriveWheelSlips(OnGround(3.f, 4.f), m, br, 0.f);
   EXPECT_FLOAT_EQ(m, 12.f);  // MaxMotorTorque minus the ground speed
-  EXPECT_FALSE(c.TCSActive);
+  EXPECT_FALSE(c.outputs().TCSActive);
 
   // A wheel already faster than the pedal asks for gets no drive and keeps the flag.
-  c.TCSActive = true;
+  c.autoMotorMax = true;
+  m = 15.f;
+  c.DriveWheelSlips(OnGround(0.f, 4.f), m, br, 0.f);  // capped again: the flag is up
+  ASSERT_TRUE(c.outputs().TCSActive);
+  br = 0.f;
   m = 2.f;
   c.DriveWheelSlips(OnGround(3.f, 4.f), m, br, 0.f);
   EXPECT_FLOAT_EQ(m, 0.f);
-  EXPECT_TRUE(c.TCSActive);
-  EXPECT_FLOAT_EQ(br, c.rollingFrictionSlip);
+  EXPECT_TRUE(c.outputs().TCSActive);
+  EXPECT_FLOAT_EQ(br, c.tuning.rollingFrictionSlip);
 }
 
 TEST_F(CarControlRules, ReverseSlipKeepsItsSign) {
@@ -84,7 +88,7 @@ TEST_F(CarControlRules, ReverseSlipKeepsItsSign) {
 
 TEST_F(CarControlRules, DriveFadesToNothingAtTheSpeedLimits) {
   c.inputGear = 1;
-  c.MaxSpeed = 60.f;
+  c.tuning.MaxSpeed = 60.f;
   float m = 15.f, br = 0.f;
   c.DriveWheelSlips(OnGround(60.f, 4.f), m, br, 0.f);
   EXPECT_FLOAT_EQ(m, 0.f);
@@ -95,11 +99,11 @@ TEST_F(CarControlRules, DriveFadesToNothingAtTheSpeedLimits) {
   // Reversing uses the reverse limit.
   c.inputGear = -1;
   m = -15.f;
-  c.DriveWheelSlips(OnGround(c.MaxSpeedReversing, 4.f), m, br, 0.f);
+  c.DriveWheelSlips(OnGround(c.tuning.MaxSpeedReversing, 4.f), m, br, 0.f);
   EXPECT_FLOAT_EQ(m, 0.f);
   // Without a limit the drive stays at the peak share of the pedal.
   c.inputGear = 1;
-  c.isMaxSpeedLimit = false;
+  c.tuning.isMaxSpeedLimit = false;
   m = 15.f;
   c.DriveWheelSlips(OnGround(80.f, 4.f), m, br, 0.f);
   EXPECT_FLOAT_EQ(m, 4.f);
@@ -108,34 +112,35 @@ TEST_F(CarControlRules, DriveFadesToNothingAtTheSpeedLimits) {
 TEST_F(CarControlRules, HandbrakeLocksABackWheelUpToItsMaximumSlipAndSkipsAbs) {
   float m = 0.f, br = 1.f;
   c.DriveWheelSlips(OnGround(10.f, 4.f, 8.f, 5.f), m, br, 1.f);
-  EXPECT_FLOAT_EQ(br, 8.f + c.rollingFrictionSlip);
-  EXPECT_FALSE(c.ABSActive);
+  EXPECT_FLOAT_EQ(br, 8.f + c.tuning.rollingFrictionSlip);
+  EXPECT_FALSE(c.outputs().ABSActive);
 }
 
 TEST_F(CarControlRules, AbsReleasesAWheelWhoseSlipPassesTheThreshold) {
   float m = 0.f, br = 7.f;
   c.DriveWheelSlips(OnGround(20.f, 4.f, 8.f, 0.2f), m, br, 0.f);
-  EXPECT_FALSE(c.ABSActive);
-  EXPECT_FLOAT_EQ(br, 7.f + c.rollingFrictionSlip);
+  EXPECT_FALSE(c.outputs().ABSActive);
+  EXPECT_FLOAT_EQ(br, 7.f + c.tuning.rollingFrictionSlip);
   br = 7.f;
   c.DriveWheelSlips(OnGround(20.f, 4.f, 8.f, 0.3f), m, br, 0.f);
-  EXPECT_TRUE(c.ABSActive);
-  EXPECT_FLOAT_EQ(br, c.rollingFrictionSlip);
-  // A light brake slip scales the test: 0.5 x 0.3 stays below 0.25.
-  c.ABSActive = false;
+  EXPECT_TRUE(c.outputs().ABSActive);
+  EXPECT_FLOAT_EQ(br, c.tuning.rollingFrictionSlip);
+  // A light brake slip scales the test: 0.5 x 0.3 stays below 0.25 (on a fresh controller,
+  // whose flag is down; a physics step lowers it the same way before the wheels).
+  CarControl light;
   br = 0.5f;
-  c.DriveWheelSlips(OnGround(20.f, 4.f, 8.f, 0.3f), m, br, 0.f);
-  EXPECT_FALSE(c.ABSActive);
+  light.DriveWheelSlips(OnGround(20.f, 4.f, 8.f, 0.3f), m, br, 0.f);
+  EXPECT_FALSE(light.outputs().ABSActive);
   // Switched off, the wheel keeps its brake.
   c.autoBrakeMax = false;
   br = 7.f;
   c.DriveWheelSlips(OnGround(20.f, 4.f, 8.f, 3.f), m, br, 0.f);
-  EXPECT_FLOAT_EQ(br, 7.f + c.rollingFrictionSlip);
+  EXPECT_FLOAT_EQ(br, 7.f + c.tuning.rollingFrictionSlip);
 }
 
 TEST_F(CarControlRules, RollingFrictionScalesWithTheBrakeFactorAndOnlyOnUndrivenWheels) {
   c.inputGear = 1;
-  c.brakeForceFactor = 2.f;
+  c.tuning.brakeForceFactor = 2.f;
   float m = 0.f, br = 0.f;
   c.DriveWheelSlips(Ground{}, m, br, 0.f);
   EXPECT_FLOAT_EQ(br, 0.1f);
@@ -147,32 +152,32 @@ TEST_F(CarControlRules, RollingFrictionScalesWithTheBrakeFactorAndOnlyOnUndriven
 }
 
 TEST_F(CarControlRules, EspBrakesTheBackWheelsWhenOnlyTheBackSlides) {
-  c.MaxBrakeTorque = 10.f;
-  c.m_backLeftMotorTorqueSlip = c.m_backRightMotorTorqueSlip = 5.f;
+  c.tuning.MaxBrakeTorque = 10.f;
+  c.slips[CarWheelPosition::BL].motor = c.slips[CarWheelPosition::BR].motor = 5.f;
   c.ApplyESP(4.f, 12.f);
-  EXPECT_TRUE(c.underSteering);
-  EXPECT_FALSE(c.overSteering);
-  EXPECT_TRUE(c.ESPActive);
-  EXPECT_FLOAT_EQ(c.m_backLeftBrakeTorqueSlip, 10.f * 4.f / 100.f);
-  EXPECT_FLOAT_EQ(c.m_backRightBrakeTorqueSlip, 0.f);
-  EXPECT_FLOAT_EQ(c.m_backLeftMotorTorqueSlip, 0.f);
-  EXPECT_FLOAT_EQ(c.m_backRightMotorTorqueSlip, 5.f);
+  EXPECT_TRUE(c.outputs().underSteering);
+  EXPECT_FALSE(c.outputs().overSteering);
+  EXPECT_TRUE(c.outputs().ESPActive);
+  EXPECT_FLOAT_EQ(c.slips[CarWheelPosition::BL].brake, 10.f * 4.f / 100.f);
+  EXPECT_FLOAT_EQ(c.slips[CarWheelPosition::BR].brake, 0.f);
+  EXPECT_FLOAT_EQ(c.slips[CarWheelPosition::BL].motor, 0.f);
+  EXPECT_FLOAT_EQ(c.slips[CarWheelPosition::BR].motor, 5.f);
 }
 
 TEST_F(CarControlRules, EspBrakesTheFrontWheelsByTheBackSumWhenTheFrontSlides) {
-  c.MaxBrakeTorque = 10.f;
-  c.m_frontLeftMotorTorqueSlip = c.m_frontRightMotorTorqueSlip = 5.f;
+  c.tuning.MaxBrakeTorque = 10.f;
+  c.slips[CarWheelPosition::FL].motor = c.slips[CarWheelPosition::FR].motor = 5.f;
   c.ApplyESP(-11.f, -6.f);
-  EXPECT_TRUE(c.overSteering);
-  EXPECT_FALSE(c.underSteering);
-  EXPECT_TRUE(c.ESPActive);
-  EXPECT_FLOAT_EQ(c.m_frontLeftBrakeTorqueSlip, 10.f * 6.f / 100.f);
-  EXPECT_FLOAT_EQ(c.m_frontRightBrakeTorqueSlip, 0.f);
-  EXPECT_FLOAT_EQ(c.m_frontLeftMotorTorqueSlip, 0.f);
-  EXPECT_FLOAT_EQ(c.m_frontRightMotorTorqueSlip, 5.f);
+  EXPECT_TRUE(c.outputs().overSteering);
+  EXPECT_FALSE(c.outputs().underSteering);
+  EXPECT_TRUE(c.outputs().ESPActive);
+  EXPECT_FLOAT_EQ(c.slips[CarWheelPosition::FL].brake, 10.f * 6.f / 100.f);
+  EXPECT_FLOAT_EQ(c.slips[CarWheelPosition::FR].brake, 0.f);
+  EXPECT_FLOAT_EQ(c.slips[CarWheelPosition::FL].motor, 0.f);
+  EXPECT_FLOAT_EQ(c.slips[CarWheelPosition::FR].motor, 5.f);
   c.ApplyESP(3.f, -9.f);
-  EXPECT_FALSE(c.ESPActive);
-  EXPECT_FALSE(c.overSteering);
+  EXPECT_FALSE(c.outputs().ESPActive);
+  EXPECT_FALSE(c.outputs().overSteering);
 }
 
 TEST_F(CarControlRules, AckermannTurnsTheInnerWheelFurtherThanTheOuter) {
@@ -193,23 +198,23 @@ TEST_F(CarControlRules, AckermannTurnsTheInnerWheelFurtherThanTheOuter) {
 
 TEST_F(CarControlRules, TractionAxleSetsBalanceAndForceFactor) {
   CarSetting::setCarTractionAxleType(c, TractionAxleType::Front);
-  EXPECT_FLOAT_EQ(c.motorBalance, 0.f);
-  EXPECT_FLOAT_EQ(c.motorForceFactor, 2.f);
+  EXPECT_FLOAT_EQ(c.tuning.motorBalance, 0.f);
+  EXPECT_FLOAT_EQ(c.tuning.motorForceFactor, 2.f);
   CarSetting::setCarTractionAxleType(c, TractionAxleType::Back);
-  EXPECT_FLOAT_EQ(c.motorBalance, 1.f);
-  EXPECT_FLOAT_EQ(c.motorForceFactor, 2.f);
+  EXPECT_FLOAT_EQ(c.tuning.motorBalance, 1.f);
+  EXPECT_FLOAT_EQ(c.tuning.motorForceFactor, 2.f);
   CarSetting::setCarTractionAxleType(c, TractionAxleType::FourDrive);
-  EXPECT_FLOAT_EQ(c.motorBalance, 0.5f);
-  EXPECT_FLOAT_EQ(c.motorForceFactor, 1.f);
+  EXPECT_FLOAT_EQ(c.tuning.motorBalance, 0.5f);
+  EXPECT_FLOAT_EQ(c.tuning.motorForceFactor, 1.f);
   // FourDrive gives both axles the full slip.
   c.inputGear = 1;
   c.inputMotorTorque = 1.f;
   c.ComputeAxleSlips();
-  EXPECT_FLOAT_EQ(c.m_frontMotorTorqueSlip, c.MaxMotorTorque);
-  EXPECT_FLOAT_EQ(c.m_backMotorTorqueSlip, c.MaxMotorTorque);
+  EXPECT_FLOAT_EQ(c.slips.frontMotor, c.tuning.MaxMotorTorque);
+  EXPECT_FLOAT_EQ(c.slips.backMotor, c.tuning.MaxMotorTorque);
   engine::Debug::Capture capture;
   CarSetting::setCarTractionAxleType(c, static_cast<TractionAxleType>(7));
-  EXPECT_FLOAT_EQ(c.motorBalance, 0.5f);
+  EXPECT_FLOAT_EQ(c.tuning.motorBalance, 0.5f);
   EXPECT_TRUE(capture.Contains("traction axle type 7"));
 }
 }  // namespace

@@ -17,14 +17,14 @@
 #include "input/CarExtremeInputUI.h"
 #include "scenes/SceneBuilder.h"
 #include "scenes/TestTrack.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 using engine::Input;
 using engine::KeyCode;
 using engine::vec3;
 
-class CarDrivingScenario : public vtest::EngineTest {
+class CarDrivingScenario : public vtest::GameTest {
  protected:
   void Spawn(int model, const vec3& at, float yaw = 0.f, KeyCode heldFromStart = KeyCode::None) {
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(TestTrack::kSceneName));
@@ -108,8 +108,8 @@ TEST_F(CarDrivingScenario, SteeringRightTurnsTheCarRight) {
   RunSeconds(1.f);
   Input::SetKey(KeyCode::D, true);
   RunSeconds(2.f);
-  EXPECT_GT(control_->m_steerR, 5.f);
-  EXPECT_GT(control_->m_steerR, control_->m_steerL);  // the inner wheel turns further
+  EXPECT_GT(control_->outputs().steerR, 5.f);
+  EXPECT_GT(control_->outputs().steerR, control_->outputs().steerL);  // the inner wheel turns further
   const float yaw = engine::Mathf::DeltaAngle(0.f, car_->transform().eulerAngles().y);
   EXPECT_GT(yaw, 10.f);
   EXPECT_GT(Position().x, 0.5f);
@@ -129,7 +129,7 @@ TEST_F(CarDrivingScenario, HardBrakingRaisesTheAbsFlagOnlyWithAbsOn) {
     bool seen = false;
     for (int f = 0; f < 120 && ForwardSpeed() > 0.5f; ++f) {
       RunFrames(1);
-      seen = seen || control_->ABSActive;
+      seen = seen || control_->outputs().ABSActive;
     }
     Input::SetKey(KeyCode::S, false);
     RunFrames(1);

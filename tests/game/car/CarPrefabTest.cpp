@@ -4,7 +4,7 @@
 
 #include "car/CarAntiRollBar.h"
 #include "car/CarControl.h"
-#include "car/CarDyno.h"
+#include "session/CarDyno.h"
 #include "car/CarLights.h"
 #include "car/CarSetting.h"
 #include "car/CarWheel.h"
@@ -17,15 +17,15 @@
 #include "prefabs/cars/CarModelTuning.h"
 #include "prefabs/cars/CarVisuals.h"
 #include "scenes/TestTrack.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 
-class CarPrefab : public vtest::EngineTest {
+class CarPrefab : public vtest::GameTest {
  protected:
   void TearDown() override {
     CarVisuals::SetBuilder(nullptr);
-    vtest::EngineTest::TearDown();
+    vtest::GameTest::TearDown();
   }
 };
 
@@ -50,7 +50,7 @@ TEST_F(CarPrefab, EveryModelHasTheDocumentedTreeAndItsOwnTuning) {
     const CarModelTuning& t = CarModelTuning::ForModel(id);
     EXPECT_FLOAT_EQ(car->GetComponent<engine::Rigidbody>()->mass(), t.data.mass);
     const auto& c = *car->GetComponent<CarControl>();
-    for (const auto* curve : {&c.forwardWheelFriction, &c.sideswayWheelFriction}) {
+    for (const auto* curve : {&c.tuning.forwardWheelFriction, &c.tuning.sideswayWheelFriction}) {
       EXPECT_GE(curve->grip, 0.f);
       EXPECT_LE(curve->grip, 2500.f) << "model " << id;
       EXPECT_GE(curve->drift, 0.f);

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "frame/GameData.h"
 #include "input/CarExtremeInputUI.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST(CarUpgradeMapping, GradesMapLinearlyOntoTheirRanges) {
   EXPECT_FLOAT_EQ(CarSetting::GradeValue(7.f, 15.f, 14), 15.f);
 }
 
-class CarSettingGrades : public vtest::EngineTest {
+class CarSettingGrades : public vtest::GameTest {
  protected:
   // A car root with the behaviours the grades reach; the setting reads upgrades on Awake.
   engine::GameObject& MakeCar(bool detectCurrent) {
@@ -77,8 +77,8 @@ TEST_F(CarSettingGrades, StoredGradesOfThePlayersCarReachControllerAndInput) {
   VantorData::Table_UserCar::RecordTechnologyGrade(TechnologyPointType::Control, 3, 10);
   VantorData::Table_UserCar::RecordTechnologyGrade(TechnologyPointType::Brake, 3, 10);
   auto& car = MakeCar(false);
-  EXPECT_FLOAT_EQ(car.GetComponent<CarControl>()->motorPerformancePeak, 10.f);
-  EXPECT_FLOAT_EQ(car.GetComponent<CarControl>()->MaxBrakeTorque, 15.f);
+  EXPECT_FLOAT_EQ(car.GetComponent<CarControl>()->tuning.motorPerformancePeak, 10.f);
+  EXPECT_FLOAT_EQ(car.GetComponent<CarControl>()->tuning.MaxBrakeTorque, 15.f);
   EXPECT_FLOAT_EQ(car.GetComponent<CarExtremeInputUI>()->steerAngleDeltaSpeed, 5.f);
 }
 
@@ -86,8 +86,8 @@ TEST_F(CarSettingGrades, NewCarsStartAtGradeOne) {
   VantorData::Table_UserCar::LoadData();
   GameData::playerCarID = 1;
   auto& car = MakeCar(false);
-  EXPECT_FLOAT_EQ(car.GetComponent<CarControl>()->motorPerformancePeak, 5.5f);
-  EXPECT_FLOAT_EQ(car.GetComponent<CarControl>()->MaxBrakeTorque, 7.8f);
+  EXPECT_FLOAT_EQ(car.GetComponent<CarControl>()->tuning.motorPerformancePeak, 5.5f);
+  EXPECT_FLOAT_EQ(car.GetComponent<CarControl>()->tuning.MaxBrakeTorque, 7.8f);
   EXPECT_FLOAT_EQ(car.GetComponent<CarExtremeInputUI>()->steerAngleDeltaSpeed, 2.3f);
 }
 
@@ -96,8 +96,8 @@ TEST_F(CarSettingGrades, PreviewGradesIgnoreTheStoredOnes) {
   VantorData::Table_UserCar::RecordTechnologyGrade(TechnologyPointType::Power, 1, 9);
   GameData::playerCarID = 1;
   auto& car = MakeCar(true);
-  EXPECT_FLOAT_EQ(car.GetComponent<CarControl>()->motorPerformancePeak, 7.5f);
-  EXPECT_FLOAT_EQ(car.GetComponent<CarControl>()->MaxBrakeTorque, 11.f);
+  EXPECT_FLOAT_EQ(car.GetComponent<CarControl>()->tuning.motorPerformancePeak, 7.5f);
+  EXPECT_FLOAT_EQ(car.GetComponent<CarControl>()->tuning.MaxBrakeTorque, 11.f);
   EXPECT_FLOAT_EQ(car.GetComponent<CarExtremeInputUI>()->steerAngleDeltaSpeed, 3.5f);
 }
 
@@ -105,12 +105,12 @@ TEST_F(CarSettingGrades, ACarThatDoesNotReadUpgradesKeepsItsTuning) {
   engine::World::BeginBatch();
   engine::GameObject& car = engine::GameObject::Create("Car");
   auto& control = car.AddComponent<CarControl>();
-  control.motorPerformancePeak = 6.25f;
+  control.tuning.motorPerformancePeak = 6.25f;
   auto& setting = car.AddComponent<CarSetting>();
   setting.IsReadUpgradeData = false;
   engine::World::EndBatch();
   RunFrames(1);
-  EXPECT_FLOAT_EQ(control.motorPerformancePeak, 6.25f);
+  EXPECT_FLOAT_EQ(control.tuning.motorPerformancePeak, 6.25f);
 }
 
 TEST_F(CarSettingGrades, AssistSwitchesReachTheController) {

@@ -2,7 +2,10 @@
 
 #include "car/CarWheel.h"
 #include "engine/core/Debug.h"
-#include "support/EngineTest.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "prefabs/cars/CarPrefabFactory.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -65,28 +68,40 @@ TEST(CarWheelRules, CurvesAreBuiltFromTheCarParametersAndTheScalingSet) {
   EXPECT_FLOAT_EQ(curve.stiffness, 0.002f);
 }
 
-class CarWheelFactors : public vtest::EngineTest {};
+class CarWheelFactorRows : public vtest::GameTest {};
 
-TEST_F(CarWheelFactors, EachCarNameChoosesItsWheelMassStiffnessAndForcePoint) {
-  CarWheel wheel;
-  wheel.SetCarFactor("CarHummer");
-  EXPECT_FLOAT_EQ(wheel.m_wheelMass, 4.5f);
-  EXPECT_FLOAT_EQ(wheel.forwardStinessFac, 0.0021f);
-  EXPECT_FLOAT_EQ(wheel.sideStinessFac, 0.00175f);
-  EXPECT_FLOAT_EQ(wheel.forceAppPointDis, 0.4f);
-  wheel.SetCarFactor("CarSmallGame");
-  EXPECT_FLOAT_EQ(wheel.forwardStinessFac, 0.0038f);
-  EXPECT_FLOAT_EQ(wheel.m_wheelMass, 3.5f);
+TEST_F(CarWheelFactorRows, EachCarsPrefabHandsItsWheelsTheMassStiffnessAndForcePointOfItsRow) {
+  struct Case {
+    int model;
+    float mass, forward, side, forcePoint;
+  };
+  for (const Case c : {Case{3, 4.5f, 0.0021f, 0.00175f, 0.4f}, Case{9, 3.5f, 0.0038f, 0.00135f, 0.1f},
+                       Case{1, 1.5f, 0.00275f, 0.001f, 0.1f}}) {
+    engine::GameObject* car = engine::Instantiate(engine::Resources::LoadPrefab(CarPrefabFactory::PrefabPath(c.model)));
+    ASSERT_NE(car, nullptr);
+    car->SetName("Renamed");  // the factors come with the prefab, not from the object's name
+    const auto wheels = car->GetComponentsInChildren<CarWheel>(true);
+    ASSERT_EQ(wheels.size(), 4u) << "model " << c.model;
+    for (const CarWheel* wheel : wheels) {
+      EXPECT_FLOAT_EQ(wheel->m_wheelMass, c.mass) << "model " << c.model;
+      EXPECT_FLOAT_EQ(wheel->forwardStinessFac, c.forward) << "model " << c.model;
+      EXPECT_FLOAT_EQ(wheel->sideStinessFac, c.side) << "model " << c.model;
+      EXPECT_FLOAT_EQ(wheel->forceAppPointDis, c.forcePoint) << "model " << c.model;
+      ASSERT_NE(wheel->getWheelCollider(), nullptr);
+      EXPECT_FLOAT_EQ(wheel->getWheelCollider()->mass(), c.mass) << "model " << c.model;
+    }
+    engine::DestroyImmediate(car);
+  }
 }
 
-TEST_F(CarWheelFactors, AnUnknownCarNameLogsAndKeepsTheCommonFactors) {
-  engine::Debug::Capture capture;
+TEST_F(CarWheelFactorRows, AWheelHandedNoFactorsKeepsTheCommonOnes) {
   CarWheel wheel;
-  wheel.SetCarFactor("CarTruck");
   EXPECT_FLOAT_EQ(wheel.m_wheelMass, 3.5f);
   EXPECT_FLOAT_EQ(wheel.forwardStinessFac, 0.00275f);
   EXPECT_FLOAT_EQ(wheel.sideStinessFac, 0.00135f);
   EXPECT_FALSE(wheel.forceAppPointDisSet);
-  EXPECT_TRUE(capture.Contains("not deal car CarTruck"));
+  wheel.SetCarFactor(CarWheelFactors{});
+  EXPECT_FLOAT_EQ(wheel.m_wheelMass, 3.5f);
+  EXPECT_FALSE(wheel.forceAppPointDisSet);
 }
 }  // namespace

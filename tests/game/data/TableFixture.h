@@ -1,5 +1,6 @@
 #pragma once
-// A headless test with every table empty and a private content folder for fixture texts.
+// A headless test with all game state at its start (every table empty) and a private
+// content folder for fixture texts.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,29 +11,21 @@
 #include "progress/GarageManage.h"
 #include "progress/PlayerPossessData.h"
 #include "progress/ShopManage.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
-class TableFixture : public vtest::EngineTest {
+class TableFixture : public vtest::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    ResetManagers();
+    GameTest::SetUp();
     shippedContent_ = engine::Resources::ContentFolder();
     content_ = vtest::MakeTempFolder("tables");
     engine::Resources::SetContentFolder(content_);
   }
   void TearDown() override {
     engine::Resources::SetContentFolder(shippedContent_);
-    ResetManagers();
     std::error_code ec;
     std::filesystem::remove_all(content_, ec);
-    EngineTest::TearDown();
-  }
-  static void ResetManagers() {
-    VantorData::DataManager::Reset();
-    PlayerPossessData::Reset();
-    ShopManage::Reset();
-    GarageManage::Reset();
+    GameTest::TearDown();
   }
   // Writes content/<path>.txt byte for byte.
   void WriteText(std::string_view path, std::string_view text) {

@@ -135,7 +135,7 @@ TEST_F(UserCarTableTest, AShortStoredStringFillsTheMissingCarsWithDefaults) {
 }
 
 TEST_F(UserCarTableTest, CorruptCharactersLoadAsTheCarsDefaultWithALogLine) {
-  PlayerPrefs::SetString(kPowerKey, "bzbAb\xC3\xA9b");  // 'z' = 25 and 'A' are no grades; é is two bytes
+  PlayerPrefs::SetString(kPowerKey, "bzbAb\xC3\xA9" "b");  // 'z' = 25 and 'A' are no grades; é is two bytes
   PlayerPrefs::SetString(kPurchaseKey, "?bcaaaaa");     // '?' and 'c' are no ownership states
   Debug::Capture log;
   Table_UserCar::LoadData();

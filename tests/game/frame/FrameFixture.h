@@ -1,7 +1,7 @@
 #pragma once
-// A headless fixture for the game frame: a fresh save and world (EngineTest), every
-// static manager of the frame back at its process-start values, no native platform side,
-// and a device clock the test sets by hand.
+// A headless fixture for the game frame: a fresh save and world with all game state back at
+// its process-start values and no native platform side (GameTest), and a device clock the
+// test sets by hand.
 #include <cstdint>
 #include <memory>
 
@@ -15,7 +15,7 @@
 #include "frame/TimeManage.h"
 #include "engine/prefs/EventLog.h"
 #include "platform/Platform.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "tutorial/TutorialManage.h"
 
 namespace vtest {
@@ -35,32 +35,16 @@ class FakeNative : public PlatformNative {
 };
 
 
-class FrameTest : public EngineTest {
+class FrameTest : public GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    GameTest::SetUp();
     savedSteps_ = GameStartup::Steps();
-    ResetFrame();
     SetDeviceSeconds(1'800'000'000);
   }
   void TearDown() override {
-    EngineTest::TearDown();
+    GameTest::TearDown();
     RestoreSteps(savedSteps_);
-    ResetFrame();
-    TimeManage::SetClockSource(nullptr);
-  }
-
-  static void ResetFrame() {
-    GameData::Reset();
-    GlobalData::Reset();
-    TimeManage::Reset();
-    Platform::Reset();
-    QuailtyManage::Reset();
-    QuailtySet::isSetted = false;
-    GameDataSetting::ISGameDataSetting = false;
-    GameControl::ResetListeners();
-    TutorialManage::Reset();
-    engine::EventLog::ResetMemory();
   }
 
   // The device's local clock reads this many seconds since 1970.
@@ -69,14 +53,9 @@ class FrameTest : public EngineTest {
     TimeManage::SetClockSource([this] { return TimeManage::TicksFromUnixSeconds(deviceSeconds_); });
   }
 
-  // A restart of the game: the save is reopened and the frame's statics start over.
-  void Restart() {
-    ReopenSave();
-    GameData::Reset();
-    TimeManage::Reset();
-    TutorialManage::Reset();
-    GameDataSetting::ISGameDataSetting = false;
-  }
+  // A restart of the game: the save is reopened and all game state starts over; the device
+  // clock and the native side stay.
+  void Restart() { RestartGame(); }
 
   // Plugs in a fake native side and returns it (owned by Platform).
   FakeNative& UseFakeNative() {

@@ -13,23 +13,28 @@ namespace {
 std::vector<std::string> g_calls;
 
 // A behaviour that stops and continues itself with the pause hub, as the car and the
-// cameras do.
+// cameras do: subscribed while enabled.
 class Pausable : public engine::Behaviour {
  public:
   explicit Pausable(std::string id) : id_(std::move(id)) {}
   void OnEnable() override {
-    GameControl::RegisterOnPauseListener(this, &Pausable::OnPause);
-    GameControl::RegisterOnResumeListener(this, &Pausable::OnResume);
+    onPause_ = GameControl::OnPauseGame.Subscribe(this, &Pausable::OnPause);
+    onResume_ = GameControl::OnResumeGame.Subscribe(this, &Pausable::OnResume);
   }
   void OnDisable() override {
-    GameControl::UnRegisterOnPauseListener(this, &Pausable::OnPause);
-    GameControl::UnRegisterOnResumeListener(this, &Pausable::OnResume);
+    onPause_.Reset();
+    onResume_.Reset();
   }
-  void OnPause() { g_calls.push_back(id_ + ".pause"); }
+  void OnPause() {
+    g_calls.push_back(id_ + ".pause");
+    if (destroyOnPause) engine::DestroyImmediate(destroyOnPause);
+  }
   void OnResume() { g_calls.push_back(id_ + ".resume"); }
+  engine::GameObject* destroyOnPause = nullptr;  // another listener's object, gone at once
 
  private:
   std::string id_;
+  engine::Subscription onPause_, onResume_;
 };
 
 void FreeListener() { g_calls.push_back("free"); }
@@ -71,6 +76,17 @@ TEST_F(GameControlTest, BehaviourDestroyedWhilePausedIsNotResumed) {
   g_calls.clear();
   control->setResume();
   EXPECT_EQ(g_calls, (std::vector<std::string>{"b.resume"}));
+}
+
+TEST_F(GameControlTest, ABehaviourDestroyedByAnEarlierListenerIsNotCalledByThatPause) {
+  Pausable& first = GameObject::Create("A").AddComponent<Pausable>("a");
+  GameObject& b = GameObject::Create("B");
+  b.AddComponent<Pausable>("b");
+  GameObject::Create("C").AddComponent<Pausable>("c");
+  first.destroyOnPause = &b;
+  control->setPause();
+  control->setResume();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.pause", "c.pause", "a.resume", "c.resume"}));
 }
 
 TEST_F(GameControlTest, ListenerRegisteredTwiceIsCalledTwiceAndMustBeRemovedTwice) {

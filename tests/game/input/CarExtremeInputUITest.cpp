@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "input/CarExtremeInputUI.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 using Input = CarExtremeInputUI;
@@ -30,7 +30,7 @@ TEST(CarInputSmoothing, SteeringIsFasterThroughTheCentreThanAtFullLock) {
   EXPECT_LT(half, 0.4f * t);
 }
 
-class CarInputBehaviour : public vtest::EngineTest {
+class CarInputBehaviour : public vtest::GameTest {
  protected:
   CarExtremeInputUI input;
 };
@@ -115,7 +115,7 @@ TEST(CarDirection, AfterStoppingThePedalPicksTheWayTheCarStartsRolling) {
 }  // namespace
 
 namespace {
-class CarInputInstance : public vtest::EngineTest {};
+class CarInputInstance : public vtest::GameTest {};
 
 TEST_F(CarInputInstance, TheFirstLiveInputStaysTheInstanceUntilItIsDestroyed) {
   engine::GameObject& first = engine::GameObject::Create("CarA");
@@ -132,16 +132,16 @@ TEST_F(CarInputInstance, TheFirstLiveInputStaysTheInstanceUntilItIsDestroyed) {
 namespace {
 // The desktop's other controls: the arrow keys drive as W A S D do, and a gamepad's stick
 // and triggers give proportional steering and pedals without locking out the keys.
-class CarInputDevices : public vtest::EngineTest {
+class CarInputDevices : public vtest::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    GameTest::SetUp();
     engine::Input::Reset();
     input = &engine::GameObject::Create("Car").AddComponent<CarExtremeInputUI>();
   }
   void TearDown() override {
     engine::Input::Reset();
-    EngineTest::TearDown();
+    GameTest::TearDown();
   }
   // One frame: the device changes since the last frame, then the frame's input is read.
   void Frame(const std::function<void()>& change) {

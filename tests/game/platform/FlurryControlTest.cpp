@@ -25,10 +25,6 @@ class FlurryControlTest : public vtest::RewardsTest {
     VantorData::Table_Car::LoadData();
     FlurryControl::Ensure();
   }
-  void TearDown() override {
-    VantorData::Table_Car::Reset();
-    RewardsTest::TearDown();
-  }
   int Count(const std::string& t, const std::string& n, const std::string& v) const { return native_->Count(t, n, v); }
   // A restart of the game with the analytics object made anew.
   void RestartFlurry() {

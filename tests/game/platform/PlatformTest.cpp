@@ -161,7 +161,7 @@ TEST_F(PlatformTest, DailyBonusCanBeClaimedOncePerServerDayAndCyclesOn) {
   // The counter is saved and loaded when the bridge object is created.
   Platform::QuitBridge();
   RunFrames(1);
-  Platform::bonusCount = -1;
+  Platform::Reset();  // the counter unloaded, as in a new process
   ReopenSave();
   Platform::Instance();
   EXPECT_EQ(Platform::GetBonusAlreadyGot(), 1);

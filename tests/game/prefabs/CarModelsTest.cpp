@@ -20,7 +20,7 @@
 #include "prefabs/models/CarModelBuilder.h"
 #include "prefabs/models/CarPaintMaterials.h"
 #include "scenes/TestTrack.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 using engine::GameObject;
@@ -30,7 +30,7 @@ engine::Bounds ExteriorBounds(int model) {
   return CarModelBuilder::ExteriorMesh(CarModelTuning::ForModel(model), CarBodyStyle::ForModel(model))->bounds();
 }
 
-class CarModelsTest : public vtest::EngineTest {};
+class CarModelsTest : public vtest::GameTest {};
 
 TEST_F(CarModelsTest, EachCarHasItsOwnShape) {
   const engine::Bounds lykan = ExteriorBounds(1), rolls = ExteriorBounds(2), hummer = ExteriorBounds(3),

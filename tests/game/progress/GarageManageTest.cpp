@@ -23,9 +23,12 @@ class GarageManageTest : public ProgressFixture {
     GarageData::LoadData(std::string(kGarages));
     GarageManage::Init();
   }
+  // A restart of the game; the garage table comes back as it was (the same content is read
+  // again), or stays away when the test removed it.
   void RestartGarages() {
-    ReopenSave();
-    GarageManage::Reset();
+    const bool hadTable = GarageData::GetGarageData(1) != nullptr;
+    Restart();
+    if (hadTable) GarageData::LoadData(std::string(kGarages));
     GarageManage::Init();
   }
 };

@@ -9,19 +9,17 @@
 #include "data/Table_UserCarColor.h"
 #include "progress/PlayerCarManage.h"
 #include "progress/PlayerPossessData.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 using VantorData::CarStruct;
 using VantorData::Table_Car;
 using VantorData::Table_UserCar;
 
-class PlayerCarManageTest : public vtest::EngineTest {
+class PlayerCarManageTest : public vtest::GameTest {
  protected:
   void SetUp() override {
-    vtest::EngineTest::SetUp();
-    PlayerPossessData::Reset();
-    PlayerCarManage::Reset();
+    vtest::GameTest::SetUp();
     Table_UserCar::LoadData();
     Table_Car::Data_Car.clear();
     for (int car = 1; car <= 8; ++car) {
@@ -43,11 +41,6 @@ class PlayerCarManageTest : public vtest::EngineTest {
     PlayerCarManage::RegisterOnSuccessLevelUpCarListener(
         engine::ListenerKey(this, 2),
         [this](TechnologyPointType t, int car, int grade) { levelled.emplace_back(t, car, grade); });
-  }
-  void TearDown() override {
-    PlayerCarManage::Reset();
-    Table_Car::Data_Car.clear();
-    vtest::EngineTest::TearDown();
   }
   CarStruct& Row(int car, int grade) { return Table_Car::Data_Car[(car - 1) * 10 + grade - 1]; }
   void SetPurchase(int car, MoneyType type, int price, int carPoints = 10) {

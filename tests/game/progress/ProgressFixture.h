@@ -1,32 +1,22 @@
 #pragma once
-// A headless test with an empty wallet, no shop or wallet listeners and no garages.
+// A headless test with all game state at its start (an empty wallet, no shop or wallet
+// listeners, no garages, no tables) and the wallet's start-up step run.
 #include "data/DataManager.h"
 #include "progress/GarageManage.h"
 #include "progress/PlayerPossessData.h"
 #include "progress/ShopManage.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
-class ProgressFixture : public vtest::EngineTest {
+class ProgressFixture : public vtest::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    ResetManagers();
+    GameTest::SetUp();
     PlayerPossessData::Init();
   }
-  void TearDown() override {
-    ResetManagers();
-    EngineTest::TearDown();
-  }
-  static void ResetManagers() {
-    VantorData::DataManager::Reset();
-    PlayerPossessData::Reset();
-    ShopManage::Reset();
-    GarageManage::Reset();
-  }
-  // A restart of the game: the store is reopened and the wallet reloaded.
+  // A restart of the game: the store is reopened, all game state starts over and the wallet
+  // is reloaded.
   void Restart() {
-    ReopenSave();
-    PlayerPossessData::Reset();
+    RestartGame();
     PlayerPossessData::Init();
   }
 };

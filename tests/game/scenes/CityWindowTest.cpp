@@ -22,11 +22,13 @@
 #include "frame/GameControl.h"
 #include "frame/GameData.h"
 #include "frame/GameDataSetting.h"
+#include "frame/GameStartup.h"
 #include "prefabs/models/CarPaintMaterials.h"
 #include "progress/GarageManage.h"
 #include "scenes/RouteDriver.h"
 #include "scenes/SceneRoadNetwork.h"
-#include "support/EngineTest.h"
+#include "session/DriveSession.h"
+#include "support/GameTest.h"
 
 namespace {
 using engine::vec3;
@@ -70,18 +72,17 @@ bool SameHue(const vec3& a, const vec3& b) {
   return ha >= 0.f && hb >= 0.f && std::fabs(engine::Mathf::DeltaAngle(ha, hb)) < 15.f;
 }
 
-class CityDrive : public vtest::EngineTest {
+class CityDrive : public vtest::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    GameDataSetting::ISGameDataSetting = false;
+    GameTest::SetUp();
     GameDataSetting::RunOnce();
   }
   void TearDown() override {
     engine::App::Shutdown();
     renderer_.reset();
     window_.reset();
-    EngineTest::TearDown();
+    GameTest::TearDown();
   }
   bool OpenWindow() {
     if (!engine::Window::DisplayAvailable()) return false;
@@ -105,7 +106,7 @@ class CityDrive : public vtest::EngineTest {
     GarageManage::SetCurrentGarage(GarageData::GetGarageData(garage));
     EXPECT_TRUE(engine::SceneManager::LoadSceneNow("City"));
     RunFrames(2);
-    return GameControl::Instance() ? GameControl::Instance()->currentCarControl.get() : nullptr;
+    return DriveSession::Instance() ? DriveSession::Instance()->currentCarControl.get() : nullptr;
   }
   Frame Grab() {
     Frame f;
@@ -195,8 +196,7 @@ TEST_F(CityDrive, AScriptedDriveIsTheSameWithTheWindowAndHeadless) {
   ASSERT_EQ(headless.size(), 8u);
   EXPECT_GT(engine::Vector3::Distance(headless.front(), headless.back()), 30.f);  // it really drove
   engine::App::Shutdown();
-  GameDataSetting::ISGameDataSetting = false;
-  GameDataSetting::RunOnce();
+  GameStartup::Restart();
   engine::Random::InitState(12345);
   const std::vector<vec3> windowed = run(true);
   if (windowed.empty()) GTEST_SKIP() << "no display";

@@ -24,15 +24,15 @@
 #include "progress/GarageManage.h"
 #include "scenes/SceneGenerator.h"
 #include "scenes/SceneRoadNetwork.h"
-#include "support/EngineTest.h"
+#include "session/DriveSession.h"
+#include "support/GameTest.h"
 #include "world/SceneSafetyNet.h"
 
 namespace {
-class DrivingSceneTest : public vtest::EngineTest {
+class DrivingSceneTest : public vtest::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    GameDataSetting::ISGameDataSetting = false;
+    GameTest::SetUp();
     GameDataSetting::RunOnce();
     engine::App::AddSystem(engine::RenderSystem::CreateNull());
   }
@@ -41,7 +41,7 @@ class DrivingSceneTest : public vtest::EngineTest {
     GarageManage::SetCurrentGarage(GarageData::GetGarageData(garage));
     EXPECT_TRUE(engine::SceneManager::LoadSceneNow(GarageManage::GetCurrentSceneName().value_or("City")));
     RunFrames(2);
-    GameControl* control = GameControl::Instance();
+    DriveSession* control = DriveSession::Instance();
     return control ? control->currentCarControl.get() : nullptr;
   }
 };
@@ -69,8 +69,8 @@ TEST_F(DrivingSceneTest, ACarThatDroveInIsReusedAndNoSecondCarIsMade) {
   ASSERT_TRUE(engine::SceneManager::LoadSceneNow("City"));
   RunFrames(2);
   EXPECT_EQ(engine::FindObjectsOfType<CarControl>(true).size(), 1u);
-  ASSERT_NE(GameControl::Instance(), nullptr);
-  EXPECT_EQ(GameControl::Instance()->currentCarControl.get(), first);
+  ASSERT_NE(DriveSession::Instance(), nullptr);
+  EXPECT_EQ(DriveSession::Instance()->currentCarControl.get(), first);
   EXPECT_NEAR(engine::Vector3::Distance(first->transform().position(), where), 0.f, 0.5f);
 }
 

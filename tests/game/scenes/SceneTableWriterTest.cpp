@@ -9,7 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "scenes/SceneLayouts.h"
 #include "scenes/SceneTableWriter.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 std::vector<std::string> Split(const std::string& s, char sep) {

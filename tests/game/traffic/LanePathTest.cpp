@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "traffic/AICrossing.h"
 #include "traffic/AICrossingDetectAIEnter.h"
 #include "traffic/AIPathPoints.h"
@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-class LanePathTest : public vtest::EngineTest {
+class LanePathTest : public vtest::GameTest {
  protected:
   // A path of n points along +x from start, 10 m apart, facing along the path.
   AIPathPoints& MakePath(Transform* parent, const std::string& name, int n, vec3 start = vec3(0.f),

@@ -21,10 +21,7 @@
 using namespace engine;
 
 void TrafficFixture::SetUp() {
-  vtest::EngineTest::SetUp();
-  FSMState::ResetTable();
-  GlobalData::Reset();
-  QuailtyManage::Reset();
+  vtest::GameTest::SetUp();
   DeviceInfo::OverrideSystemMemory(4096);
   TutorialManage::tutorialOperationState = 1;
   NavMesh::Clear();
@@ -32,12 +29,8 @@ void TrafficFixture::SetUp() {
 }
 
 void TrafficFixture::TearDown() {
-  vtest::EngineTest::TearDown();
+  vtest::GameTest::TearDown();
   NavMesh::Clear();
-  FSMState::ResetTable();
-  TutorialManage::Reset();
-  GlobalData::Reset();
-  QuailtyManage::Reset();
 }
 
 AICarManager& TrafficFixture::LoadGrid() {

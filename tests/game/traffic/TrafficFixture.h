@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/math/Mathf.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "traffic/AIPathPoints.h"
 
 class AICarManager;
@@ -14,7 +14,7 @@ class GameObject;
 class Transform;
 }
 
-class TrafficFixture : public vtest::EngineTest {
+class TrafficFixture : public vtest::GameTest {
  protected:
   void SetUp() override;
   void TearDown() override;

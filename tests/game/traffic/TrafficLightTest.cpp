@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "traffic/TrafficLight.h"
 #include "traffic/TrafficLightsControl.h"
 
@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-class TrafficLightTest : public vtest::EngineTest {
+class TrafficLightTest : public vtest::GameTest {
  protected:
   TrafficLight& MakeLight(int i) {
     GameObject& anchor = GameObject::Create("Anchor" + std::to_string(i));

@@ -13,6 +13,7 @@
 #include "frame/GlobalData.h"
 #include "frame/QuailtyManage.h"
 #include "scenes/TrafficTestGrid.h"
+#include "session/DriveSession.h"
 #include "traffic/AICarManager.h"
 #include "traffic/AIPathPoints.h"
 #include "traffic/CarAIController.h"
@@ -249,7 +250,6 @@ namespace {
 // The real City with the player's car at its garage: the driving-scene controller hands the
 // car to the traffic, which then fills the streets around it.
 TEST_F(TrafficScenarioTest, TheCityFillsWithTrafficAroundThePlayersCar) {
-  GameDataSetting::ISGameDataSetting = false;
   GameDataSetting::RunOnce();
   TutorialManage::tutorialOperationState = 1;
   App::AddSystem(RenderSystem::CreateNull());
@@ -259,8 +259,8 @@ TEST_F(TrafficScenarioTest, TheCityFillsWithTrafficAroundThePlayersCar) {
   RunFrames(2);
   AICarManager* manager = AICarManager::Instance();
   ASSERT_NE(manager, nullptr);
-  ASSERT_NE(GameControl::Instance(), nullptr);
-  CarControl* player = GameControl::Instance()->currentCarControl.get();
+  ASSERT_NE(DriveSession::Instance(), nullptr);
+  CarControl* player = DriveSession::Instance()->currentCarControl.get();
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(manager->PlayerCar(), player);
   excusePlayer_ = true;

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "frame/GameControl.h"
+#include "session/DriveSession.h"
 #include "frame/GameData.h"
 #include "frame/GameDataSetting.h"
 #include "progress/GarageManage.h"
@@ -43,7 +44,7 @@ TEST_P(TrafficSoakTest, AnHourOfCityTrafficAroundTheParkedPlayersCarNeverGridloc
   RunSeconds(2.f);
   AICarManager* manager = AICarManager::Instance();
   ASSERT_NE(manager, nullptr);
-  CarControl* player = GameControl::Instance()->currentCarControl.get();
+  CarControl* player = DriveSession::Instance()->currentCarControl.get();
   ASSERT_NE(player, nullptr);
   const vec3 parked = player->transform().position();
   const int pool = manager->PoolSize();

@@ -1,4 +1,4 @@
-#include "frame/FrameScript.h"
+#include "session/FrameScript.h"
 
 #include <charconv>
 #include <optional>

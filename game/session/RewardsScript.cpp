@@ -1,4 +1,4 @@
-#include "boxes/RewardsScript.h"
+#include "session/RewardsScript.h"
 
 #include <charconv>
 #include <string>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "boxes/RewardsScript.h"
+#include "session/RewardsScript.h"
 #include "boxes/TreasureBoxBrithManage.h"
 #include "boxes/TreasureBoxControl.h"
 #include "boxes/TreasureBoxManage.h"

@@ -1,4 +1,4 @@
-#include "car/CarColorSetting.h"
+#include "prefabs/cars/CarColorSetting.h"
 
 #include <cmath>
 

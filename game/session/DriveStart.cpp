@@ -1,4 +1,4 @@
-#include "scenes/DriveStart.h"
+#include "session/DriveStart.h"
 
 #include "data/GarageData.h"
 #include "engine/core/Scene.h"

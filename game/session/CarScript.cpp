@@ -1,4 +1,4 @@
-#include "car/CarScript.h"
+#include "session/CarScript.h"
 
 #include <charconv>
 #include <string>
@@ -102,9 +102,9 @@ Json Assists() {
   j["abs"] = setting->getCarABS();
   j["esp"] = setting->getCarESP();
   j["tc"] = setting->getCarTC();
-  j["absActive"] = control->ABSActive;
-  j["espActive"] = control->ESPActive;
-  j["tcsActive"] = control->TCSActive;
+  j["absActive"] = control->outputs().ABSActive;
+  j["espActive"] = control->outputs().ESPActive;
+  j["tcsActive"] = control->outputs().TCSActive;
   return j;
 }
 Json Drive() {
@@ -119,8 +119,8 @@ Json Drive() {
     j["centerOfMass"] = Json(Json::Array{Json(c.x), Json(c.y), Json(c.z)});
     j["mass"] = rb->mass();
   }
-  j["MaxBrakeTorque"] = control->MaxBrakeTorque;
-  j["motorPerformancePeak"] = control->motorPerformancePeak;
+  j["MaxBrakeTorque"] = control->tuning.MaxBrakeTorque;
+  j["motorPerformancePeak"] = control->tuning.motorPerformancePeak;
   j["inputGear"] = control->inputGear;
   j["inputMotorTorque"] = control->inputMotorTorque;
   j["inputBrakeTorque"] = control->inputBrakeTorque;

@@ -1,4 +1,4 @@
-#include "car/CarDyno.h"
+#include "session/CarDyno.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,12 +123,12 @@ float CarDyno::MeasureLateralG(int modelId) {
                           engine::Mathf::Deg2Rad;
       const float look = engine::Vector3::Magnitude(to);
       const float delta = std::atan(2.f * wheelbase * std::sin(alpha) / std::max(look, 1.f)) * engine::Mathf::Rad2Deg;
-      c.inputSteerAngle = engine::Mathf::Clamp(delta / c.MaxSteerAngle, -1.f, 1.f);
+      c.inputSteerAngle = engine::Mathf::Clamp(delta / c.tuning.MaxSteerAngle, -1.f, 1.f);
       // The pedal asks for a surface speed (pedal x MaxMotorTorque): feed the speed forward,
       // then correct with a proportional and an integral term.
       const float e = target - v;
       integral = engine::Mathf::Clamp(integral + 0.3f * e * kFrame, -0.5f, 0.5f);
-      c.inputMotorTorque = engine::Mathf::Clamp((v + 1.f) / c.MaxMotorTorque + 0.3f * e + integral, 0.f, 1.f);
+      c.inputMotorTorque = engine::Mathf::Clamp((v + 1.f) / c.tuning.MaxMotorTorque + 0.3f * e + integral, 0.f, 1.f);
       c.inputBrakeTorque = e < -1.5f ? engine::Mathf::Clamp(-0.3f * e, 0.f, 1.f) : 0.f;
       engine::App::RunFrame(kFrame);
       if (f >= frames / 2) {

@@ -20,17 +20,17 @@
 #include "frame/GameData.h"
 #include "frame/GameDataSetting.h"
 #include "frame/GlobalData.h"
-#include "scenes/DriveStart.h"
-#include "support/EngineTest.h"
+#include "session/DriveSession.h"
+#include "session/DriveStart.h"
+#include "support/GameTest.h"
 #include "traffic/AICarManager.h"
 #include "tutorial/TutorialManage.h"
 
 namespace {
-class DriveStartTest : public vtest::EngineTest {
+class DriveStartTest : public vtest::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    GameDataSetting::ISGameDataSetting = false;
+    GameTest::SetUp();
     GameDataSetting::RunOnce();
     if (!engine::App::GetSystem<engine::InputSystem>()) engine::App::AddSystem(std::make_shared<engine::InputSystem>());
     engine::App::AddSystem(engine::RenderSystem::CreateNull());
@@ -38,13 +38,13 @@ class DriveStartTest : public vtest::EngineTest {
   }
   void TearDown() override {
     engine::Input::SetKey(engine::KeyCode::W, false);
-    EngineTest::TearDown();
+    GameTest::TearDown();
   }
   CarControl* Drive(const DriveStart::Choice& choice) {
     std::string error;
     EXPECT_TRUE(DriveStart::Load(choice, error)) << error;
     RunFrames(3);
-    GameControl* control = GameControl::Instance();
+    DriveSession* control = DriveSession::Instance();
     return control ? control->currentCarControl.get() : nullptr;
   }
   static int OpenCityPoints() {

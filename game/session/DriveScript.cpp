@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/app/ScriptRunner.h"
-#include "scenes/DriveStart.h"
+#include "session/DriveStart.h"
 
 namespace {
 using engine::ScriptRunner;

@@ -1,0 +1,103 @@
+// The golden drive: a fixed drive in the City with traffic, from a fixed seed, whose poses
+// of every car in every frame fold into one hash that must equal the stored value. Any
+// change in how the car drives, how traffic moves or how physics steps changes it, so a
+// change in behaviour between commits or compilers cannot pass unseen.
+//
+// Updating the value on purpose: when a change is meant to alter driving, traffic or
+// physics (never for a refactoring, which must keep it), run
+//   build/tests/test_game_session --gtest_filter='GoldenDrive.*'
+// read the hash it got from the failure, put it in kGoldenHash below and say in the commit
+// why the drive changed.
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "car/CarControl.h"
+#include "engine/app/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "frame/GameDataSetting.h"
+#include "scenes/PoseHash.h"
+#include "session/DriveSession.h"
+#include "session/DriveStart.h"
+#include "support/GameTest.h"
+#include "traffic/AICarManager.h"
+
+using engine::Input;
+using engine::KeyCode;
+
+namespace {
+constexpr std::uint64_t kGoldenHash = 0xf69daf28df855c83ull;
+
+// One stretch of the drive: the keys held for a number of frames (1/60 s each).
+struct Stretch {
+  int frames;
+  std::initializer_list<KeyCode> keys;
+};
+// Settle, accelerate, curve right, straight, curve left, brake into reverse, handbrake, roll.
+const Stretch kDrive[] = {
+    {60, {}},
+    {240, {KeyCode::W}},
+    {120, {KeyCode::W, KeyCode::D}},
+    {120, {KeyCode::W}},
+    {90, {KeyCode::W, KeyCode::A}},
+    {90, {KeyCode::S}},
+    {60, {KeyCode::Space}},
+    {120, {}},
+};
+
+class GoldenDrive : public vtest::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    GameDataSetting::RunOnce();
+    engine::App::AddSystem(std::make_shared<engine::InputSystem>());
+    engine::App::AddSystem(engine::RenderSystem::CreateNull());
+  }
+  void TearDown() override {
+    HoldOnly({});
+    GameTest::TearDown();
+  }
+  static void HoldOnly(std::initializer_list<KeyCode> keys) {
+    for (KeyCode key : {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D, KeyCode::Space}) {
+      bool down = false;
+      for (KeyCode k : keys) down = down || k == key;
+      Input::SetKey(key, down);
+    }
+  }
+};
+}  // namespace
+
+TEST_F(GoldenDrive, AFixedDriveWithTrafficHashesToItsStoredValue) {
+  DriveStart::Choice choice;
+  choice.scene = "City";
+  choice.carID = 1;
+  choice.garageID = 1;
+  std::string error;
+  ASSERT_TRUE(DriveStart::Load(choice, error)) << error;
+  RunFrames(1);
+  CarControl* car = DriveSession::Instance() ? DriveSession::Instance()->currentCarControl.get() : nullptr;
+  ASSERT_NE(car, nullptr);
+  const engine::vec3 start = car->transform().position();
+  std::uint64_t hash = PoseHash::kStart;
+  int frames = 0;
+  for (const Stretch& stretch : kDrive) {
+    HoldOnly(stretch.keys);
+    for (int i = 0; i < stretch.frames; ++i, ++frames) {
+      RunFrames(1);
+      hash = PoseHash::Combine(hash, PoseHash::Cars());
+    }
+  }
+  // The drive must be worth hashing: the car went somewhere and traffic drove beside it.
+  EXPECT_GT(engine::Vector3::Distance(car->transform().position(), start), 30.f);
+  ASSERT_NE(AICarManager::Instance(), nullptr);
+  EXPECT_GT(AICarManager::Instance()->using_CarAIs.size(), 0u);
+  char text[32];
+  std::snprintf(text, sizeof(text), "0x%016" PRIx64, hash);
+  EXPECT_EQ(hash, kGoldenHash) << "the golden drive (" << frames << " frames) now hashes to " << text
+                               << "; see the top of this file before changing kGoldenHash";
+}
