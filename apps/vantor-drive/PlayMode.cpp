@@ -21,7 +21,7 @@
 #include "data/GarageData.h"
 #include "engine/app/App.h"
 #include "engine/app/ProgramModes.h"
-#include "engine/app/WindowLoop.h"
+#include "engine/render/WindowLoop.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -8,6 +8,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/ProgramModes.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/input/InputScript.h"
 
 namespace {
 // Flags without a value that the program itself understands (modes add their own).
@@ -45,6 +46,7 @@ const engine::ProgramMode* ChooseMode(const engine::CommandLine& args, const std
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::RegisterInputScript();  // key commands work before any scene adds the input system
   engine::CommandLine args(argc, argv, engine::ProgramModes::ValueOptions());
   if (args.Has("version")) {
     std::printf("vantor-drive %s\n", VANTOR_VERSION);

@@ -7,7 +7,6 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace engine {
@@ -24,22 +23,9 @@ std::map<std::string, ScriptRunner::Value, std::less<>>& Values() {
   static std::map<std::string, ScriptRunner::Value, std::less<>> values;
   return values;
 }
-
-bool ParseFloat(const std::string& text, float& out) {
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && ptr == text.data() + text.size();
-}
-
+bool ParseFloat(const std::string& text, float& out) { return ScriptRunner::ParseNumber(text, out); }
 bool WantArgs(const ScriptRunner::Args& args, size_t n, std::string& error) {
-  if (args.size() == n) return true;
-  error = "expects " + std::to_string(n) + " argument(s), got " + std::to_string(args.size());
-  return false;
-}
-
-bool KeyArg(const std::string& name, KeyCode& key, std::string& error) {
-  key = KeyFromName(name);
-  if (key == KeyCode::None) error = "unknown key \"" + name + "\"";
-  return key != KeyCode::None;
+  return ScriptRunner::ExpectArgs(args, n, error);
 }
 
 void RegisterBuiltins() {
@@ -59,36 +45,6 @@ void RegisterBuiltins() {
     if (!WantArgs(a, 1, e)) return false;
     if (!ParseFloat(a[0], n) || n < 0) return e = "not a frame count: " + a[0], false;
     App::RunFrames(static_cast<int>(n), r.frameSeconds());
-    return true;
-  });
-  ScriptRunner::RegisterCommand("press", "press KEY", [](const Args& a, ScriptRunner&, std::string& e) {
-    KeyCode k;
-    if (!WantArgs(a, 1, e) || !KeyArg(a[0], k, e)) return false;
-    Input::SetKey(k, true);
-    return true;
-  });
-  ScriptRunner::RegisterCommand("release", "release KEY", [](const Args& a, ScriptRunner&, std::string& e) {
-    KeyCode k;
-    if (!WantArgs(a, 1, e) || !KeyArg(a[0], k, e)) return false;
-    Input::SetKey(k, false);
-    return true;
-  });
-  ScriptRunner::RegisterCommand("hold", "hold KEY SECONDS", [](const Args& a, ScriptRunner& r, std::string& e) {
-    KeyCode k;
-    float s = 0;
-    if (!WantArgs(a, 2, e) || !KeyArg(a[0], k, e)) return false;
-    if (!ParseFloat(a[1], s) || s < 0) return e = "not a duration: " + a[1], false;
-    Input::SetKey(k, true);
-    r.RunSeconds(s);
-    Input::SetKey(k, false);
-    return true;
-  });
-  ScriptRunner::RegisterCommand("tap", "tap KEY", [](const Args& a, ScriptRunner& r, std::string& e) {
-    KeyCode k;
-    if (!WantArgs(a, 1, e) || !KeyArg(a[0], k, e)) return false;
-    Input::SetKey(k, true);
-    App::RunFrames(1, r.frameSeconds());
-    Input::SetKey(k, false);
     return true;
   });
   ScriptRunner::RegisterCommand("set-pref", "set-pref KEY int|float|string VALUE",
@@ -139,6 +95,17 @@ std::vector<std::string> ScriptRunner::CommandUsages() {
   std::vector<std::string> out;
   for (const auto& [name, entry] : Commands()) out.push_back(entry.usage);
   return out;
+}
+
+bool ScriptRunner::ParseNumber(const std::string& text, float& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool ScriptRunner::ExpectArgs(const Args& args, size_t n, std::string& error) {
+  if (args.size() == n) return true;
+  error = "expects " + std::to_string(n) + " argument(s), got " + std::to_string(args.size());
+  return false;
 }
 
 void ScriptRunner::RunSeconds(float seconds) { App::RunSeconds(seconds, frameSeconds_); }

@@ -3,13 +3,11 @@
 // starts a comment. Built-in commands:
 //   wait SECONDS            run the simulated clock
 //   frames N                run N frames
-//   press KEY / release KEY hold a key down / let it go
-//   hold KEY SECONDS        press, wait, release
-//   tap KEY                 press for one frame
 //   set-pref KEY int|float|string VALUE
 //   load-scene NAME         load a scene (done at the end of the next frame)
 //   print NAME              print a named value
-// Every feature adds the commands and named values its checks need.
+// Every feature adds the commands and named values its checks need (the keys' press,
+// release, hold and tap come with the input system, engine/input/InputScript.h).
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,6 +28,10 @@ class ScriptRunner {
   static void RegisterCommand(std::string name, std::string usage, Command command);
   static void RegisterValue(std::string name, Value value);
   static std::vector<std::string> CommandUsages();
+
+  // Helpers for commands: a whole-text number; exactly n words (else a message in error).
+  static bool ParseNumber(const std::string& text, float& out);
+  static bool ExpectArgs(const Args& args, size_t n, std::string& error);
 
   explicit ScriptRunner(float frameSeconds = 1.f / 60.f) : frameSeconds_(frameSeconds) {}
 

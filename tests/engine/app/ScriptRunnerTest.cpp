@@ -31,19 +31,6 @@ TEST_F(ScriptRunnerTest, RunsCommandsInOrderAndPrintsNamedValues) {
   EXPECT_EQ(PlayerPrefs::GetInt("GOLDNUM"), 40);
 }
 
-TEST_F(ScriptRunnerTest, HoldPressesForTheGivenTimeThenReleases) {
-  struct KeyWatcher : Behaviour {
-    int framesDown = 0;
-    void Update() override { framesDown += Input::GetKey(KeyCode::W) ? 1 : 0; }
-  };
-  KeyWatcher& watcher = GameObject::Create("Watcher").AddComponent<KeyWatcher>();
-  ScriptRunner runner;
-  ASSERT_TRUE(runner.RunText("hold W 0.5\nwait 0.5"));
-  EXPECT_FALSE(Input::GetKey(KeyCode::W));
-  EXPECT_EQ(watcher.framesDown, 30);
-  EXPECT_NEAR(Time::time(), 1.f, 1e-3f);
-}
-
 TEST_F(ScriptRunnerTest, ReportsTheLineOfABadCommand) {
   const char* cases[][2] = {{"wait 1\nfly 3\n", "line 2: unknown command \"fly\""},
                             {"press Banana", "unknown key \"Banana\""},
