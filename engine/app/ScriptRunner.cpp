@@ -23,9 +23,41 @@ std::map<std::string, ScriptRunner::Value, std::less<>>& Values() {
   static std::map<std::string, ScriptRunner::Value, std::less<>> values;
   return values;
 }
+struct ValueEntry {
+  std::string usage;
+  ScriptRunner::ValueWithArgs value;
+};
+std::map<std::string, ValueEntry, std::less<>>& ValuesWithArgs() {
+  static std::map<std::string, ValueEntry, std::less<>> values;
+  return values;
+}
+
 bool ParseFloat(const std::string& text, float& out) { return ScriptRunner::ParseNumber(text, out); }
 bool WantArgs(const ScriptRunner::Args& args, size_t n, std::string& error) {
   return ScriptRunner::ExpectArgs(args, n, error);
+}
+
+// "print NAME" or, for a value that takes words, "print NAME WORDS...".
+bool PrintValue(const ScriptRunner::Args& a, ScriptRunner& r, std::string& e) {
+  if (a.empty()) return e = "expects a value name", false;
+  if (a.size() == 1) {
+    if (auto it = Values().find(a[0]); it != Values().end()) {
+      r.Print(a[0], it->second());
+      return true;
+    }
+  }
+  auto it = ValuesWithArgs().find(a[0]);
+  if (it == ValuesWithArgs().end()) {
+    if (a.size() > 1) return e = "no value named " + a[0] + " takes words after it", false;
+    return e = "no value named " + a[0], false;
+  }
+  ScriptRunner::Args rest(a.begin() + 1, a.end());
+  Json value;
+  if (!it->second.value(rest, value, e)) return e += " (usage: " + it->second.usage + ")", false;
+  std::string name = a[0];
+  for (const auto& word : rest) name += " " + word;
+  r.Print(name, std::move(value));
+  return true;
 }
 
 void RegisterBuiltins() {
@@ -73,13 +105,7 @@ void RegisterBuiltins() {
     App::RunFrames(1, r.frameSeconds());
     return true;
   });
-  ScriptRunner::RegisterCommand("print", "print NAME", [](const Args& a, ScriptRunner& r, std::string& e) {
-    if (!WantArgs(a, 1, e)) return false;
-    auto it = Values().find(a[0]);
-    if (it == Values().end()) return e = "no value named " + a[0], false;
-    r.Print(a[0], it->second());
-    return true;
-  });
+  ScriptRunner::RegisterCommand("print", "print NAME", &PrintValue);
 }
 }  // namespace
 
@@ -89,11 +115,18 @@ void ScriptRunner::RegisterCommand(std::string name, std::string usage, Command 
 void ScriptRunner::RegisterValue(std::string name, Value value) {
   Values().insert_or_assign(std::move(name), std::move(value));
 }
+void ScriptRunner::RegisterValueWithArgs(std::string name, std::string usage, ValueWithArgs value) {
+  ValuesWithArgs().insert_or_assign(std::move(name), ValueEntry{std::move(usage), std::move(value)});
+}
 
 std::vector<std::string> ScriptRunner::CommandUsages() {
   RegisterBuiltins();
   std::vector<std::string> out;
-  for (const auto& [name, entry] : Commands()) out.push_back(entry.usage);
+  for (const auto& [name, entry] : Commands()) {
+    out.push_back(entry.usage);
+    if (name != "print") continue;
+    for (const auto& [valueName, value] : ValuesWithArgs()) out.push_back(value.usage);
+  }
   return out;
 }
 

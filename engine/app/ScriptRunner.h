@@ -5,7 +5,8 @@
 //   frames N                run N frames
 //   set-pref KEY int|float|string VALUE
 //   load-scene NAME         load a scene (done at the end of the next frame)
-//   print NAME              print a named value
+//   print NAME              print a named value (or NAME WORDS... for a value that takes
+//                           words, such as "print widget UIRoot/UIMain/btnStart")
 // Every feature adds the commands and named values its checks need (the keys' press,
 // release, hold and tap come with the input system, engine/input/InputScript.h).
 #include <filesystem>
@@ -24,9 +25,14 @@ class ScriptRunner {
   // Returns false with a message in error when the command cannot be carried out.
   using Command = std::function<bool(const Args& args, ScriptRunner& runner, std::string& error)>;
   using Value = std::function<Json()>;
+  // A value read with words after its name; false with a message in error when the words
+  // name nothing it can print.
+  using ValueWithArgs = std::function<bool(const Args& args, Json& out, std::string& error)>;
 
   static void RegisterCommand(std::string name, std::string usage, Command command);
   static void RegisterValue(std::string name, Value value);
+  // usage: the whole print line, e.g. "print widget PATH".
+  static void RegisterValueWithArgs(std::string name, std::string usage, ValueWithArgs value);
   static std::vector<std::string> CommandUsages();
 
   // Helpers for commands: a whole-text number; exactly n words (else a message in error).

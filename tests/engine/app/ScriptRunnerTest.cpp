@@ -31,6 +31,27 @@ TEST_F(ScriptRunnerTest, RunsCommandsInOrderAndPrintsNamedValues) {
   EXPECT_EQ(PlayerPrefs::GetInt("GOLDNUM"), 40);
 }
 
+TEST_F(ScriptRunnerTest, AValueThatTakesWordsPrintsUnderItsWholeLineAndRefusesWhatItCannotRead) {
+  ScriptRunner::RegisterValueWithArgs("twice", "print twice N",
+                                      [](const ScriptRunner::Args& a, Json& out, std::string& e) {
+                                        float n = 0;
+                                        if (a.size() != 1 || !ScriptRunner::ParseNumber(a[0], n)) {
+                                          return e = "wants one number", false;
+                                        }
+                                        out = Json(2.f * n);
+                                        return true;
+                                      });
+  ScriptRunner runner;
+  ASSERT_TRUE(runner.RunText("print twice 4")) << runner.Error();
+  EXPECT_EQ(runner.PrintedText(), "twice 4: 8\n");
+  ScriptRunner bad;
+  EXPECT_FALSE(bad.RunText("print twice four"));
+  EXPECT_NE(bad.Error().find("wants one number (usage: print twice N)"), std::string::npos) << bad.Error();
+  ScriptRunner plain;
+  EXPECT_FALSE(plain.RunText("print nothing-here with words"));
+  EXPECT_NE(plain.Error().find("no value named nothing-here"), std::string::npos) << plain.Error();
+}
+
 TEST_F(ScriptRunnerTest, ReportsTheLineOfABadCommand) {
   const char* cases[][2] = {{"wait 1\nfly 3\n", "line 2: unknown command \"fly\""},
                             {"press Banana", "unknown key \"Banana\""},
