@@ -65,28 +65,26 @@ bool GlText::Init() {
   }
   for (auto& c : std::span(chars, kCharCount)) { c.y0 += 4; c.y1 += 4; }
   for (int y = 0; y < 3; ++y) for (int x = 0; x < 3; ++x) atlas[y * kAtlas + x] = 255;  // solid texel for the band
-  glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D, texture_);
+  texture_ = gl::NewTexture();
+  glBindTexture(GL_TEXTURE_2D, texture_.get());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlas, kAtlas, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  gl::Program p;
-  if (!p.Build("Overlay", std::string(gl::ShaderPrelude()) + kVert, std::string(gl::ShaderPrelude()) + kFrag)) {
+  if (!program_.Build("Overlay", std::string(gl::ShaderPrelude()) + kVert, std::string(gl::ShaderPrelude()) + kFrag)) {
     return false;
   }
-  program_ = p.Release();
-  screenLoc_ = glGetUniformLocation(program_, "u_Screen");
-  glGenVertexArrays(1, &vao_);
-  glBindVertexArray(vao_);
-  glGenBuffers(1, &vbo_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  screenLoc_ = program_.Loc("u_Screen");
+  vao_ = gl::NewVertexArray();
+  glBindVertexArray(vao_.get());
+  vbo_ = gl::NewBuffer();
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_.get());
   gl::SetupVertexLayout();
   glBindVertexArray(0);
   return true;
 }
 
-GlText::~GlText() = default;  // GL objects go with the context
+GlText::~GlText() = default;
 
 void GlText::Draw(const std::string& text, int width, int height) {
   auto* chars = reinterpret_cast<const stbtt_bakedchar*>(bakedChars_.data());
@@ -115,16 +113,16 @@ void GlText::Draw(const std::string& text, int width, int height) {
     stbtt_GetBakedQuad(chars, kAtlas, kAtlas, ch - kFirstChar, &px, &py, &q, 1);
     quad(q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, white);
   }
-  glUseProgram(program_);
+  program_.Use();
   glUniform2f(screenLoc_, static_cast<float>(width), static_cast<float>(height));
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_.get());
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindVertexArray(vao_.get());
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_.get());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(TextVertex)), verts.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size()));
   glBindVertexArray(0);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/GlResources.h"
+
 namespace engine {
 
 class GlText {
@@ -19,7 +21,10 @@ class GlText {
   static std::vector<std::string> FontCandidates();
 
  private:
-  GLuint program_ = 0, vao_ = 0, vbo_ = 0, texture_ = 0;
+  gl::Program program_;
+  gl::VertexArrayHandle vao_;
+  gl::BufferHandle vbo_;
+  gl::TextureHandle texture_;
   GLint screenLoc_ = -1;
   std::vector<unsigned char> bakedChars_;  // stbtt_bakedchar[96]
 };
