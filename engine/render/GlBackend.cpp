@@ -508,7 +508,7 @@ void GlBackend::DrawItems(const FrameData& frame, const CameraPass& pass, const 
       p.lastMaterialVersion = item.material->version();
     }
     if (blended) {
-      bool additive = item.material->shader() == "Additive";
+      bool additive = item.material->shaderKind() == ShaderKind::Additive;
       glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     }
     ApplyCull(*item.material);
@@ -543,17 +543,15 @@ void GlBackend::DrawMesh(const DrawItem& item, int& uploads) {
 
 gl::Program& GlBackend::ProgramFor(const FrameData& frame, const DrawItem& item) {
   const Material& m = *item.material;
-  const std::string& s = m.shader();
   const bool cutout = m.GetFloat("_Cutoff") > 0.f;
   SurfaceVariant v;
-  if (s == "CarPaint") {
-    v.surface = Surface::CarPaint;
-  } else if (s == "MiniMapCircle") {
-    v.surface = Surface::UnlitCutout;
-  } else if (s == "Unlit" || s == "Transparent" || s == "Additive") {
-    v.surface = cutout ? Surface::UnlitCutout : Surface::Unlit;
-  } else {
-    v.surface = cutout ? Surface::LitCutout : Surface::Lit;
+  switch (m.shaderKind()) {
+    case ShaderKind::CarPaint: v.surface = Surface::CarPaint; break;
+    case ShaderKind::MiniMapCircle: v.surface = Surface::UnlitCutout; break;
+    case ShaderKind::Unlit:
+    case ShaderKind::Transparent:
+    case ShaderKind::Additive: v.surface = cutout ? Surface::UnlitCutout : Surface::Unlit; break;
+    default: v.surface = cutout ? Surface::LitCutout : Surface::Lit; break;
   }
   const bool unlit = v.surface == Surface::Unlit || v.surface == Surface::UnlitCutout;
   const bool fog = frame.fog && (!unlit || m.GetFloat("_Fog") > 0.5f);
@@ -608,7 +606,7 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
   glUniform4f(p.Loc("u_MainTex_ST"), scale.x, scale.y, offset.x, offset.y);
   vec4 colour = !m.HasProperty("_Color") && m.HasProperty("_TintColor") ? m.GetColor("_TintColor") : m.GetColor("_Color");
   glUniform4fv(p.Loc("u_Color"), 1, glm::value_ptr(colour));
-  float radius = m.shader() == "MiniMapCircle" ? m.GetFloat("_Radius") : 0.f;
+  float radius = m.shaderKind() == ShaderKind::MiniMapCircle ? m.GetFloat("_Radius") : 0.f;
   glUniform3f(p.Loc("u_Circle"), m.GetFloat("_CenterX"), m.GetFloat("_CenterY"), radius);
   glUniform1f(p.Loc("u_OutLine"), m.GetFloat("_OutLine"));
   glUniform1f(p.Loc("u_Cutoff"), m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.f);
@@ -622,7 +620,7 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
                   : m.HasProperty("_EmissionColor") ? m.GetColor("_EmissionColor")
                                                     : vec4(0.f);
   glUniform4fv(p.Loc("u_Emission"), 1, glm::value_ptr(emission));
-  if (m.shader() == "CarPaint") {
+  if (m.shaderKind() == ShaderKind::CarPaint) {
     glUniform4fv(p.Loc("u_ChangeColor"), 1, glm::value_ptr(m.GetColor("_ChangeColor")));
     glUniform1f(p.Loc("u_Reflection"), m.GetFloat("_Reflection_intensity"));
     glUniform1f(p.Loc("u_Fresnel"), m.GetFloat("_Fresnel"));

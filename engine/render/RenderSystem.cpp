@@ -379,7 +379,7 @@ void RenderSystem::DrawFrame() {
       CullContext viewerLimits = MakeContext(*viewer);
       frame.shadow.casters = scratch.TakeList();
       auto toShadow = [&frame](DrawItem&& item) {
-        bool sky = item.queue <= RenderQueue::Background && item.material->shader() == "Sky";
+        bool sky = item.queue <= RenderQueue::Background && item.material->shaderKind() == ShaderKind::Sky;
         if (!IsBlended(*item.material) && !sky) frame.shadow.casters.push_back(std::move(item));
       };
       for (const auto& [mr, box] : casters) {
