@@ -10,6 +10,7 @@
 //           DeviceInfo::antiAliasing(), an overlay text layer, PNG screenshots
 // Per camera in depth order: clear (sky, colour, depth or nothing), opaque queues front to
 // back by material, the sky, transparent queues back to front, then the overlay text.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,7 +80,14 @@ class RenderSystem final : public EngineSystem {
 
  private:
   explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
+  // A frame, pass by pass: cameras, culling, sorting, the sun and its shadow casters, point
+  // lights and fog, the statistics, then the backend.
   void DrawFrame();
+  void BeginCameraPasses(FrameData& frame, FrameStats& stats);
+  void CullRenderers(FrameData& frame, FrameStats& stats);
+  void PrepareSunAndShadows(FrameData& frame);
+  void CountDraws(const FrameData& frame, FrameStats& stats);
+  void Execute(const FrameData& frame, FrameStats& stats, std::chrono::steady_clock::time_point start);
   // Hands the frame's draw lists back to the scratch for the next frame.
   void RecycleLists(FrameData& frame);
   void WritePendingScreenshot();
