@@ -1,5 +1,6 @@
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -345,11 +346,14 @@ void GlBackend::Execute(const FrameData& frame, int& uploads) {
   glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, w, h);
-  if (frame.cameras.empty()) {
+  const bool screenCamera =
+      std::any_of(frame.cameras.begin(), frame.cameras.end(), [](const CameraPass& p) { return !p.target; });
+  if (!screenCamera) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (const auto& pass : frame.cameras) DrawCamera(frame, pass, ++stamp_, uploads);
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
   if (text_ && !frame.overlayText.empty()) text_->Draw(frame.overlayText, w, h);
@@ -428,6 +432,13 @@ void GlBackend::DrawShadowPass(const FrameData& frame, int& uploads) {
 }
 
 void GlBackend::DrawCamera(const FrameData& frame, const CameraPass& pass, std::uint64_t stamp, int& uploads) {
+  if (pass.target) {
+    gl::GlRenderTarget* target = gl::PrepareTarget(*pass.target);
+    if (!target) return;  // logged when it was made
+    glBindFramebuffer(GL_FRAMEBUFFER, target->fbo.get());
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
+  }
   auto x = static_cast<GLint>(pass.pixelRect.x), y = static_cast<GLint>(pass.pixelRect.y);
   auto w = static_cast<GLsizei>(pass.pixelRect.width + 0.5f), h = static_cast<GLsizei>(pass.pixelRect.height + 0.5f);
   glViewport(x, y, w, h);

@@ -174,7 +174,49 @@ GlMesh* Prepare(const Mesh& mesh, int& uploads) {
   return gm;
 }
 
+namespace {
+void SetSampling(const Texture2D& tex, bool mips) {
+  GLint mag = tex.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+  GLint min = tex.filterMode == FilterMode::Point ? GL_NEAREST
+              : !mips                              ? GL_LINEAR
+              : tex.filterMode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR
+                                                        : GL_LINEAR_MIPMAP_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+  GLint wrap = tex.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+// Sends the texture's pixels: the changed rows into storage that fits, else everything.
+void UploadPixels(const Texture2D& tex, GlTexture& gt) {
+  const bool single = tex.format() == TextureFormat::R8;
+  const GLenum format = single ? GL_RED : GL_RGBA;
+  const Texture2D::ChangedRows& rows = tex.changedRows();
+  const bool fits = gt.width == tex.width() && gt.height == tex.height() && gt.format == format;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (fits && !rows.all) {
+    if (rows.last >= rows.first) {
+      const size_t offset = static_cast<size_t>(rows.first) * tex.width() * tex.bytesPerPixel();
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, tex.width(), rows.last - rows.first + 1, format,
+                      GL_UNSIGNED_BYTE, tex.pixels().data() + offset);
+    }
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, tex.width(), tex.height(), 0, format, GL_UNSIGNED_BYTE,
+                 tex.pixels().data());
+    gt.width = tex.width();
+    gt.height = tex.height();
+    gt.format = format;
+  }
+  tex.ClearChangedRows();
+}
+}  // namespace
+
 GLuint Prepare(const Texture2D& tex, int& uploads) {
+  if (tex.isRenderTarget()) {
+    GlRenderTarget* target = PrepareTarget(tex);
+    return target ? target->color.get() : 0;
+  }
   auto* gt = dynamic_cast<GlTexture*>(tex.gpu.get());
   if (gt && gt->generation != ContextGeneration()) gt = nullptr;
   if (gt && gt->version == tex.version()) return gt->id.get();
@@ -186,23 +228,46 @@ GLuint Prepare(const Texture2D& tex, int& uploads) {
     tex.gpu = std::move(fresh);
   }
   glBindTexture(GL_TEXTURE_2D, gt->id.get());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width(), tex.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, tex.pixels().data());
+  UploadPixels(tex, *gt);
   bool mips = tex.mipmaps && tex.filterMode != FilterMode::Point;
   if (mips) glGenerateMipmap(GL_TEXTURE_2D);
-  GLint mag = tex.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-  GLint min = tex.filterMode == FilterMode::Point ? GL_NEAREST
-              : !mips                              ? GL_LINEAR
-              : tex.filterMode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR
-                                                        : GL_LINEAR_MIPMAP_NEAREST;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
-  GLint wrap = tex.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  SetSampling(tex, mips);
   gt->version = tex.version();
   ++uploads;
   return gt->id.get();
+}
+
+GlRenderTarget* PrepareTarget(const Texture2D& tex) {
+  auto* rt = dynamic_cast<GlRenderTarget*>(tex.gpu.get());
+  if (rt && rt->generation == ContextGeneration() && rt->width == tex.width() && rt->height == tex.height()) return rt;
+  GLint bound = 0;  // made in the middle of a frame: the frame buffer being drawn stays bound
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  auto fresh = std::make_unique<GlRenderTarget>();
+  fresh->generation = ContextGeneration();
+  fresh->width = tex.width();
+  fresh->height = tex.height();
+  fresh->color = NewTexture();
+  glBindTexture(GL_TEXTURE_2D, fresh->color.get());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width(), tex.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  SetSampling(tex, false);
+  fresh->fbo = NewFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, fresh->fbo.get());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, fresh->color.get(), 0);
+  fresh->depth = NewRenderbuffer();
+  glBindRenderbuffer(GL_RENDERBUFFER, fresh->depth.get());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, tex.width(), tex.height());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, fresh->depth.get());
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+  if (!complete) {
+    Debug::LogError("GlBackend: render target " + tex.name + " " + std::to_string(tex.width()) + "x" +
+                    std::to_string(tex.height()) + " incomplete; its camera draws nothing");
+    tex.gpu.reset();
+    return nullptr;
+  }
+  rt = fresh.get();
+  tex.gpu = std::move(fresh);
+  return rt;
 }
 
 GLuint Prepare(const Cubemap& cube, int& uploads) {

@@ -95,6 +95,17 @@ struct GlMesh final : GpuResource {
 struct GlTexture final : GpuResource {
   std::uint64_t generation = 0;
   TextureHandle id;
+  int width = 0, height = 0;  // of the storage made for it
+  GLenum format = 0;
+};
+
+// A render target's frame buffer, its colour texture and depth buffer.
+struct GlRenderTarget final : GpuResource {
+  std::uint64_t generation = 0;
+  TextureHandle color;
+  RenderbufferHandle depth;
+  FramebufferHandle fbo;
+  int width = 0, height = 0;
 };
 
 // Vertex layout: position 3 floats, normal 3 floats, uv 2 floats, colour 4 bytes.
@@ -109,7 +120,11 @@ void SetupVertexLayout();
 
 // The GL mesh for this mesh, uploaded if new or changed (uploads counts it).
 GlMesh* Prepare(const Mesh& mesh, int& uploads);
+// A texture's GL name, its pixels uploaded when new or changed (only the changed rows when
+// its storage already fits). A render target's colour texture for a RenderTexture.
 GLuint Prepare(const Texture2D& texture, int& uploads);
+// The frame buffer a camera with this target draws into (made on first use).
+GlRenderTarget* PrepareTarget(const Texture2D& target);
 GLuint Prepare(const Cubemap& cubemap, int& uploads);
 
 class Program {

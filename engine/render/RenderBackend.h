@@ -15,6 +15,7 @@ namespace engine {
 class Mesh;
 class Material;
 class Renderer;
+class Texture2D;
 
 struct DrawItem {
   const Mesh* mesh = nullptr;
@@ -33,6 +34,7 @@ struct DrawItem {
 
 struct CameraPass {
   Camera* camera = nullptr;
+  const Texture2D* target = nullptr;  // a RenderTexture to draw into; nullptr: the frame
   glm::mat4 view{1.f}, projection{1.f};
   vec3 eye{0.f};
   Rect pixelRect;

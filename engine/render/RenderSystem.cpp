@@ -21,6 +21,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderScript.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/StaticBatching.h"
 
 namespace engine {
@@ -352,6 +353,7 @@ void RenderSystem::BeginCameraPasses(FrameData& frame, FrameStats& stats) {
     scratch.contexts.push_back(MakeContext(*c));
     CameraPass pass;
     pass.camera = c;
+    pass.target = c->targetTexture.get();
     pass.view = c->worldToCameraMatrix();
     pass.projection = c->projectionMatrix();
     pass.eye = c->transform().position();
