@@ -14,7 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/Cubemap.h"
 #include "engine/render/GlResources.h"
-#include "engine/render/GlText.h"
+#include "engine/render/GlCanvas.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderBackend.h"
@@ -155,7 +155,7 @@ class GlBackend final : public RenderBackend {
   gl::BufferHandle skyVbo_, skyEbo_;
   gl::VertexArrayHandle streamVao_;
   gl::BufferHandle streamVbo_, streamEbo_;
-  std::unique_ptr<GlText> text_;
+  GlCanvas canvas_;
   std::uint64_t stamp_ = 0;
   bool haveFrame_ = false;
   int errorsLogged_ = 0;
@@ -173,8 +173,7 @@ bool GlBackend::Init() {
   MakeShadowMap(1024);
   MakeSkyCube();
   MakeStreamBuffers();
-  text_ = std::make_unique<GlText>();
-  if (!text_->Init()) text_.reset();
+  if (!canvas_.Init()) return false;
   glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
   glFrontFace(GL_CW);  // the engine's front faces wind clockwise on screen
   GLint memKb = 0;
@@ -356,7 +355,8 @@ void GlBackend::Execute(const FrameData& frame, int& uploads) {
   glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
-  if (text_ && !frame.overlayText.empty()) text_->Draw(frame.overlayText, w, h);
+  canvas_.Draw(frame.canvas, w, h, uploads);
+  canvas_.Draw(frame.overlay, w, h, uploads);
   if (targets_.samples > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.sceneFbo.get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets_.resolveFbo.get());

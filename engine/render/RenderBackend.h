@@ -1,6 +1,7 @@
 #pragma once
-// What the render front end hands a backend each frame: the sun's shadow pass and, per
-// camera, its clear and its sorted draw lists. Internal to the renderer.
+// What the render front end hands a backend each frame: the sun's shadow pass, per camera
+// its clear and its sorted draw lists, then the interface's and the overlay's canvas
+// batches. Internal to the renderer.
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 
 namespace engine {
 
@@ -70,7 +72,8 @@ struct FrameData {
   int fogMode = 0;
   vec4 fogColor{0.7f};
   float fogStart = 0.f, fogEnd = 1.f, fogDensity = 0.f;
-  std::string overlayText;  // empty: no overlay
+  std::vector<CanvasBatch> canvas;   // the interface, drawn after every camera
+  std::vector<CanvasBatch> overlay;  // the statistics overlay, drawn last
   int msaa = 0;
 };
 

@@ -23,6 +23,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/StaticBatching.h"
+#include "engine/render/StatsOverlay.h"
 
 namespace engine {
 namespace {
@@ -328,15 +329,7 @@ void RenderSystem::DrawFrame() {
   GatherPointLights(frame);
   SetFog(frame);
   CountDraws(frame, stats);
-  // The overlay shows this frame's counts and the previous frame's times.
-  stats.renderMs = last_.renderMs;
-  stats.frameMs = last_.frameMs;
-  stats.presentMs = last_.presentMs;
-  last_ = stats;
-  if (overlayVisible_) {
-    frame.overlayText = OverlayText();
-    ++stats.drawCalls;
-  }
+  AddCanvas(frame, stats);
   Execute(frame, stats, start);
   RecycleLists(frame);
   for (auto& h : visibilityChanges_) {
@@ -448,6 +441,27 @@ void RenderSystem::CountDraws(const FrameData& frame, FrameStats& stats) {
   }
 }
 
+// The interface's batches and the overlay (which shows this frame's counts and the
+// previous frame's times).
+void RenderSystem::AddCanvas(FrameData& frame, FrameStats& stats) {
+  frame.canvas = std::move(canvas_);
+  canvas_.clear();
+  stats.uiDrawCalls = static_cast<int>(frame.canvas.size());
+  stats.drawCalls += stats.uiDrawCalls;
+  for (const CanvasBatch& b : frame.canvas) stats.triangles += static_cast<int>(b.indexCount / 3);
+  stats.renderMs = last_.renderMs;
+  stats.frameMs = last_.frameMs;
+  stats.presentMs = last_.presentMs;
+  last_ = stats;
+  if (!overlayVisible_) return;
+  if (!overlay_) overlay_ = std::make_unique<StatsOverlay>();
+  CanvasBatch batch;
+  if (overlay_->Build(OverlayText(), frame.height, batch)) {
+    frame.overlay.push_back(batch);
+    ++stats.drawCalls;
+  }
+}
+
 // Hands the frame to the backend and records what it cost.
 void RenderSystem::Execute(const FrameData& frame, FrameStats& stats, std::chrono::steady_clock::time_point start) {
   int uploads = 0;
@@ -516,10 +530,10 @@ std::string RenderSystem::OverlayText() const {
   char buf[256];
   double ms = last_.frameMs > 0 ? last_.frameMs : last_.renderMs;
   std::snprintf(buf, sizeof buf,
-                "%.0f fps  frame %.1f ms  render %.1f ms  present %.1f ms\ndraw calls %d (shadow %d)  triangles %.1fk\n"
-                "renderers %d seen, %d culled  cameras %d",
+                "%.0f fps  frame %.1f ms  render %.1f ms  present %.1f ms\ndraw calls %d (shadow %d, interface %d)  "
+                "triangles %.1fk\nrenderers %d seen, %d culled  cameras %d",
                 ms > 0 ? 1000.0 / ms : 0.0, last_.frameMs, last_.renderMs, last_.presentMs, last_.drawCalls,
-                last_.shadowDrawCalls,
+                last_.shadowDrawCalls, last_.uiDrawCalls,
                 last_.triangles / 1000.0, last_.visibleRenderers, last_.culledRenderers, last_.cameras);
   std::string text = buf;
   for (const auto& p : overlayProviders_) {
