@@ -18,6 +18,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScript.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -90,7 +91,9 @@ struct UISystem::MeshCache {
 UISystem::UISystem()
     : meshes_(std::make_unique<MeshCache>()),
       pointers_(std::make_unique<PointerInput>()),
-      navigation_(std::make_unique<KeyNavigation>()) {}
+      navigation_(std::make_unique<KeyNavigation>()) {
+  RegisterUiScript();
+}
 
 UISystem::~UISystem() = default;
 
