@@ -9,6 +9,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
+#include "engine/ui/UIGallery.h"
 
 using namespace engine;
 
@@ -112,4 +113,11 @@ TEST_F(DrawTest, AlphaFadesEverythingUnderAPanelOrAWidget) {
   const CanvasBatch& batch = ui_->batches().back();
   const std::uint8_t a = batch.mesh->vertices[batch.mesh->indices[batch.firstIndex]].color[3];
   EXPECT_NEAR(a, 64, 1);
+}
+
+TEST_F(DrawTest, TheGalleryPageCostsAtMostTenDrawCalls) {
+  UIGallery::Build();
+  RunFrames(3);
+  EXPECT_LE(renderer_->lastFrame().uiDrawCalls, 10);
+  EXPECT_GT(ui_->lastStats().widgets, 100);
 }
