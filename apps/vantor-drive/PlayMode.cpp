@@ -124,8 +124,9 @@ int RunBench(const engine::CommandLine& args) {
   if (code != 0) return code;
   const engine::FrameStatsSummary s = engine::WindowLoop::summary();
   std::fprintf(stderr, "%s\n", s.ToString().c_str());
-  std::printf("{\"width\": %d, \"height\": %d, \"frames\": %d, \"median_ms\": %.2f, \"p95_ms\": %.2f, \"draw_calls\": %d}\n",
-              options.width, options.height, s.frames, s.medianMs, s.p95Ms, s.maxDrawCalls);
+  std::printf("{\"width\": %d, \"height\": %d, \"frames\": %d, \"median_ms\": %.2f, \"p95_ms\": %.2f, \"draw_calls\": %d, "
+              "\"ui_draw_calls\": %d}\n",
+              options.width, options.height, s.frames, s.medianMs, s.p95Ms, s.maxDrawCalls, s.maxUiDrawCalls);
   return 0;
 }
 
