@@ -114,9 +114,11 @@ void UISystem::PrepareRoots() {
 }
 
 void UISystem::BeginFrame() {
+  const auto start = std::chrono::steady_clock::now();
   PrepareRoots();
   pointers_->Process(*this);
   navigation_->Process(*this);
+  inputMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void UISystem::AfterUpdates() {
@@ -124,6 +126,7 @@ void UISystem::AfterUpdates() {
   PrepareRoots();
   batches_.clear();
   stats_ = Stats{};
+  stats_.inputMs = inputMs_;
   if (RenderSystem* renderer = RenderSystem::Instance()) {
     LoadAtlases();
     BuildBatches();

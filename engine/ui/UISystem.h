@@ -87,7 +87,8 @@ class UISystem final : public EngineSystem {
     int refreshedWidgets = 0;  // whose vertices were rebuilt
     int rebuiltMeshes = 0;   // panel meshes filled again
     int batches = 0;         // draw calls
-    double cpuMs = 0.0;      // AfterUpdates' time
+    double inputMs = 0.0;    // BeginFrame's time: layout, draw order, input
+    double cpuMs = 0.0;      // AfterUpdates' time: layout, vertices, batches
   };
   const Stats& lastStats() const { return stats_; }
   const std::vector<CanvasBatch>& batches() const { return batches_; }
@@ -125,6 +126,7 @@ class UISystem final : public EngineSystem {
   std::unique_ptr<KeyNavigation> navigation_;
   std::uint64_t glyphEpoch_ = 0, spriteEpoch_ = 0;
   Stats stats_;
+  double inputMs_ = 0.0;
 };
 
 }  // namespace engine
