@@ -146,6 +146,7 @@ void ControlsCard(Transform& page) {
   Button& locked = UIFactory::TextButton(c, "btnLocked", "LOCKED", vec2(46.f, 52.f), vec2(84.f, 34.f), kBlue);
   locked.SetInteractable(false);
   Button& plus = UIFactory::TextButton(c, "btnPlus", "+", vec2(-60.f, 10.f), vec2(34.f, 34.f), kGreen);
+  plus.GetComponentInChildren<Label>()->SetFontSize(30.f);
   plus.repeatDelay = 0.4f;
   plus.repeatInterval = 0.08f;
   Label& count = UIFactory::Text(c, "Count", "0", vec2(0.f, 10.f), 24.f, FontFace::Title, kText);
