@@ -50,21 +50,18 @@ void BreakLines(std::string_view paragraph, const std::vector<ShapedGlyph>& glyp
 }
 }  // namespace
 
-void TextLayout::Build(const TextStyle& style, std::string_view utf8, TextLayout& out) {
-  out = TextLayout{};
-  if (!style.font || utf8.empty()) return;
-  const int size = std::max(style.pixelSize, 1);
-  const Font::Metrics m = style.font->MetricsAt(size);
-  out.ascender = m.ascender;
-  out.descender = m.descender;
-  out.lineHeight = m.lineHeight;
+namespace {
+// A line before it is aligned and put on its baseline.
+struct PlacedLine {
+  std::vector<LaidGlyph> glyphs;
+  float width = 0.f;
+};
+
+// Every paragraph of the text (split at '\n') shaped and wrapped into lines.
+std::vector<PlacedLine> PlaceLines(const TextStyle& style, int size, std::string_view utf8) {
+  std::vector<PlacedLine> placed;
   std::vector<ShapedGlyph> shaped;
   std::vector<Line> lines;
-  struct Placed {
-    std::vector<LaidGlyph> glyphs;
-    float width;
-  };
-  std::vector<Placed> placed;
   size_t start = 0;
   while (start <= utf8.size()) {
     size_t stop = utf8.find('\n', start);
@@ -74,7 +71,7 @@ void TextLayout::Build(const TextStyle& style, std::string_view utf8, TextLayout
     lines.clear();
     BreakLines(paragraph, shaped, style.maxWidth, lines);
     for (const Line& line : lines) {
-      Placed p{{}, line.width};
+      PlacedLine p{{}, line.width};
       float pen = 0.f;
       for (size_t i = line.first; i < line.end; ++i) {
         const ShapedGlyph& g = shaped[i];
@@ -85,11 +82,24 @@ void TextLayout::Build(const TextStyle& style, std::string_view utf8, TextLayout
     }
     start = stop + 1;
   }
+  return placed;
+}
+}  // namespace
+
+void TextLayout::Build(const TextStyle& style, std::string_view utf8, TextLayout& out) {
+  out = TextLayout{};
+  if (!style.font || utf8.empty()) return;
+  const int size = std::max(style.pixelSize, 1);
+  const Font::Metrics m = style.font->MetricsAt(size);
+  out.ascender = m.ascender;
+  out.descender = m.descender;
+  out.lineHeight = m.lineHeight;
+  std::vector<PlacedLine> placed = PlaceLines(style, size, utf8);
   if (style.maxLines > 0 && static_cast<int>(placed.size()) > style.maxLines) {
     placed.resize(static_cast<size_t>(style.maxLines));
     out.truncated = true;
   }
-  for (const Placed& p : placed) out.width = std::max(out.width, p.width);
+  for (const PlacedLine& p : placed) out.width = std::max(out.width, p.width);
   const float blockWidth = style.maxWidth > 0.f ? style.maxWidth : out.width;
   const float step = m.lineHeight + style.lineSpacing;
   const float align = style.alignment == TextAlignment::Center ? 0.5f : style.alignment == TextAlignment::Right ? 1.f : 0.f;

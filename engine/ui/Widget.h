@@ -138,8 +138,6 @@ class Widget : public Behaviour {
   std::uint64_t outputVersion() const { return outputVersion_; }
   bool anchorsPending(const Rect& parentRect) const;
 
-  void OnEnable() override { MarkGeometryChanged(); }
-
  protected:
   // Fills the look in widget units around the pivot; pixelsPerUnit is the window's scale
   // (text draws its glyphs at that many pixels per unit).
