@@ -255,10 +255,14 @@ void UISystem::FillMesh(Group& g, CanvasMesh& mesh, std::vector<CanvasBatch>& ou
   out.clear();
   const Texture2D* atlas = SpriteAtlas::Shared().texture().get();
   const Texture2D* glyphs = GlyphAtlas::Shared().texture().get();
+  const Rect screen{0.f, 0.f, g.root->screenPixels().x, g.root->screenPixels().y};
   for (const auto& [w, alpha] : g.widgets) {
     const auto& verts = w->output();
-    if (verts.empty()) continue;
-    if (g.clipped && !Overlaps(g.clip, w->screenRect())) continue;  // scrolled out of the window
+    // Invisible widgets (a full-screen catcher of taps) still take touches but cost no pixels.
+    if (verts.empty() || w->finalAlpha() <= 0.f || w->color().w <= 0.f) continue;
+    const Rect bounds = w->screenRect();
+    if (!Overlaps(screen, bounds)) continue;
+    if (g.clipped && !Overlaps(g.clip, bounds)) continue;  // scrolled out of the window
     const Texture2D* texture = w->texture() ? w->texture() : atlas;
     const vec4 circle = w->circleMask();
     if (out.empty() || out.back().texture != texture || out.back().circle != circle) {

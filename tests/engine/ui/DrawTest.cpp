@@ -121,3 +121,15 @@ TEST_F(DrawTest, TheGalleryPageCostsAtMostTenDrawCalls) {
   EXPECT_LE(renderer_->lastFrame().uiDrawCalls, 10);
   EXPECT_GT(ui_->lastStats().widgets, 100);
 }
+
+TEST_F(DrawTest, AnInvisibleFullScreenButtonTakesTouchesButDrawsNothing) {
+  GameObject& root = Root();
+  UIFactory::Image(root.transform(), "Icon", "Ui_Circle", vec2(0.f), vec2(40.f));
+  RunFrames(1);
+  const std::uint32_t drawn = ui_->batches().at(0).indexCount;
+  Sprite& screen = UIFactory::Image(root.transform(), "btnScreen", "Ui_White", vec2(0.f), vec2(2000.f), vec4(0.f), 10);
+  screen.gameObject().AddComponent<Button>();
+  RunFrames(1);
+  EXPECT_EQ(ui_->batches().at(0).indexCount, drawn);
+  EXPECT_EQ(ui_->PressTargetAt(vec2(640.f, 360.f)), &screen.gameObject());
+}
