@@ -12,6 +12,9 @@
 // The normal colour is taken from the target when the selectable starts, unless set
 // before; hover, pressed and disabled colours that were not set follow from it. A screen
 // that wants a button never to change colour copies normalColor into the other three.
+//
+// Subclasses hook OnClicked, OnPressChanged, OnHoverChanged and OnUpdate; one that
+// overrides Start, OnEnable or OnDisable calls Selectable's as well.
 #include <string>
 #include <vector>
 

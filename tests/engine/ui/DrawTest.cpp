@@ -133,3 +133,25 @@ TEST_F(DrawTest, AnInvisibleFullScreenButtonTakesTouchesButDrawsNothing) {
   EXPECT_EQ(ui_->batches().at(0).indexCount, drawn);
   EXPECT_EQ(ui_->PressTargetAt(vec2(640.f, 360.f)), &screen.gameObject());
 }
+
+TEST_F(DrawTest, ANestedPanelClipsToBothWindowsAndFadesWithBoth) {
+  GameObject& root = Root();
+  GameObject& outer = UIFactory::Group(root.transform(), "Outer");
+  Panel& a = outer.AddComponent<Panel>();
+  a.clipping = Panel::Clipping::SoftClip;
+  a.SetClipRegion(vec4(0.f, 0.f, 200.f, 200.f));
+  a.SetAlpha(0.5f);
+  GameObject& inner = UIFactory::Group(outer.transform(), "Inner", vec2(100.f, 0.f));
+  Panel& b = inner.AddComponent<Panel>();
+  b.clipping = Panel::Clipping::SoftClip;
+  b.SetClipRegion(vec4(0.f, 0.f, 100.f, 50.f));
+  b.SetAlpha(0.5f);
+  Sprite& s = UIFactory::Image(inner.transform(), "Wide", "Ui_White", vec2(0.f), vec2(300.f, 30.f));
+  RunFrames(1);
+  ASSERT_EQ(ui_->batches().size(), 1u);  // the outer panel has nothing of its own to draw
+  const CanvasBatch& batch = ui_->batches()[0];
+  const Rect outerClip = a.screenClipRect(), innerClip = b.screenClipRect();
+  EXPECT_FLOAT_EQ(batch.clip.xMin(), innerClip.xMin());
+  EXPECT_FLOAT_EQ(batch.clip.xMax(), outerClip.xMax());  // the inner window reaches past the outer's edge
+  EXPECT_FLOAT_EQ(s.finalAlpha(), 0.25f);
+}

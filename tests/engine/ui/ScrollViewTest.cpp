@@ -76,3 +76,21 @@ TEST_F(ScrollViewTest, ATapOnACardStaysATapAndTheBarMovesTheList) {
   EXPECT_NEAR(view_->dragAmount().x, 0.5f, 0.01f);
   EXPECT_NEAR(view_->velocity().x, 0.f, 1e-3f);
 }
+
+TEST_F(ScrollViewTest, AShortVerticalListRestsAtTheTopAndSpringsBackThere) {
+  GameObject& root = *GameObject::Find("UIRoot");
+  ScrollView& list = UIFactory::Scroller(root.transform(), "List", vec2(0.f, 100.f), vec2(200.f, 120.f), false, 2);
+  list.padding = vec2(0.f);
+  for (int i = 0; i < 2; ++i) UIFactory::Image(list.transform(), "Row", "Ui_White", vec2(0.f, -i * 30.f), vec2(200.f, 28.f));
+  RunSeconds(1.f);
+  // The panel's space holds the content still and the window moves over it.
+  auto window = [&] { return list.GetComponent<Panel>()->clipRect(); };
+  EXPECT_NEAR(list.contentBounds().yMax(), window().yMax(), 0.05f);  // two rows at the top of the window
+  const vec2 centre = list.GetComponent<Panel>()->screenClipRect().center() + vec2(0.f, 40.f);
+  Down(centre);
+  for (int i = 1; i <= 5; ++i) MoveTo(centre - vec2(0.f, i * 20.f));  // pulled down
+  Up(centre - vec2(0.f, 100.f));
+  EXPECT_GT(window().yMax(), list.contentBounds().yMax() + 10.f);
+  RunSeconds(1.5f);
+  EXPECT_NEAR(list.contentBounds().yMax(), window().yMax(), 0.05f);
+}
