@@ -56,6 +56,24 @@ vec2 UIRoot::ScreenToUi(const vec2& pixels) const { return pixels / pixelsPerUni
 
 vec2 UIRoot::UiToScreen(const vec2& units) const { return (units + size() * 0.5f) * pixelsPerUnit(); }
 
+const glm::mat4& UIRoot::screenFromWorld() const {
+  // A window change between frames shows in the pixels before the next RefreshScale.
+  const vec2 px = screenPixels();
+  if (matrixPose_ == transform().version() && matrixScale_ == scaleStamp_ && px == lastPixels_ && scaling == lastScaling_) {
+    return screenFromWorld_;
+  }
+  const float ppu = pixelsPerUnit();
+  const vec2 half = size() * 0.5f;
+  glm::mat4 screen(1.f);
+  screen[0][0] = ppu;
+  screen[1][1] = ppu;
+  screen[3] = vec4(half * ppu, 0.f, 1.f);
+  screenFromWorld_ = screen * transform().worldToLocalMatrix();
+  matrixPose_ = transform().version();
+  matrixScale_ = scaleStamp_;
+  return screenFromWorld_;
+}
+
 vec2 UIRoot::LocalToUi(const Transform& t, const vec2& local) const {
   const vec3 world = t.TransformPoint(vec3(local, 0.f));
   return vec2(transform().InverseTransformPoint(world));

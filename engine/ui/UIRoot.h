@@ -15,6 +15,8 @@
 // so what is drawn on top is touched first. See UISystem for the frame's work.
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Rect.h"
@@ -45,6 +47,8 @@ class UIRoot final : public Behaviour {
   // Points between window pixels (origin lower left) and interface units (origin centre).
   vec2 ScreenToUi(const vec2& pixels) const;
   vec2 UiToScreen(const vec2& units) const;
+  // World space to window pixels (kept until the root moves or the window changes).
+  const glm::mat4& screenFromWorld() const;
   // A point of an object's local space in interface units (the root's own space).
   vec2 LocalToUi(const Transform& t, const vec2& local) const;
   vec2 LocalToScreen(const Transform& t, const vec2& local) const { return UiToScreen(LocalToUi(t, local)); }
@@ -73,6 +77,8 @@ class UIRoot final : public Behaviour {
   Scaling lastScaling_ = Scaling::FixedHeight;
   unsigned scaleStamp_ = 1;
   CanvasMesh mesh_;
+  mutable glm::mat4 screenFromWorld_{1.f};
+  mutable unsigned matrixPose_ = ~0u, matrixScale_ = 0;
 };
 
 }  // namespace engine

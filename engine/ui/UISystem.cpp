@@ -33,6 +33,16 @@ bool Overlaps(const Rect& a, const Rect& b) {
   return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
+// What a widget's vertices cover on screen.
+Rect VertexBounds(const std::vector<CanvasVertex>& verts) {
+  vec2 lo(1e30f), hi(-1e30f);
+  for (const CanvasVertex& v : verts) {
+    lo = glm::min(lo, vec2(v.x, v.y));
+    hi = glm::max(hi, vec2(v.x, v.y));
+  }
+  return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 template <class Handler>
 bool HasHandler(const GameObject& go) {
   for (const auto& c : go.components()) {
@@ -260,7 +270,7 @@ void UISystem::FillMesh(Group& g, CanvasMesh& mesh, std::vector<CanvasBatch>& ou
     const auto& verts = w->output();
     // Invisible widgets (a full-screen catcher of taps) still take touches but cost no pixels.
     if (verts.empty() || w->finalAlpha() <= 0.f || w->color().w <= 0.f) continue;
-    const Rect bounds = w->screenRect();
+    const Rect bounds = VertexBounds(verts);
     if (!Overlaps(screen, bounds)) continue;
     if (g.clipped && !Overlaps(g.clip, bounds)) continue;  // scrolled out of the window
     const Texture2D* texture = w->texture() ? w->texture() : atlas;

@@ -13,15 +13,7 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std:
 
 // The widget's space to window pixels: root space scaled and moved so the root's origin is
 // the window's centre.
-glm::mat4 ScreenFromLocal(const UIRoot& root, const Transform& t) {
-  const float ppu = root.pixelsPerUnit();
-  const vec2 half = root.size() * 0.5f;
-  glm::mat4 screen(1.f);
-  screen[0][0] = ppu;
-  screen[1][1] = ppu;
-  screen[3] = vec4(half * ppu, 0.f, 1.f);
-  return screen * root.transform().worldToLocalMatrix() * t.localToWorldMatrix();
-}
+glm::mat4 ScreenFromLocal(const UIRoot& root, const Transform& t) { return root.screenFromWorld() * t.localToWorldMatrix(); }
 
 vec2 Apply(const glm::mat4& m, const vec2& p) { return vec2(m * vec4(p, 0.f, 1.f)); }
 
