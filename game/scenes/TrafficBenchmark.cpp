@@ -31,7 +31,10 @@ double ThreadCpuSeconds() {
 bool FillRoad(AICarManager& manager, int cars) {
   manager.AllowScenesAICarCount = cars;
   manager.refreshIntervalTime = 0.f;  // a car every frame until the road is full
-  for (int frame = 0; frame < 600 && static_cast<int>(manager.using_CarAIs.size()) < cars; ++frame) {
+  // Free birth points out of the player's sight grow scarce as the road fills: a large
+  // traffic needs the cars already out to drive on before the last ones find a place.
+  const int frames = 600 + 30 * cars;
+  for (int frame = 0; frame < frames && static_cast<int>(manager.using_CarAIs.size()) < cars; ++frame) {
     App::RunFrame(kFrame);
   }
   return static_cast<int>(manager.using_CarAIs.size()) >= cars;
