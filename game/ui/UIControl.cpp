@@ -7,10 +7,17 @@
 #include "engine/input/Input.h"
 #include "frame/GameStartup.h"
 #include "frame/NameTables.h"
+#include "ui/UILoading.h"
 #include "ui/effects/SpecialEffectControl.h"
 
 namespace {
-const GameResetRegistration g_reset(GameStartupStep::UIScreens, &UIControl::Reset);
+// The screens' statics that survive scene loads: the first screen of Main and the target
+// of the loading scene.
+void ResetScreens() {
+  UIControl::Reset();
+  UILoading::Reset();
+}
+const GameResetRegistration g_reset(GameStartupStep::UIScreens, &ResetScreens);
 
 void Show(const UIControl::Screen& screen) { SpecialEffectControl::SetActive(screen.get(), true, false); }
 
