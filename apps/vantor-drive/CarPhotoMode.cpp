@@ -9,7 +9,7 @@
 #include "GameStart.h"
 #include "engine/app/App.h"
 #include "engine/app/ProgramModes.h"
-#include "engine/app/WindowLoop.h"
+#include "engine/render/WindowLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"

@@ -22,7 +22,7 @@
 #include "data/GarageData.h"
 #include "engine/app/App.h"
 #include "engine/app/ProgramModes.h"
-#include "engine/app/WindowLoop.h"
+#include "engine/render/WindowLoop.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -128,8 +128,9 @@ int RunBench(const engine::CommandLine& args) {
   if (code != 0) return code;
   const engine::FrameStatsSummary s = engine::WindowLoop::summary();
   std::fprintf(stderr, "%s\n", s.ToString().c_str());
-  std::printf("{\"width\": %d, \"height\": %d, \"frames\": %d, \"median_ms\": %.2f, \"p95_ms\": %.2f, \"draw_calls\": %d}\n",
-              options.width, options.height, s.frames, s.medianMs, s.p95Ms, s.maxDrawCalls);
+  std::printf("{\"width\": %d, \"height\": %d, \"frames\": %d, \"median_ms\": %.2f, \"p95_ms\": %.2f, \"draw_calls\": %d, "
+              "\"ui_draw_calls\": %d}\n",
+              options.width, options.height, s.frames, s.medianMs, s.p95Ms, s.maxDrawCalls, s.maxUiDrawCalls);
   return 0;
 }
 

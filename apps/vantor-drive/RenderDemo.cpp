@@ -5,7 +5,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/ProgramModes.h"
-#include "engine/app/WindowLoop.h"
+#include "engine/render/WindowLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"

@@ -3,7 +3,7 @@
 // lights and lanes. With --screenshot FILE --frames N it writes a picture and exits.
 #include "engine/app/App.h"
 #include "engine/app/ProgramModes.h"
-#include "engine/app/WindowLoop.h"
+#include "engine/render/WindowLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsSystem.h"

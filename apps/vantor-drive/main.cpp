@@ -8,6 +8,8 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/ProgramModes.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/input/InputScript.h"
+#include "engine/ui/UIScript.h"
 
 namespace {
 // Flags without a value that the program itself understands (modes add their own).
@@ -45,6 +47,9 @@ const engine::ProgramMode* ChooseMode(const engine::CommandLine& args, const std
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Key and widget commands are listed and work before any scene adds their systems.
+  engine::RegisterInputScript();
+  engine::RegisterUiScript();
   engine::CommandLine args(argc, argv, engine::ProgramModes::ValueOptions());
   if (args.Has("version")) {
     std::printf("vantor-drive %s\n", VANTOR_VERSION);

@@ -7,7 +7,6 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace engine {
@@ -24,22 +23,41 @@ std::map<std::string, ScriptRunner::Value, std::less<>>& Values() {
   static std::map<std::string, ScriptRunner::Value, std::less<>> values;
   return values;
 }
-
-bool ParseFloat(const std::string& text, float& out) {
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && ptr == text.data() + text.size();
+struct ValueEntry {
+  std::string usage;
+  ScriptRunner::ValueWithArgs value;
+};
+std::map<std::string, ValueEntry, std::less<>>& ValuesWithArgs() {
+  static std::map<std::string, ValueEntry, std::less<>> values;
+  return values;
 }
 
+bool ParseFloat(const std::string& text, float& out) { return ScriptRunner::ParseNumber(text, out); }
 bool WantArgs(const ScriptRunner::Args& args, size_t n, std::string& error) {
-  if (args.size() == n) return true;
-  error = "expects " + std::to_string(n) + " argument(s), got " + std::to_string(args.size());
-  return false;
+  return ScriptRunner::ExpectArgs(args, n, error);
 }
 
-bool KeyArg(const std::string& name, KeyCode& key, std::string& error) {
-  key = KeyFromName(name);
-  if (key == KeyCode::None) error = "unknown key \"" + name + "\"";
-  return key != KeyCode::None;
+// "print NAME" or, for a value that takes words, "print NAME WORDS...".
+bool PrintValue(const ScriptRunner::Args& a, ScriptRunner& r, std::string& e) {
+  if (a.empty()) return e = "expects a value name", false;
+  if (a.size() == 1) {
+    if (auto it = Values().find(a[0]); it != Values().end()) {
+      r.Print(a[0], it->second());
+      return true;
+    }
+  }
+  auto it = ValuesWithArgs().find(a[0]);
+  if (it == ValuesWithArgs().end()) {
+    if (a.size() > 1) return e = "no value named " + a[0] + " takes words after it", false;
+    return e = "no value named " + a[0], false;
+  }
+  ScriptRunner::Args rest(a.begin() + 1, a.end());
+  Json value;
+  if (!it->second.value(rest, value, e)) return e += " (usage: " + it->second.usage + ")", false;
+  std::string name = a[0];
+  for (const auto& word : rest) name += " " + word;
+  r.Print(name, std::move(value));
+  return true;
 }
 
 void RegisterBuiltins() {
@@ -59,36 +77,6 @@ void RegisterBuiltins() {
     if (!WantArgs(a, 1, e)) return false;
     if (!ParseFloat(a[0], n) || n < 0) return e = "not a frame count: " + a[0], false;
     App::RunFrames(static_cast<int>(n), r.frameSeconds());
-    return true;
-  });
-  ScriptRunner::RegisterCommand("press", "press KEY", [](const Args& a, ScriptRunner&, std::string& e) {
-    KeyCode k;
-    if (!WantArgs(a, 1, e) || !KeyArg(a[0], k, e)) return false;
-    Input::SetKey(k, true);
-    return true;
-  });
-  ScriptRunner::RegisterCommand("release", "release KEY", [](const Args& a, ScriptRunner&, std::string& e) {
-    KeyCode k;
-    if (!WantArgs(a, 1, e) || !KeyArg(a[0], k, e)) return false;
-    Input::SetKey(k, false);
-    return true;
-  });
-  ScriptRunner::RegisterCommand("hold", "hold KEY SECONDS", [](const Args& a, ScriptRunner& r, std::string& e) {
-    KeyCode k;
-    float s = 0;
-    if (!WantArgs(a, 2, e) || !KeyArg(a[0], k, e)) return false;
-    if (!ParseFloat(a[1], s) || s < 0) return e = "not a duration: " + a[1], false;
-    Input::SetKey(k, true);
-    r.RunSeconds(s);
-    Input::SetKey(k, false);
-    return true;
-  });
-  ScriptRunner::RegisterCommand("tap", "tap KEY", [](const Args& a, ScriptRunner& r, std::string& e) {
-    KeyCode k;
-    if (!WantArgs(a, 1, e) || !KeyArg(a[0], k, e)) return false;
-    Input::SetKey(k, true);
-    App::RunFrames(1, r.frameSeconds());
-    Input::SetKey(k, false);
     return true;
   });
   ScriptRunner::RegisterCommand("set-pref", "set-pref KEY int|float|string VALUE",
@@ -117,13 +105,7 @@ void RegisterBuiltins() {
     App::RunFrames(1, r.frameSeconds());
     return true;
   });
-  ScriptRunner::RegisterCommand("print", "print NAME", [](const Args& a, ScriptRunner& r, std::string& e) {
-    if (!WantArgs(a, 1, e)) return false;
-    auto it = Values().find(a[0]);
-    if (it == Values().end()) return e = "no value named " + a[0], false;
-    r.Print(a[0], it->second());
-    return true;
-  });
+  ScriptRunner::RegisterCommand("print", "print NAME", &PrintValue);
 }
 }  // namespace
 
@@ -133,12 +115,30 @@ void ScriptRunner::RegisterCommand(std::string name, std::string usage, Command 
 void ScriptRunner::RegisterValue(std::string name, Value value) {
   Values().insert_or_assign(std::move(name), std::move(value));
 }
+void ScriptRunner::RegisterValueWithArgs(std::string name, std::string usage, ValueWithArgs value) {
+  ValuesWithArgs().insert_or_assign(std::move(name), ValueEntry{std::move(usage), std::move(value)});
+}
 
 std::vector<std::string> ScriptRunner::CommandUsages() {
   RegisterBuiltins();
   std::vector<std::string> out;
-  for (const auto& [name, entry] : Commands()) out.push_back(entry.usage);
+  for (const auto& [name, entry] : Commands()) {
+    out.push_back(entry.usage);
+    if (name != "print") continue;
+    for (const auto& [valueName, value] : ValuesWithArgs()) out.push_back(value.usage);
+  }
   return out;
+}
+
+bool ScriptRunner::ParseNumber(const std::string& text, float& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool ScriptRunner::ExpectArgs(const Args& args, size_t n, std::string& error) {
+  if (args.size() == n) return true;
+  error = "expects " + std::to_string(n) + " argument(s), got " + std::to_string(args.size());
+  return false;
 }
 
 void ScriptRunner::RunSeconds(float seconds) { App::RunSeconds(seconds, frameSeconds_); }

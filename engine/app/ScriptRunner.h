@@ -3,13 +3,12 @@
 // starts a comment. Built-in commands:
 //   wait SECONDS            run the simulated clock
 //   frames N                run N frames
-//   press KEY / release KEY hold a key down / let it go
-//   hold KEY SECONDS        press, wait, release
-//   tap KEY                 press for one frame
 //   set-pref KEY int|float|string VALUE
 //   load-scene NAME         load a scene (done at the end of the next frame)
-//   print NAME              print a named value
-// Every feature adds the commands and named values its checks need.
+//   print NAME              print a named value (or NAME WORDS... for a value that takes
+//                           words, such as "print widget UIRoot/UIMain/btnStart")
+// Every feature adds the commands and named values its checks need (the keys' press,
+// release, hold and tap come with the input system, engine/input/InputScript.h).
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,10 +25,19 @@ class ScriptRunner {
   // Returns false with a message in error when the command cannot be carried out.
   using Command = std::function<bool(const Args& args, ScriptRunner& runner, std::string& error)>;
   using Value = std::function<Json()>;
+  // A value read with words after its name; false with a message in error when the words
+  // name nothing it can print.
+  using ValueWithArgs = std::function<bool(const Args& args, Json& out, std::string& error)>;
 
   static void RegisterCommand(std::string name, std::string usage, Command command);
   static void RegisterValue(std::string name, Value value);
+  // usage: the whole print line, e.g. "print widget PATH".
+  static void RegisterValueWithArgs(std::string name, std::string usage, ValueWithArgs value);
   static std::vector<std::string> CommandUsages();
+
+  // Helpers for commands: a whole-text number; exactly n words (else a message in error).
+  static bool ParseNumber(const std::string& text, float& out);
+  static bool ExpectArgs(const Args& args, size_t n, std::string& error);
 
   explicit ScriptRunner(float frameSeconds = 1.f / 60.f) : frameSeconds_(frameSeconds) {}
 

@@ -16,7 +16,7 @@ struct PendingLoad {
 };
 
 struct State {
-  std::map<std::string, std::vector<SceneStage>, std::less<>> builders;
+  std::map<std::string, std::vector<WeightedStage>, std::less<>> builders;
   std::vector<std::unique_ptr<Scene>> scenes;  // kept for the process so pointers stay valid
   Scene* active = nullptr;
   Scene* dontDestroy = nullptr;
@@ -39,7 +39,7 @@ void RunStage(PendingLoad& load) {
   const auto& stages = S().builders.find(load.name)->second;
   Scene* previous = S().building;
   S().building = load.building;
-  stages[load.stagesDone]();
+  stages[load.stagesDone].build();
   S().building = previous;
   ++load.stagesDone;
 }
@@ -83,6 +83,18 @@ void SceneManager::RegisterScene(std::string name, SceneStage build) {
 }
 
 void SceneManager::RegisterScene(std::string name, std::vector<SceneStage> stages) {
+  std::vector<WeightedStage> weighted;
+  for (auto& stage : stages) weighted.push_back(WeightedStage{std::move(stage), 1.f});
+  RegisterScene(std::move(name), std::move(weighted));
+}
+
+void SceneManager::RegisterScene(std::string name, std::vector<WeightedStage> stages) {
+  for (WeightedStage& stage : stages) {
+    if (stage.weight > 0.f) continue;
+    Debug::LogWarning("SceneManager: a stage of \"" + name + "\" weighs " + std::to_string(stage.weight) +
+                      "; it counts as 1");
+    stage.weight = 1.f;
+  }
   S().builders.insert_or_assign(std::move(name), std::move(stages));
 }
 
@@ -141,10 +153,15 @@ void SceneManager::ProcessPendingLoads() {
     S().pending = std::move(started);
     return;
   }
-  size_t stages = S().builders.find(p.name)->second.size();
-  if (p.stagesDone < stages) {
+  const auto& stages = S().builders.find(p.name)->second;
+  if (p.stagesDone < stages.size()) {
     RunStage(p);
-    p.operation->Report(0.9f * static_cast<float>(p.stagesDone) / static_cast<float>(stages), false);
+    float done = 0.f, total = 0.f;
+    for (size_t i = 0; i < stages.size(); ++i) {
+      total += stages[i].weight;
+      if (i < p.stagesDone) done += stages[i].weight;
+    }
+    p.operation->Report(0.9f * done / total, false);
     return;
   }
   if (!p.operation->allowSceneActivation) return;

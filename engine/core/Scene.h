@@ -1,7 +1,8 @@
 #pragma once
 // Scenes are built by registered builder functions, by name. A builder may be split into
-// stages; an asynchronous load runs one stage per frame, reports progress, and holds the
-// new scene back (no Awake, no updates) until activation is allowed.
+// stages; an asynchronous load runs one stage per frame, reports progress (the share of
+// the stages' weights done, times 0.9), and holds the new scene back (no Awake, no
+// updates) until activation is allowed.
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,11 +47,19 @@ class AsyncOperation {
 };
 
 using SceneStage = std::function<void()>;
+// A stage with its share of the scene's work (any positive number), so a loading bar
+// follows the real work: the stage that builds the navigation mesh weighs more than the one
+// that places the lamps.
+struct WeightedStage {
+  SceneStage build;
+  float weight = 1.f;
+};
 
 class SceneManager {
  public:
   static void RegisterScene(std::string name, SceneStage build);
   static void RegisterScene(std::string name, std::vector<SceneStage> stages);
+  static void RegisterScene(std::string name, std::vector<WeightedStage> stages);
   static bool HasScene(std::string_view name);
 
   // Replaces the active scene at the end of this frame.

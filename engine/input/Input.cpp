@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/input/InputScript.h"
+
 namespace engine {
 namespace {
 constexpr int kKeys = static_cast<int>(KeyCode::Count);
@@ -93,6 +95,8 @@ KeyCode Input::MouseKey(int button) {
     default: return KeyCode::None;
   }
 }
+
+InputSystem::InputSystem() { RegisterInputScript(); }
 
 void InputSystem::BeginFrame() { Input::NextFrame(); }
 

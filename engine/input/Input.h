@@ -68,9 +68,11 @@ class Input {
   static KeyCode MouseKey(int button);
 };
 
-// Keeps the per-frame edges; add it to the App once.
+// Keeps the per-frame edges; add it to the App once. Its script commands (press, release,
+// hold, tap) are registered when the first one is made.
 class InputSystem final : public EngineSystem {
  public:
+  InputSystem();
   void BeginFrame() override;
 };
 

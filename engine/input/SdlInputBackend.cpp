@@ -87,10 +87,17 @@ KeyCode SdlInputBackend::KeyFromSdl(int k) {
 bool SdlInputBackend::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
+    case SDL_KEYUP: {
       if (e.key.repeat) return true;
-      Input::SetKey(KeyFromSdl(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+      const KeyCode key = KeyFromSdl(e.key.keysym.sym);
+      if (key == KeyCode::Escape) {
+        keyEscape_ = e.type == SDL_KEYDOWN;
+        SetBack();
+      } else {
+        Input::SetKey(key, e.type == SDL_KEYDOWN);
+      }
       return true;
+    }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return true;  // touches arrive as touches
       Input::SetMousePosition(vec2(e.motion.x, height_ - 1 - e.motion.y));
@@ -180,9 +187,17 @@ void SdlInputBackend::HandleController(const SDL_Event& e) {
       default: break;
     }
   } else {
-    Input::SetKey(ControllerButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+    const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+    Input::SetKey(ControllerButton(e.cbutton.button), down);
+    if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) {
+      padBack_ = down;
+      SetBack();
+    }
   }
 }
+
+// The gamepad's B is the back key too: Escape is held while it or the keyboard's is.
+void SdlInputBackend::SetBack() { Input::SetKey(KeyCode::Escape, keyEscape_ || padBack_); }
 
 void SdlInputBackend::EndOfEvents() {
   std::vector<Touch> list;

@@ -1,8 +1,9 @@
 #pragma once
 // Turns SDL events into engine Input state: keyboard keys, mouse position and buttons,
 // wheel, touches (pixels, origin bottom left), game controllers (left stick, triggers,
-// face buttons as joystick buttons, d-pad as arrow keys) and the accelerometer when the
-// device has one. The window loop feeds it every event it pumps.
+// face buttons as joystick buttons, d-pad as arrow keys, B also as Escape: the back key)
+// and the accelerometer when the device has one. The window loop feeds it every event it
+// pumps.
 #include <map>
 
 #include "engine/input/Input.h"
@@ -30,6 +31,7 @@ class SdlInputBackend {
 
  private:
   void HandleTouch(const SDL_Event& event);
+  void SetBack();
   void HandleController(const SDL_Event& event);
   void OpenController(int deviceIndex);
 
@@ -39,6 +41,7 @@ class SdlInputBackend {
   int nextFingerId_ = 0;
   bool touchesChanged_ = false;
   bool publishedTouches_ = false;  // the last list given to Input had touches
+  bool keyEscape_ = false, padBack_ = false;  // Escape is down while either is
 };
 
 }  // namespace engine

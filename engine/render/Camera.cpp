@@ -8,6 +8,7 @@
 #include "engine/app/DeviceInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -65,7 +66,8 @@ void Camera::Unregister() {
 void Camera::SetLayerCullDistances(const float (&d)[32]) { std::copy(d, d + 32, layerCullDistances.begin()); }
 
 Rect Camera::pixelRect() const {
-  float w = static_cast<float>(DeviceInfo::screenWidth()), h = static_cast<float>(DeviceInfo::screenHeight());
+  float w = static_cast<float>(targetTexture ? targetTexture->width() : DeviceInfo::screenWidth());
+  float h = static_cast<float>(targetTexture ? targetTexture->height() : DeviceInfo::screenHeight());
   float x0 = Mathf::Clamp01(rect.x), y0 = Mathf::Clamp01(rect.y);
   float x1 = Mathf::Clamp01(rect.x + rect.width), y1 = Mathf::Clamp01(rect.y + rect.height);
   return Rect{x0 * w, y0 * h, std::max(x1 - x0, 0.f) * w, std::max(y1 - y0, 0.f) * h};
@@ -164,7 +166,11 @@ std::vector<Camera*> Camera::allCameras() {
   for (Camera* c : Registry()) {
     if (c->isActiveAndEnabled()) out.push_back(c);
   }
-  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // Cameras drawing into textures first, then by depth.
+  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+    if ((a->targetTexture != nullptr) != (b->targetTexture != nullptr)) return a->targetTexture != nullptr;
+    return a->depth < b->depth;
+  });
   return out;
 }
 

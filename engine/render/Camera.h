@@ -6,6 +6,7 @@
 // lower left corner of the window, with z the distance in metres in front of the camera
 // along its forward axis; viewport points are 0..1 over the camera's rect.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -35,6 +36,8 @@ class Frustum {
   std::array<vec3, 6> absNormals_{};  // of the planes, worked out once for the box tests
 };
 
+class RenderTexture;
+
 class Camera final : public Behaviour {
  public:
   float fieldOfView = 60.f;      // degrees, vertical, 1..179
@@ -51,13 +54,16 @@ class Camera final : public Behaviour {
   float depth = 0.f;     // cameras draw in increasing depth
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
-  Rect rect{0.f, 0.f, 1.f, 1.f};  // viewport part of the window, 0..1
+  Rect rect{0.f, 0.f, 1.f, 1.f};  // viewport part of the window (or of the target), 0..1
+  // Draw into this texture instead of the window (mini map, car previews); such cameras
+  // draw before the window's, so what they draw shows in the same frame.
+  std::shared_ptr<RenderTexture> targetTexture;
 
   void SetLayerCullDistances(const float (&distances)[32]);
   void SetLayerCullDistances(const std::array<float, 32>& distances) { layerCullDistances = distances; }
 
   // --- size ---
-  Rect pixelRect() const;  // the rect in window pixels
+  Rect pixelRect() const;  // the rect in pixels of the window, or of the target texture
   int pixelWidth() const;
   int pixelHeight() const;
   float aspect() const;    // width / height of the pixel rect

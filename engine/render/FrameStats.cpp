@@ -28,6 +28,7 @@ FrameStatsSummary FrameStatsRecorder::Summarise() const {
     drawSum += f.drawCalls;
     triSum += f.triangles;
     s.maxDrawCalls = std::max(s.maxDrawCalls, f.drawCalls);
+    s.maxUiDrawCalls = std::max(s.maxUiDrawCalls, f.uiDrawCalls);
     s.maxTriangles = std::max(s.maxTriangles, f.triangles);
   }
   double n = static_cast<double>(frames_.size());

@@ -10,6 +10,7 @@ namespace engine {
 struct FrameStats {
   int drawCalls = 0;         // every draw the backend issued (or would issue: null backend)
   int shadowDrawCalls = 0;   // part of drawCalls: the sun's shadow pass
+  int uiDrawCalls = 0;       // part of drawCalls: the interface's canvas batches
   int triangles = 0;         // triangles drawn, all passes
   int vertices = 0;
   int visibleRenderers = 0;  // renderers seen by at least one camera
@@ -28,6 +29,7 @@ struct FrameStatsSummary {
   double medianRenderMs = 0, p95RenderMs = 0;
   double meanDrawCalls = 0;
   int maxDrawCalls = 0;
+  int maxUiDrawCalls = 0;
   double meanTriangles = 0;
   int maxTriangles = 0;
   // One line: "frames 300  median 12.1 ms  p95 15.0 ms  draw calls 84 (max 97)  triangles 41k".

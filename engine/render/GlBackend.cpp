@@ -1,5 +1,6 @@
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/Cubemap.h"
 #include "engine/render/GlResources.h"
-#include "engine/render/GlText.h"
+#include "engine/render/GlCanvas.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderBackend.h"
@@ -91,17 +92,24 @@ struct SurfaceVariant {
   }
 };
 
+// The frame is drawn into these, then shown in the window (and read back for screenshots).
 struct Targets {
   int width = 0, height = 0, samples = 0;
-  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;  // drawn into (MSAA renderbuffers when samples > 0)
-  GLuint resolveFbo = 0, resolveColor = 0;              // single-sample copy (when samples > 0)
-  GLuint finalFbo() const { return samples > 0 ? resolveFbo : sceneFbo; }
+  gl::FramebufferHandle sceneFbo;     // drawn into
+  gl::RenderbufferHandle sceneDepth;
+  gl::RenderbufferHandle sceneColorMsaa;  // when samples > 0
+  gl::TextureHandle sceneColor;           // when samples == 0
+  gl::FramebufferHandle resolveFbo;  // single-sample copy (when samples > 0)
+  gl::TextureHandle resolveColor;
+  GLuint finalFbo() const { return samples > 0 ? resolveFbo.get() : sceneFbo.get(); }
 };
 
 class GlBackend final : public RenderBackend {
  public:
   explicit GlBackend(Window& window) : window_(window) {}
   ~GlBackend() override;
+  GlBackend(const GlBackend&) = delete;
+  GlBackend& operator=(const GlBackend&) = delete;
   bool Init();
   bool hasGL() const override { return true; }
   void Execute(const FrameData& frame, int& uploads) override;
@@ -112,8 +120,8 @@ class GlBackend final : public RenderBackend {
  private:
   bool BuildPrograms();
   void MakeTargets(int width, int height, int samples);
-  void FreeTargets();
   void MakeShadowMap(int size);
+  void MakeStreamBuffers();
   void MakeSkyCube();
   void DrawShadowPass(const FrameData& frame, int& uploads);
   void DrawPrepass(const CameraPass& pass, int& uploads);
@@ -129,24 +137,31 @@ class GlBackend final : public RenderBackend {
   void BindCubemap(GLenum unit, const Cubemap* cube, int& uploads);
   void DrawMesh(const DrawItem& item, int& uploads);
 
+  // The GL objects below are freed by their handles while the context still lives; the
+  // destructor closes the generation after them.
+  struct GenerationGuard {
+    ~GenerationGuard() { gl::BumpContextGeneration(); }
+  };
+
   Window& window_;
+  GenerationGuard generation_;
   Targets targets_;
   gl::Program programs_[static_cast<int>(Prog::Count)];
   std::unordered_map<std::uint32_t, std::unique_ptr<gl::Program>> surfaces_;  // built on first use
-  GLuint shadowFbo_ = 0, shadowTex_ = 0;
+  gl::FramebufferHandle shadowFbo_;
+  gl::TextureHandle shadowTex_;
   int shadowSize_ = 0;
-  GLuint skyVao_ = 0, skyVbo_ = 0;
-  GLuint streamVao_ = 0, streamVbo_ = 0, streamEbo_ = 0;
-  std::unique_ptr<GlText> text_;
+  gl::VertexArrayHandle skyVao_;
+  gl::BufferHandle skyVbo_, skyEbo_;
+  gl::VertexArrayHandle streamVao_;
+  gl::BufferHandle streamVbo_, streamEbo_;
+  GlCanvas canvas_;
   std::uint64_t stamp_ = 0;
   bool haveFrame_ = false;
   int errorsLogged_ = 0;
 };
 
-GlBackend::~GlBackend() {
-  FreeTargets();
-  gl::BumpContextGeneration();
-}
+GlBackend::~GlBackend() = default;  // handles first, then the generation guard
 
 bool GlBackend::Init() {
   gl::BumpContextGeneration();
@@ -157,16 +172,8 @@ bool GlBackend::Init() {
   if (!BuildPrograms()) return false;
   MakeShadowMap(1024);
   MakeSkyCube();
-  glGenVertexArrays(1, &streamVao_);
-  glGenBuffers(1, &streamVbo_);
-  glGenBuffers(1, &streamEbo_);
-  glBindVertexArray(streamVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamEbo_);
-  gl::SetupVertexLayout();
-  glBindVertexArray(0);
-  text_ = std::make_unique<GlText>();
-  if (!text_->Init()) text_.reset();
+  MakeStreamBuffers();
+  if (!canvas_.Init()) return false;
   glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
   glFrontFace(GL_CW);  // the engine's front faces wind clockwise on screen
   GLint memKb = 0;
@@ -182,7 +189,19 @@ bool GlBackend::Init() {
     RenderSettings::occluderPrepass = true;
     Debug::Log("GlBackend: software renderer; lowest graphics tier (no anti-aliasing, occluder depth pre-pass)");
   }
-  return glGetError() == GL_NO_ERROR || true;
+  // Start-up makes every fixed resource: an error here leaves the renderer without one.
+  return gl::CheckErrors("while starting the renderer; no GL renderer");
+}
+
+void GlBackend::MakeStreamBuffers() {
+  streamVao_ = gl::NewVertexArray();
+  streamVbo_ = gl::NewBuffer();
+  streamEbo_ = gl::NewBuffer();
+  glBindVertexArray(streamVao_.get());
+  glBindBuffer(GL_ARRAY_BUFFER, streamVbo_.get());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamEbo_.get());
+  gl::SetupVertexLayout();
+  glBindVertexArray(0);
 }
 
 bool GlBackend::BuildPrograms() {
@@ -233,11 +252,9 @@ gl::Program& GlBackend::SurfaceProgram(const SurfaceVariant& v) {
 }
 
 void GlBackend::MakeShadowMap(int size) {
-  if (shadowTex_) glDeleteTextures(1, &shadowTex_);
-  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
   shadowSize_ = size;
-  glGenTextures(1, &shadowTex_);
-  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  shadowTex_ = gl::NewTexture();
+  glBindTexture(GL_TEXTURE_2D, shadowTex_.get());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
                GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -246,15 +263,14 @@ void GlBackend::MakeShadowMap(int size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &shadowFbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+  shadowFbo_ = gl::NewFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_.get());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_.get(), 0);
   glDrawBuffers(0, nullptr);
   glReadBuffer(GL_NONE);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     Debug::LogError("GlBackend: shadow map framebuffer incomplete; shadows off");
-    glDeleteFramebuffers(1, &shadowFbo_);
-    shadowFbo_ = 0;
+    shadowFbo_.reset();
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -263,32 +279,21 @@ void GlBackend::MakeSkyCube() {
   const float v[] = {-1, -1, -1, 1, -1, -1, 1, 1, -1, -1, 1, -1, -1, -1, 1, 1, -1, 1, 1, 1, 1, -1, 1, 1};
   const std::uint16_t idx[] = {0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6, 0, 4, 5, 0, 5, 1,
                                3, 2, 6, 3, 6, 7, 0, 3, 7, 0, 7, 4, 1, 5, 6, 1, 6, 2};
-  glGenVertexArrays(1, &skyVao_);
-  glBindVertexArray(skyVao_);
-  glGenBuffers(1, &skyVbo_);
-  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+  skyVao_ = gl::NewVertexArray();
+  glBindVertexArray(skyVao_.get());
+  skyVbo_ = gl::NewBuffer();
+  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_.get());
   glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STATIC_DRAW);
-  GLuint ebo;
-  glGenBuffers(1, &ebo);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+  skyEbo_ = gl::NewBuffer();
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyEbo_.get());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof idx, idx, GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 12, nullptr);
   glBindVertexArray(0);
 }
 
-void GlBackend::FreeTargets() {
-  if (targets_.sceneFbo) glDeleteFramebuffers(1, &targets_.sceneFbo);
-  if (targets_.resolveFbo) glDeleteFramebuffers(1, &targets_.resolveFbo);
-  if (targets_.samples > 0 && targets_.sceneColor) glDeleteRenderbuffers(1, &targets_.sceneColor);
-  if (targets_.samples == 0 && targets_.sceneColor) glDeleteTextures(1, &targets_.sceneColor);
-  if (targets_.sceneDepth) glDeleteRenderbuffers(1, &targets_.sceneDepth);
-  if (targets_.resolveColor) glDeleteTextures(1, &targets_.resolveColor);
-  targets_ = Targets{};
-}
-
 void GlBackend::MakeTargets(int width, int height, int samples) {
-  FreeTargets();
+  targets_ = Targets{};
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples = std::min(samples, static_cast<int>(maxSamples));
@@ -296,37 +301,37 @@ void GlBackend::MakeTargets(int width, int height, int samples) {
   targets_.width = width;
   targets_.height = height;
   targets_.samples = samples;
-  glGenFramebuffers(1, &targets_.sceneFbo);
-  glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo);
-  glGenRenderbuffers(1, &targets_.sceneDepth);
-  glBindRenderbuffer(GL_RENDERBUFFER, targets_.sceneDepth);
+  targets_.sceneFbo = gl::NewFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
+  targets_.sceneDepth = gl::NewRenderbuffer();
+  glBindRenderbuffer(GL_RENDERBUFFER, targets_.sceneDepth.get());
   if (samples > 0) {
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
-    glGenRenderbuffers(1, &targets_.sceneColor);
-    glBindRenderbuffer(GL_RENDERBUFFER, targets_.sceneColor);
+    targets_.sceneColorMsaa = gl::NewRenderbuffer();
+    glBindRenderbuffer(GL_RENDERBUFFER, targets_.sceneColorMsaa.get());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targets_.sceneColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targets_.sceneColorMsaa.get());
   } else {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glGenTextures(1, &targets_.sceneColor);
-    glBindTexture(GL_TEXTURE_2D, targets_.sceneColor);
+    targets_.sceneColor = gl::NewTexture();
+    glBindTexture(GL_TEXTURE_2D, targets_.sceneColor.get());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targets_.sceneColor, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targets_.sceneColor.get(), 0);
   }
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targets_.sceneDepth);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targets_.sceneDepth.get());
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     Debug::LogError("GlBackend: scene framebuffer " + std::to_string(width) + "x" + std::to_string(height) +
                     " incomplete");
   }
   if (samples > 0) {
-    glGenFramebuffers(1, &targets_.resolveFbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, targets_.resolveFbo);
-    glGenTextures(1, &targets_.resolveColor);
-    glBindTexture(GL_TEXTURE_2D, targets_.resolveColor);
+    targets_.resolveFbo = gl::NewFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.resolveFbo.get());
+    targets_.resolveColor = gl::NewTexture();
+    glBindTexture(GL_TEXTURE_2D, targets_.resolveColor.get());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targets_.resolveColor, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targets_.resolveColor.get(), 0);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   haveFrame_ = false;
@@ -337,27 +342,34 @@ void GlBackend::Execute(const FrameData& frame, int& uploads) {
   if (w != targets_.width || h != targets_.height || frame.msaa != targets_.samples) MakeTargets(w, h, frame.msaa);
   glBindVertexArray(0);
   if (frame.shadow.enabled && shadowFbo_) DrawShadowPass(frame, uploads);
-  glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, w, h);
-  if (frame.cameras.empty()) {
+  const bool screenCamera =
+      std::any_of(frame.cameras.begin(), frame.cameras.end(), [](const CameraPass& p) { return !p.target; });
+  if (!screenCamera) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (const auto& pass : frame.cameras) DrawCamera(frame, pass, ++stamp_, uploads);
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
-  if (text_ && !frame.overlayText.empty()) text_->Draw(frame.overlayText, w, h);
+  canvas_.Draw(frame.canvas, w, h, uploads);
+  canvas_.Draw(frame.overlay, w, h, uploads);
   if (targets_.samples > 0) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.sceneFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets_.resolveFbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.sceneFbo.get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets_.resolveFbo.get());
     glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glBindVertexArray(0);
   haveFrame_ = true;
-  if (GLenum err = glGetError(); err != GL_NO_ERROR && errorsLogged_ < 5) {
-    ++errorsLogged_;
-    Debug::LogError("GlBackend: GL error " + std::to_string(err) + " in frame " + std::to_string(stamp_));
+  // A broken draw repeats every frame: the first few frames that have errors say so.
+  if (errorsLogged_ < 5) {
+    const std::string where = "in frame " + std::to_string(stamp_);
+    if (!gl::CheckErrors(where.c_str())) ++errorsLogged_;
+  } else {
+    while (glGetError() != GL_NO_ERROR) {}
   }
 }
 
@@ -393,11 +405,11 @@ bool GlBackend::ReadPixels(std::vector<unsigned char>& rgba, int& width, int& he
 void GlBackend::DrawShadowPass(const FrameData& frame, int& uploads) {
   if (frame.shadow.resolution != shadowSize_) MakeShadowMap(frame.shadow.resolution);
   if (!shadowFbo_) return;
-  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  glBindTexture(GL_TEXTURE_2D, shadowTex_.get());
   GLint filter = frame.shadow.soft ? GL_LINEAR : GL_NEAREST;  // hard shadows: one texel, no blending
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_.get());
   glViewport(0, 0, shadowSize_, shadowSize_);
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
@@ -420,6 +432,13 @@ void GlBackend::DrawShadowPass(const FrameData& frame, int& uploads) {
 }
 
 void GlBackend::DrawCamera(const FrameData& frame, const CameraPass& pass, std::uint64_t stamp, int& uploads) {
+  if (pass.target) {
+    gl::GlRenderTarget* target = gl::PrepareTarget(*pass.target);
+    if (!target) return;  // logged when it was made
+    glBindFramebuffer(GL_FRAMEBUFFER, target->fbo.get());
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
+  }
   auto x = static_cast<GLint>(pass.pixelRect.x), y = static_cast<GLint>(pass.pixelRect.y);
   auto w = static_cast<GLsizei>(pass.pixelRect.width + 0.5f), h = static_cast<GLsizei>(pass.pixelRect.height + 0.5f);
   glViewport(x, y, w, h);
@@ -500,7 +519,7 @@ void GlBackend::DrawItems(const FrameData& frame, const CameraPass& pass, const 
       p.lastMaterialVersion = item.material->version();
     }
     if (blended) {
-      bool additive = item.material->shader() == "Additive";
+      bool additive = item.material->shaderKind() == ShaderKind::Additive;
       glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     }
     ApplyCull(*item.material);
@@ -517,8 +536,8 @@ void GlBackend::DrawMesh(const DrawItem& item, int& uploads) {
     std::vector<gl::Vertex> verts;
     gl::FillVertices(mesh, verts);
     const auto& idx = mesh.GetTriangles(item.submesh);
-    glBindVertexArray(streamVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    glBindVertexArray(streamVao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(gl::Vertex)), verts.data(),
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(), GL_STREAM_DRAW);
@@ -528,24 +547,22 @@ void GlBackend::DrawMesh(const DrawItem& item, int& uploads) {
   gl::GlMesh* gm = gl::Prepare(mesh, uploads);
   if (item.submesh >= static_cast<int>(gm->submeshes.size())) return;
   auto [first, count] = gm->submeshes[static_cast<size_t>(item.submesh)];
-  glBindVertexArray(gm->vao);
+  glBindVertexArray(gm->vao.get());
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(static_cast<uintptr_t>(first) * 4));
 }
 
 gl::Program& GlBackend::ProgramFor(const FrameData& frame, const DrawItem& item) {
   const Material& m = *item.material;
-  const std::string& s = m.shader();
   const bool cutout = m.GetFloat("_Cutoff") > 0.f;
   SurfaceVariant v;
-  if (s == "CarPaint") {
-    v.surface = Surface::CarPaint;
-  } else if (s == "MiniMapCircle") {
-    v.surface = Surface::UnlitCutout;
-  } else if (s == "Unlit" || s == "Transparent" || s == "Additive") {
-    v.surface = cutout ? Surface::UnlitCutout : Surface::Unlit;
-  } else {
-    v.surface = cutout ? Surface::LitCutout : Surface::Lit;
+  switch (m.shaderKind()) {
+    case ShaderKind::CarPaint: v.surface = Surface::CarPaint; break;
+    case ShaderKind::MiniMapCircle: v.surface = Surface::UnlitCutout; break;
+    case ShaderKind::Unlit:
+    case ShaderKind::Transparent:
+    case ShaderKind::Additive: v.surface = cutout ? Surface::UnlitCutout : Surface::Unlit; break;
+    default: v.surface = cutout ? Surface::LitCutout : Surface::Lit; break;
   }
   const bool unlit = v.surface == Surface::Unlit || v.surface == Surface::UnlitCutout;
   const bool fog = frame.fog && (!unlit || m.GetFloat("_Fog") > 0.5f);
@@ -574,7 +591,7 @@ void GlBackend::SetPassUniforms(gl::Program& p, const FrameData& f, const Camera
   glUniform3f(p.Loc("u_FogParams"), f.fogStart, f.fogEnd, f.fogDensity);
   glUniform3f(p.Loc("u_ShadowParams"), 0.f, f.shadow.strength, 0.f);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  glBindTexture(GL_TEXTURE_2D, shadowTex_.get());
   glActiveTexture(GL_TEXTURE0);
 }
 
@@ -600,7 +617,7 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
   glUniform4f(p.Loc("u_MainTex_ST"), scale.x, scale.y, offset.x, offset.y);
   vec4 colour = !m.HasProperty("_Color") && m.HasProperty("_TintColor") ? m.GetColor("_TintColor") : m.GetColor("_Color");
   glUniform4fv(p.Loc("u_Color"), 1, glm::value_ptr(colour));
-  float radius = m.shader() == "MiniMapCircle" ? m.GetFloat("_Radius") : 0.f;
+  float radius = m.shaderKind() == ShaderKind::MiniMapCircle ? m.GetFloat("_Radius") : 0.f;
   glUniform3f(p.Loc("u_Circle"), m.GetFloat("_CenterX"), m.GetFloat("_CenterY"), radius);
   glUniform1f(p.Loc("u_OutLine"), m.GetFloat("_OutLine"));
   glUniform1f(p.Loc("u_Cutoff"), m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.f);
@@ -614,7 +631,7 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
                   : m.HasProperty("_EmissionColor") ? m.GetColor("_EmissionColor")
                                                     : vec4(0.f);
   glUniform4fv(p.Loc("u_Emission"), 1, glm::value_ptr(emission));
-  if (m.shader() == "CarPaint") {
+  if (m.shaderKind() == ShaderKind::CarPaint) {
     glUniform4fv(p.Loc("u_ChangeColor"), 1, glm::value_ptr(m.GetColor("_ChangeColor")));
     glUniform1f(p.Loc("u_Reflection"), m.GetFloat("_Reflection_intensity"));
     glUniform1f(p.Loc("u_Fresnel"), m.GetFloat("_Fresnel"));
@@ -647,7 +664,7 @@ void GlBackend::DrawSky(const CameraPass& pass, const Material& sky, int& upload
   glUniform4fv(p.Loc("u_Tint"), 1, glm::value_ptr(sky.GetColor("_Tint")));
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  glBindVertexArray(skyVao_);
+  glBindVertexArray(skyVao_.get());
   glDrawElements(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);

@@ -45,16 +45,60 @@ void BumpContextGeneration() {
   g_live = !g_live;
 }
 
-GlMesh::~GlMesh() {
-  if (generation == 0 || generation != ContextGeneration()) return;
-  glDeleteVertexArrays(1, &vao);
-  glDeleteBuffers(1, &vbo);
-  glDeleteBuffers(1, &ebo);
+const char* ErrorName(GLenum error) {
+  switch (error) {
+    case GL_INVALID_ENUM: return "GL_INVALID_ENUM";
+    case GL_INVALID_VALUE: return "GL_INVALID_VALUE";
+    case GL_INVALID_OPERATION: return "GL_INVALID_OPERATION";
+    case GL_INVALID_FRAMEBUFFER_OPERATION: return "GL_INVALID_FRAMEBUFFER_OPERATION";
+    case GL_OUT_OF_MEMORY: return "GL_OUT_OF_MEMORY";
+    default: return "an unknown GL error";
+  }
 }
 
-GlTexture::~GlTexture() {
-  if (generation == 0 || generation != ContextGeneration()) return;
-  glDeleteTextures(1, &id);
+bool CheckErrors(const char* where) {
+  bool clean = true;
+  // A context may queue several errors; a lost context repeats one forever, hence the cap.
+  for (int i = 0; i < 8; ++i) {
+    GLenum error = glGetError();
+    if (error == GL_NO_ERROR) break;
+    clean = false;
+    Debug::LogError(std::string("GlBackend: ") + ErrorName(error) + " " + where);
+  }
+  return clean;
+}
+
+void DeleteTexture(GLuint id) { glDeleteTextures(1, &id); }
+void DeleteBuffer(GLuint id) { glDeleteBuffers(1, &id); }
+void DeleteVertexArray(GLuint id) { glDeleteVertexArrays(1, &id); }
+void DeleteFramebuffer(GLuint id) { glDeleteFramebuffers(1, &id); }
+void DeleteRenderbuffer(GLuint id) { glDeleteRenderbuffers(1, &id); }
+void DeleteProgram(GLuint id) { glDeleteProgram(id); }
+
+TextureHandle NewTexture() {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  return TextureHandle(id);
+}
+BufferHandle NewBuffer() {
+  GLuint id = 0;
+  glGenBuffers(1, &id);
+  return BufferHandle(id);
+}
+VertexArrayHandle NewVertexArray() {
+  GLuint id = 0;
+  glGenVertexArrays(1, &id);
+  return VertexArrayHandle(id);
+}
+FramebufferHandle NewFramebuffer() {
+  GLuint id = 0;
+  glGenFramebuffers(1, &id);
+  return FramebufferHandle(id);
+}
+RenderbufferHandle NewRenderbuffer() {
+  GLuint id = 0;
+  glGenRenderbuffers(1, &id);
+  return RenderbufferHandle(id);
 }
 
 void FillVertices(const Mesh& mesh, std::vector<Vertex>& out) {
@@ -102,9 +146,9 @@ GlMesh* Prepare(const Mesh& mesh, int& uploads) {
   if (!gm) {
     auto fresh = std::make_unique<GlMesh>();
     fresh->generation = ContextGeneration();
-    glGenVertexArrays(1, &fresh->vao);
-    glGenBuffers(1, &fresh->vbo);
-    glGenBuffers(1, &fresh->ebo);
+    fresh->vao = NewVertexArray();
+    fresh->vbo = NewBuffer();
+    fresh->ebo = NewBuffer();
     gm = fresh.get();
     mesh.gpu = std::move(fresh);
   }
@@ -118,10 +162,10 @@ GlMesh* Prepare(const Mesh& mesh, int& uploads) {
     indices.insert(indices.end(), t.begin(), t.end());
   }
   GLenum usage = mesh.isDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-  glBindVertexArray(gm->vao);
-  glBindBuffer(GL_ARRAY_BUFFER, gm->vbo);
+  glBindVertexArray(gm->vao.get());
+  glBindBuffer(GL_ARRAY_BUFFER, gm->vbo.get());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(), usage);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gm->ebo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gm->ebo.get());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                indices.data(), usage);
   SetupVertexLayout();
@@ -130,22 +174,8 @@ GlMesh* Prepare(const Mesh& mesh, int& uploads) {
   return gm;
 }
 
-GLuint Prepare(const Texture2D& tex, int& uploads) {
-  auto* gt = dynamic_cast<GlTexture*>(tex.gpu.get());
-  if (gt && gt->generation != ContextGeneration()) gt = nullptr;
-  if (gt && gt->version == tex.version()) return gt->id;
-  if (!gt) {
-    auto fresh = std::make_unique<GlTexture>();
-    fresh->generation = ContextGeneration();
-    glGenTextures(1, &fresh->id);
-    gt = fresh.get();
-    tex.gpu = std::move(fresh);
-  }
-  glBindTexture(GL_TEXTURE_2D, gt->id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width(), tex.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, tex.pixels().data());
-  bool mips = tex.mipmaps && tex.filterMode != FilterMode::Point;
-  if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+namespace {
+void SetSampling(const Texture2D& tex, bool mips) {
   GLint mag = tex.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
   GLint min = tex.filterMode == FilterMode::Point ? GL_NEAREST
               : !mips                              ? GL_LINEAR
@@ -156,23 +186,102 @@ GLuint Prepare(const Texture2D& tex, int& uploads) {
   GLint wrap = tex.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+// Sends the texture's pixels: the changed rows into storage that fits, else everything.
+void UploadPixels(const Texture2D& tex, GlTexture& gt) {
+  const bool single = tex.format() == TextureFormat::R8;
+  const GLenum format = single ? GL_RED : GL_RGBA;
+  const Texture2D::ChangedRows& rows = tex.changedRows();
+  const bool fits = gt.width == tex.width() && gt.height == tex.height() && gt.format == format;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (fits && !rows.all) {
+    if (rows.last >= rows.first) {
+      const size_t offset = static_cast<size_t>(rows.first) * tex.width() * tex.bytesPerPixel();
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, tex.width(), rows.last - rows.first + 1, format,
+                      GL_UNSIGNED_BYTE, tex.pixels().data() + offset);
+    }
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, tex.width(), tex.height(), 0, format, GL_UNSIGNED_BYTE,
+                 tex.pixels().data());
+    gt.width = tex.width();
+    gt.height = tex.height();
+    gt.format = format;
+  }
+  tex.ClearChangedRows();
+}
+}  // namespace
+
+GLuint Prepare(const Texture2D& tex, int& uploads) {
+  if (tex.isRenderTarget()) {
+    GlRenderTarget* target = PrepareTarget(tex);
+    return target ? target->color.get() : 0;
+  }
+  auto* gt = dynamic_cast<GlTexture*>(tex.gpu.get());
+  if (gt && gt->generation != ContextGeneration()) gt = nullptr;
+  if (gt && gt->version == tex.version()) return gt->id.get();
+  if (!gt) {
+    auto fresh = std::make_unique<GlTexture>();
+    fresh->generation = ContextGeneration();
+    fresh->id = NewTexture();
+    gt = fresh.get();
+    tex.gpu = std::move(fresh);
+  }
+  glBindTexture(GL_TEXTURE_2D, gt->id.get());
+  UploadPixels(tex, *gt);
+  bool mips = tex.mipmaps && tex.filterMode != FilterMode::Point;
+  if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+  SetSampling(tex, mips);
   gt->version = tex.version();
   ++uploads;
-  return gt->id;
+  return gt->id.get();
+}
+
+GlRenderTarget* PrepareTarget(const Texture2D& tex) {
+  auto* rt = dynamic_cast<GlRenderTarget*>(tex.gpu.get());
+  if (rt && rt->generation == ContextGeneration() && rt->width == tex.width() && rt->height == tex.height()) return rt;
+  GLint bound = 0;  // made in the middle of a frame: the frame buffer being drawn stays bound
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  auto fresh = std::make_unique<GlRenderTarget>();
+  fresh->generation = ContextGeneration();
+  fresh->width = tex.width();
+  fresh->height = tex.height();
+  fresh->color = NewTexture();
+  glBindTexture(GL_TEXTURE_2D, fresh->color.get());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width(), tex.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  SetSampling(tex, false);
+  fresh->fbo = NewFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, fresh->fbo.get());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, fresh->color.get(), 0);
+  fresh->depth = NewRenderbuffer();
+  glBindRenderbuffer(GL_RENDERBUFFER, fresh->depth.get());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, tex.width(), tex.height());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, fresh->depth.get());
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+  if (!complete) {
+    Debug::LogError("GlBackend: render target " + tex.name + " " + std::to_string(tex.width()) + "x" +
+                    std::to_string(tex.height()) + " incomplete; its camera draws nothing");
+    tex.gpu.reset();
+    return nullptr;
+  }
+  rt = fresh.get();
+  tex.gpu = std::move(fresh);
+  return rt;
 }
 
 GLuint Prepare(const Cubemap& cube, int& uploads) {
   auto* gt = dynamic_cast<GlTexture*>(cube.gpu.get());
   if (gt && gt->generation != ContextGeneration()) gt = nullptr;
-  if (gt && gt->version == cube.version()) return gt->id;
+  if (gt && gt->version == cube.version()) return gt->id.get();
   if (!gt) {
     auto fresh = std::make_unique<GlTexture>();
     fresh->generation = ContextGeneration();
-    glGenTextures(1, &fresh->id);
+    fresh->id = NewTexture();
     gt = fresh.get();
     cube.gpu = std::move(fresh);
   }
-  glBindTexture(GL_TEXTURE_CUBE_MAP, gt->id);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, gt->id.get());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (int f = 0; f < 6; ++f) {
     glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + f, 0, GL_RGBA8, cube.size(), cube.size(), 0, GL_RGBA,
@@ -186,25 +295,31 @@ GLuint Prepare(const Cubemap& cube, int& uploads) {
   glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
   gt->version = cube.version();
   ++uploads;
-  return gt->id;
+  return gt->id.get();
 }
 
 bool Program::Build(const std::string& name, const std::string& vertex, const std::string& fragment) {
   GLuint vs = Compile(GL_VERTEX_SHADER, vertex, name);
   GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, name);
-  if (!vs || !fs) return false;
-  id_ = glCreateProgram();
-  glAttachShader(id_, vs);
-  glAttachShader(id_, fs);
-  glLinkProgram(id_);
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return false;
+  }
+  GLuint id = glCreateProgram();
+  id_ = ProgramHandle(id);
+  glAttachShader(id, vs);
+  glAttachShader(id, fs);
+  glLinkProgram(id);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;
-  glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+  glGetProgramiv(id, GL_LINK_STATUS, &ok);
   if (!ok) {
     char log[4096];
-    glGetProgramInfoLog(id_, sizeof log, nullptr, log);
+    glGetProgramInfoLog(id, sizeof log, nullptr, log);
     Debug::LogError("GlBackend: shader " + name + " does not link: " + log);
+    id_.reset();
     return false;
   }
   return true;
@@ -213,13 +328,10 @@ bool Program::Build(const std::string& name, const std::string& vertex, const st
 GLint Program::Loc(const char* name) {
   auto it = locations_.find(name);
   if (it != locations_.end()) return it->second;
-  GLint loc = glGetUniformLocation(id_, name);
+  GLint loc = glGetUniformLocation(id_.get(), name);
   locations_.emplace(name, loc);
   return loc;
 }
 
-Program::~Program() {
-  if (id_ && ContextGeneration() != 0) glDeleteProgram(id_);
-}
 
 }  // namespace engine::gl

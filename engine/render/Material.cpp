@@ -11,13 +11,18 @@ namespace engine {
 namespace {
 std::atomic<std::uint64_t> g_nextId{1};
 
-constexpr std::array<std::string_view, 7> kShaders = {"Lit",      "CarPaint", "Unlit",        "Transparent",
-                                                      "Additive", "Sky",      "MiniMapCircle"};
+// In the order of ShaderKind.
+constexpr std::array<std::string_view, static_cast<size_t>(ShaderKind::Count)> kShaders = {
+    "Lit", "CarPaint", "Unlit", "Transparent", "Additive", "Sky", "MiniMapCircle"};
 
-int DefaultQueue(std::string_view shader) {
-  if (shader == "Sky") return RenderQueue::Background;
-  if (shader == "Transparent" || shader == "Additive" || shader == "MiniMapCircle") return RenderQueue::Transparent;
-  return RenderQueue::Geometry;
+int DefaultQueue(ShaderKind kind) {
+  switch (kind) {
+    case ShaderKind::Sky: return RenderQueue::Background;
+    case ShaderKind::Transparent:
+    case ShaderKind::Additive:
+    case ShaderKind::MiniMapCircle: return RenderQueue::Transparent;
+    default: return RenderQueue::Geometry;
+  }
 }
 
 template <class Map, class V>
@@ -50,10 +55,13 @@ void Material::SetShader(std::string shader) {
   }
   shader_ = std::move(shader);
   shaderIndex_ = -1;
+  shaderKind_ = ShaderKind::Lit;
   for (size_t i = 0; i < kShaders.size(); ++i) {
-    if (kShaders[i] == shader_) shaderIndex_ = static_cast<int>(i);
+    if (kShaders[i] != shader_) continue;
+    shaderIndex_ = static_cast<int>(i);
+    shaderKind_ = static_cast<ShaderKind>(i);
   }
-  renderQueue_ = DefaultQueue(shader_);
+  renderQueue_ = DefaultQueue(shaderKind_);
   ++version_;
 }
 

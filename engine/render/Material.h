@@ -41,6 +41,10 @@ inline constexpr int Transparent = 3000;  // and above: blended, sorted back to 
 inline constexpr int Overlay = 4000;
 }  // namespace RenderQueue
 
+// The shader a material names, resolved once when the name is set, so that drawing
+// switches on it instead of comparing names. Unknown names draw as Lit.
+enum class ShaderKind { Lit, CarPaint, Unlit, Transparent, Additive, Sky, MiniMapCircle, Count };
+
 class Material {
  public:
   explicit Material(std::string shader = "Lit", std::string name = "Material");
@@ -54,6 +58,7 @@ class Material {
 
   const std::string& shader() const { return shader_; }
   void SetShader(std::string shader);  // the render queue follows the shader's default
+  ShaderKind shaderKind() const { return shaderKind_; }
   // Position of the shader among the known ones (-1 for an unknown shader): a cheap key
   // for grouping draws.
   int shaderIndex() const { return shaderIndex_; }
@@ -102,6 +107,7 @@ class Material {
  private:
   std::string shader_;
   int shaderIndex_ = -1;
+  ShaderKind shaderKind_ = ShaderKind::Lit;
   int renderQueue_ = RenderQueue::Geometry;
   std::map<std::string, vec4, std::less<>> colors_;
   std::map<std::string, vec4, std::less<>> vectors_;

@@ -1,6 +1,7 @@
 #pragma once
-// What the render front end hands a backend each frame: the sun's shadow pass and, per
-// camera, its clear and its sorted draw lists. Internal to the renderer.
+// What the render front end hands a backend each frame: the sun's shadow pass, per camera
+// its clear and its sorted draw lists, then the interface's and the overlay's canvas
+// batches. Internal to the renderer.
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,12 +10,14 @@
 
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 
 namespace engine {
 
 class Mesh;
 class Material;
 class Renderer;
+class Texture2D;
 
 struct DrawItem {
   const Mesh* mesh = nullptr;
@@ -33,6 +36,7 @@ struct DrawItem {
 
 struct CameraPass {
   Camera* camera = nullptr;
+  const Texture2D* target = nullptr;  // a RenderTexture to draw into; nullptr: the frame
   glm::mat4 view{1.f}, projection{1.f};
   vec3 eye{0.f};
   Rect pixelRect;
@@ -68,7 +72,8 @@ struct FrameData {
   int fogMode = 0;
   vec4 fogColor{0.7f};
   float fogStart = 0.f, fogEnd = 1.f, fogDensity = 0.f;
-  std::string overlayText;  // empty: no overlay
+  std::vector<CanvasBatch> canvas;   // the interface, drawn after every camera
+  std::vector<CanvasBatch> overlay;  // the statistics overlay, drawn last
   int msaa = 0;
 };
 

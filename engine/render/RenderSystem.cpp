@@ -21,7 +21,9 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderScript.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/StaticBatching.h"
+#include "engine/render/StatsOverlay.h"
 
 namespace engine {
 namespace {
@@ -263,6 +265,15 @@ void GatherPointLights(FrameData& frame) {
     frame.pointColors[i] = vec3(l->color) * l->intensity;
   }
 }
+
+void SetFog(FrameData& frame) {
+  frame.fog = RenderSettings::fog;
+  frame.fogMode = static_cast<int>(RenderSettings::fogMode);
+  frame.fogColor = RenderSettings::fogColor;
+  frame.fogStart = RenderSettings::fogStartDistance;
+  frame.fogEnd = RenderSettings::fogEndDistance;
+  frame.fogDensity = RenderSettings::fogDensity;
+}
 }  // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
@@ -308,15 +319,34 @@ void RenderSystem::DrawFrame() {
   frame.height = DeviceInfo::screenHeight();
   frame.msaa = DeviceInfo::antiAliasing();
   FrameStats stats;
+  BeginCameraPasses(frame, stats);
+  CullRenderers(frame, stats);
+  for (auto& pass : frame.cameras) {
+    SortPass(pass, *scratch_);
+    if (RenderSettings::occluderPrepass) CollectOccluders(pass);
+  }
+  PrepareSunAndShadows(frame);
+  GatherPointLights(frame);
+  SetFog(frame);
+  CountDraws(frame, stats);
+  AddCanvas(frame, stats);
+  Execute(frame, stats, start);
+  RecycleLists(frame);
+  for (auto& h : visibilityChanges_) {
+    if (Renderer* r = h.get()) r->ResolveVisibility();
+  }
+}
 
+// One pass per camera that has pixels to draw, in the cameras' depth order.
+void RenderSystem::BeginCameraPasses(FrameData& frame, FrameStats& stats) {
   DrawScratch& scratch = *scratch_;
-  std::vector<CullContext>& contexts = scratch.contexts;
-  contexts.clear();
+  scratch.contexts.clear();
   for (Camera* c : Camera::allCameras()) {
     if (c->pixelWidth() <= 0 || c->pixelHeight() <= 0) continue;
-    contexts.push_back(MakeContext(*c));
+    scratch.contexts.push_back(MakeContext(*c));
     CameraPass pass;
     pass.camera = c;
+    pass.target = c->targetTexture.get();
     pass.view = c->worldToCameraMatrix();
     pass.projection = c->projectionMatrix();
     pass.eye = c->transform().position();
@@ -327,79 +357,69 @@ void RenderSystem::DrawFrame() {
     pass.opaque = scratch.TakeList();
     pass.prepass = scratch.TakeList();
     pass.transparent = scratch.TakeList();
+    pass.opaque.reserve(lastOpaque_);
+    pass.transparent.reserve(lastTransparent_);
     frame.cameras.push_back(std::move(pass));
   }
   stats.cameras = static_cast<int>(frame.cameras.size());
+}
 
-  // Mesh renderers that may cast a shadow, gathered while culling for the shadow pass.
-  std::vector<std::pair<MeshRenderer*, Bounds>>& casters = shadowCandidates_;
-  casters.clear();
-  for (auto& pass : frame.cameras) {
-    pass.opaque.reserve(lastOpaque_);
-    pass.transparent.reserve(lastTransparent_);
-  }
-  // Renderers whose visibility changes this frame: only they call back, once the frame is
-  // drawn; callbacks may disable or destroy renderers, so they are held through handles.
-  std::vector<Ref<Renderer>>& changed = visibilityChanges_;
-  changed.clear();
+// Every renderer against every camera; the mesh renderers that may cast a shadow are kept
+// for the shadow pass, and those whose visibility changes call back once the frame is
+// drawn (callbacks may disable or destroy renderers, so they are held through handles).
+void RenderSystem::CullRenderers(FrameData& frame, FrameStats& stats) {
+  shadowCandidates_.clear();
+  visibilityChanges_.clear();
   for (Renderer* r : Renderer::All()) {
-    bool seen = r->isActiveAndEnabled() && Cull(*r, contexts, frame, casters, stats);
+    bool seen = r->isActiveAndEnabled() && Cull(*r, scratch_->contexts, frame, shadowCandidates_, stats);
     if (seen == r->isVisible()) continue;
     if (seen) r->SetVisibleThisFrame();
-    changed.emplace_back(r);
+    visibilityChanges_.emplace_back(r);
   }
   lastOpaque_ = lastTransparent_ = 0;
   for (const auto& pass : frame.cameras) {
     lastOpaque_ = std::max(lastOpaque_, pass.opaque.size());
     lastTransparent_ = std::max(lastTransparent_, pass.transparent.size());
   }
-  for (auto& pass : frame.cameras) {
-    SortPass(pass, scratch);
-    if (RenderSettings::occluderPrepass) CollectOccluders(pass);
-  }
+}
 
-  // The sun and its shadow casters.
+// The sun's light and, when it casts shadows for a perspective viewer, its shadow casters:
+// inside the light's box and not beyond the viewer's distance for their layer (what the
+// viewer does not draw casts no shadow).
+void RenderSystem::PrepareSunAndShadows(FrameData& frame) {
   frame.ambient = vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity;
-  if (Light* sun = RenderSettings::ActiveSun()) {
-    frame.sunDirection = Vector3::Normalize(sun->direction());
-    frame.sunColor = vec3(sun->color) * sun->intensity;
-    Camera* viewer = Camera::main();
-    if (!viewer && !frame.cameras.empty()) viewer = frame.cameras.front().camera;
-    if (sun->shadows != LightShadows::None && viewer && !viewer->orthographic) {
-      float radius = 0.f;
-      frame.shadow.enabled = true;
-      frame.shadow.resolution = std::clamp(RenderSettings::shadowResolution, 256, 4096);
-      frame.shadow.lightViewProjection = ShadowMatrix(*viewer, frame.sunDirection, frame.shadow.resolution, radius);
-      frame.shadow.lightDirection = frame.sunDirection;
-      frame.shadow.strength = Mathf::Clamp01(sun->shadowStrength);
-      frame.shadow.soft = sun->shadows == LightShadows::Soft;
-      const Frustum lightBox = Frustum::FromViewProjection(frame.shadow.lightViewProjection);
-      // Casters: inside the light's box and not beyond the viewer's distance for their layer
-      // (what the viewer does not draw casts no shadow).
-      CullContext viewerLimits = MakeContext(*viewer);
-      frame.shadow.casters = scratch.TakeList();
-      auto toShadow = [&frame](DrawItem&& item) {
-        bool sky = item.queue <= RenderQueue::Background && item.material->shader() == "Sky";
-        if (!IsBlended(*item.material) && !sky) frame.shadow.casters.push_back(std::move(item));
-      };
-      for (const auto& [mr, box] : casters) {
-        if (!lightBox.Intersects(box)) continue;
-        if (!viewerLimits.WithinDistance(box, mr->layer())) continue;
-        AddMeshItems(*mr, mr->mesh(), box, vec3(0.f), Vector3::forward, toShadow);
-      }
-      StableSortItems(
-          frame.shadow.casters, [](const SortKey& a, const SortKey& b) { return a.mesh < b.mesh; }, scratch);
-    }
+  Light* sun = RenderSettings::ActiveSun();
+  if (!sun) return;
+  frame.sunDirection = Vector3::Normalize(sun->direction());
+  frame.sunColor = vec3(sun->color) * sun->intensity;
+  Camera* viewer = Camera::main();
+  if (!viewer && !frame.cameras.empty()) viewer = frame.cameras.front().camera;
+  if (sun->shadows == LightShadows::None || !viewer || viewer->orthographic) return;
+  float radius = 0.f;
+  frame.shadow.enabled = true;
+  frame.shadow.resolution = std::clamp(RenderSettings::shadowResolution, 256, 4096);
+  frame.shadow.lightViewProjection = ShadowMatrix(*viewer, frame.sunDirection, frame.shadow.resolution, radius);
+  frame.shadow.lightDirection = frame.sunDirection;
+  frame.shadow.strength = Mathf::Clamp01(sun->shadowStrength);
+  frame.shadow.soft = sun->shadows == LightShadows::Soft;
+  const Frustum lightBox = Frustum::FromViewProjection(frame.shadow.lightViewProjection);
+  CullContext viewerLimits = MakeContext(*viewer);
+  frame.shadow.casters = scratch_->TakeList();
+  auto toShadow = [&frame](DrawItem&& item) {
+    bool sky = item.queue <= RenderQueue::Background && item.material->shaderKind() == ShaderKind::Sky;
+    if (!IsBlended(*item.material) && !sky) frame.shadow.casters.push_back(std::move(item));
+  };
+  for (const auto& [mr, box] : shadowCandidates_) {
+    if (!lightBox.Intersects(box)) continue;
+    if (!viewerLimits.WithinDistance(box, mr->layer())) continue;
+    AddMeshItems(*mr, mr->mesh(), box, vec3(0.f), Vector3::forward, toShadow);
   }
-  GatherPointLights(frame);
-  frame.fog = RenderSettings::fog;
-  frame.fogMode = static_cast<int>(RenderSettings::fogMode);
-  frame.fogColor = RenderSettings::fogColor;
-  frame.fogStart = RenderSettings::fogStartDistance;
-  frame.fogEnd = RenderSettings::fogEndDistance;
-  frame.fogDensity = RenderSettings::fogDensity;
+  StableSortItems(
+      frame.shadow.casters, [](const SortKey& a, const SortKey& b) { return a.mesh < b.mesh; }, *scratch_);
+}
 
-  // What the frame costs, counted the same way for both backends.
+// What the frame costs, counted the same way for both backends.
+void RenderSystem::CountDraws(const FrameData& frame, FrameStats& stats) {
   auto count = [&](const DrawItem& item) {
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(item.mesh->GetTriangles(item.submesh).size() / 3);
@@ -419,16 +439,31 @@ void RenderSystem::DrawFrame() {
       stats.triangles += 12;
     }
   }
-  // The overlay shows this frame's counts and the previous frame's times.
+}
+
+// The interface's batches and the overlay (which shows this frame's counts and the
+// previous frame's times).
+void RenderSystem::AddCanvas(FrameData& frame, FrameStats& stats) {
+  frame.canvas = std::move(canvas_);
+  canvas_.clear();
+  stats.uiDrawCalls = static_cast<int>(frame.canvas.size());
+  stats.drawCalls += stats.uiDrawCalls;
+  for (const CanvasBatch& b : frame.canvas) stats.triangles += static_cast<int>(b.indexCount / 3);
   stats.renderMs = last_.renderMs;
   stats.frameMs = last_.frameMs;
   stats.presentMs = last_.presentMs;
   last_ = stats;
-  if (overlayVisible_) {
-    frame.overlayText = OverlayText();
+  if (!overlayVisible_) return;
+  if (!overlay_) overlay_ = std::make_unique<StatsOverlay>();
+  CanvasBatch batch;
+  if (overlay_->Build(OverlayText(), frame.height, batch)) {
+    frame.overlay.push_back(batch);
     ++stats.drawCalls;
   }
+}
 
+// Hands the frame to the backend and records what it cost.
+void RenderSystem::Execute(const FrameData& frame, FrameStats& stats, std::chrono::steady_clock::time_point start) {
   int uploads = 0;
   backend_->Execute(frame, uploads);
   if (syncTiming_) backend_->Finish();
@@ -437,11 +472,6 @@ void RenderSystem::DrawFrame() {
   stats.frameMs = last_.frameMs;
   last_ = stats;
   if (recording_) recorder_.Add(stats);
-
-  RecycleLists(frame);
-  for (auto& h : changed) {
-    if (Renderer* r = h.get()) r->ResolveVisibility();
-  }
 }
 
 void RenderSystem::RecycleLists(FrameData& frame) {
@@ -500,10 +530,10 @@ std::string RenderSystem::OverlayText() const {
   char buf[256];
   double ms = last_.frameMs > 0 ? last_.frameMs : last_.renderMs;
   std::snprintf(buf, sizeof buf,
-                "%.0f fps  frame %.1f ms  render %.1f ms  present %.1f ms\ndraw calls %d (shadow %d)  triangles %.1fk\n"
-                "renderers %d seen, %d culled  cameras %d",
+                "%.0f fps  frame %.1f ms  render %.1f ms  present %.1f ms\ndraw calls %d (shadow %d, interface %d)  "
+                "triangles %.1fk\nrenderers %d seen, %d culled  cameras %d",
                 ms > 0 ? 1000.0 / ms : 0.0, last_.frameMs, last_.renderMs, last_.presentMs, last_.drawCalls,
-                last_.shadowDrawCalls,
+                last_.shadowDrawCalls, last_.uiDrawCalls,
                 last_.triangles / 1000.0, last_.visibleRenderers, last_.culledRenderers, last_.cameras);
   std::string text = buf;
   for (const auto& p : overlayProviders_) {

@@ -7,9 +7,12 @@
 //           counted as the GL backend would issue them; nothing is drawn
 //   GL      OpenGL 3.3 core in a Window: lit shading with the sun's shadow map, fog,
 //           car paint, skybox, transparent and additive passes, MSAA from
-//           DeviceInfo::antiAliasing(), an overlay text layer, PNG screenshots
-// Per camera in depth order: clear (sky, colour, depth or nothing), opaque queues front to
-// back by material, the sky, transparent queues back to front, then the overlay text.
+//           DeviceInfo::antiAliasing(), render textures, the interface's canvas, an
+//           overlay text layer, PNG screenshots
+// Cameras drawing into textures first, then per camera in depth order: clear (sky,
+// colour, depth or nothing), opaque queues front to back by material, the sky, transparent
+// queues back to front; then the interface's canvas batches, then the overlay text.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +22,7 @@
 #include "engine/app/EngineSystem.h"
 #include "engine/core/Object.h"
 #include "engine/math/Bounds.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/FrameStats.h"
 
 namespace engine {
@@ -27,6 +31,7 @@ class Window;
 class RenderBackend;
 class MeshRenderer;
 class Renderer;
+class StatsOverlay;
 struct FrameData;
 
 class RenderSystem final : public EngineSystem {
@@ -63,6 +68,12 @@ class RenderSystem final : public EngineSystem {
   // The last rendered frame, RGBA rows from the top; false without GL.
   bool ReadPixels(std::vector<unsigned char>& rgba, int& width, int& height);
 
+  // --- the interface ---
+  // The canvas batches to draw over this frame's cameras (the interface hands them over
+  // after the updates, every frame; they count as uiDrawCalls). The meshes and textures
+  // they point to must live until the frame is drawn.
+  void SubmitCanvas(std::vector<CanvasBatch> batches) { canvas_ = std::move(batches); }
+
   // --- overlay text (top left, white on a dark band) ---
   void SetOverlayVisible(bool visible) { overlayVisible_ = visible; }
   bool overlayVisible() const { return overlayVisible_; }
@@ -79,7 +90,15 @@ class RenderSystem final : public EngineSystem {
 
  private:
   explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
+  // A frame, pass by pass: cameras, culling, sorting, the sun and its shadow casters, point
+  // lights and fog, the statistics, then the backend.
   void DrawFrame();
+  void BeginCameraPasses(FrameData& frame, FrameStats& stats);
+  void CullRenderers(FrameData& frame, FrameStats& stats);
+  void PrepareSunAndShadows(FrameData& frame);
+  void CountDraws(const FrameData& frame, FrameStats& stats);
+  void AddCanvas(FrameData& frame, FrameStats& stats);
+  void Execute(const FrameData& frame, FrameStats& stats, std::chrono::steady_clock::time_point start);
   // Hands the frame's draw lists back to the scratch for the next frame.
   void RecycleLists(FrameData& frame);
   void WritePendingScreenshot();
@@ -91,6 +110,8 @@ class RenderSystem final : public EngineSystem {
   bool syncTiming_ = false;
   bool overlayVisible_ = false;
   std::vector<std::function<std::string()>> overlayProviders_;
+  std::unique_ptr<StatsOverlay> overlay_;
+  std::vector<CanvasBatch> canvas_;
   std::string pendingScreenshot_;
   bool inFrame_ = false;
   // Scratch lists kept between frames so drawing allocates little.

@@ -31,17 +31,25 @@ TEST_F(ScriptRunnerTest, RunsCommandsInOrderAndPrintsNamedValues) {
   EXPECT_EQ(PlayerPrefs::GetInt("GOLDNUM"), 40);
 }
 
-TEST_F(ScriptRunnerTest, HoldPressesForTheGivenTimeThenReleases) {
-  struct KeyWatcher : Behaviour {
-    int framesDown = 0;
-    void Update() override { framesDown += Input::GetKey(KeyCode::W) ? 1 : 0; }
-  };
-  KeyWatcher& watcher = GameObject::Create("Watcher").AddComponent<KeyWatcher>();
+TEST_F(ScriptRunnerTest, AValueThatTakesWordsPrintsUnderItsWholeLineAndRefusesWhatItCannotRead) {
+  ScriptRunner::RegisterValueWithArgs("twice", "print twice N",
+                                      [](const ScriptRunner::Args& a, Json& out, std::string& e) {
+                                        float n = 0;
+                                        if (a.size() != 1 || !ScriptRunner::ParseNumber(a[0], n)) {
+                                          return e = "wants one number", false;
+                                        }
+                                        out = Json(2.f * n);
+                                        return true;
+                                      });
   ScriptRunner runner;
-  ASSERT_TRUE(runner.RunText("hold W 0.5\nwait 0.5"));
-  EXPECT_FALSE(Input::GetKey(KeyCode::W));
-  EXPECT_EQ(watcher.framesDown, 30);
-  EXPECT_NEAR(Time::time(), 1.f, 1e-3f);
+  ASSERT_TRUE(runner.RunText("print twice 4")) << runner.Error();
+  EXPECT_EQ(runner.PrintedText(), "twice 4: 8\n");
+  ScriptRunner bad;
+  EXPECT_FALSE(bad.RunText("print twice four"));
+  EXPECT_NE(bad.Error().find("wants one number (usage: print twice N)"), std::string::npos) << bad.Error();
+  ScriptRunner plain;
+  EXPECT_FALSE(plain.RunText("print nothing-here with words"));
+  EXPECT_NE(plain.Error().find("no value named nothing-here"), std::string::npos) << plain.Error();
 }
 
 TEST_F(ScriptRunnerTest, ReportsTheLineOfABadCommand) {

@@ -128,3 +128,19 @@ TEST_F(SdlInputBackendTest, ControllerSticksTriggersAndButtonsMapToTheEngineAxes
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::JoystickButton0));
   EXPECT_TRUE(Input::GetKey(KeyCode::LeftArrow));
 }
+
+TEST_F(SdlInputBackendTest, TheGamepadsBIsTheBackKeyAndEscapeStaysDownWhileEitherIsHeld) {
+  SDL_Event b{};
+  b.type = SDL_CONTROLLERBUTTONDOWN;
+  b.cbutton.button = SDL_CONTROLLER_BUTTON_B;
+  Frame({b});
+  EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+  EXPECT_TRUE(Input::GetKey(KeyCode::JoystickButton1));
+  Frame({Key(SDLK_ESCAPE, true)});
+  SDL_Event up = b;
+  up.type = SDL_CONTROLLERBUTTONUP;
+  Frame({up});
+  EXPECT_TRUE(Input::GetKey(KeyCode::Escape)) << "the keyboard's Escape is still held";
+  Frame({Key(SDLK_ESCAPE, false)});
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}

@@ -16,6 +16,7 @@
 #include "engine/render/Cubemap.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
 
@@ -374,3 +375,44 @@ TEST_F(GlRenderTest, MiniMapCircleShowsItsPictureOnlyInsideTheWindow) {
 }
 
 }  // namespace
+
+TEST_F(GlRenderTest, ACameraDrawsIntoATextureThatAnotherCameraShowsInTheSameFrame) {
+  auto target = RenderTexture::Create(64, 64, "Preview");
+  Camera& preview = MakeCamera(vec3(100, 0, 0), "Untagged");
+  preview.targetTexture = target;
+  preview.clearFlags = CameraClearFlags::SolidColor;
+  preview.backgroundColor = vec4(0.f, 1.f, 0.f, 1.f);
+  preview.depth = 5.f;  // a texture camera draws before the window's whatever its depth
+  MakeBox(vec3(100, 0, 3), Colour(vec4(1, 0, 0, 1)), 0.6f);  // red in the middle of the preview
+  Camera& cam = MakeCamera();
+  cam.clearFlags = CameraClearFlags::SolidColor;
+  cam.backgroundColor = vec4(0.f, 0.f, 1.f, 1.f);
+  auto screen = Colour(vec4(1.f));
+  screen->SetMainTexture(target);
+  MakeBox(vec3(0, 0, 3), screen, 1.5f);
+  Draw();
+  ExpectNear(At(kW / 2, kH / 2), {255, 0, 0}, 3, "the preview's box on the screen box");
+  Rgb rim = At(kW / 2 + kH / 5, kH / 2);
+  ExpectNear(rim, {0, 255, 0}, 3, "the preview's background");
+  ExpectNear(At(4, 4), {0, 0, 255}, 2, "the window camera's background");
+  EXPECT_EQ(preview.pixelWidth(), 64);
+}
+
+TEST_F(GlRenderTest, ChangingRowsOfASingleChannelTextureSendsThemAgain) {
+  Camera& cam = MakeCamera();
+  cam.clearFlags = CameraClearFlags::SolidColor;
+  cam.backgroundColor = vec4(0.f, 0.f, 1.f, 1.f);
+  auto coverage = Texture2D::Create(4, 4, "Coverage", TextureFormat::R8);
+  coverage->filterMode = FilterMode::Point;
+  coverage->mipmaps = false;
+  auto m = Colour(vec4(1.f));
+  m->SetMainTexture(coverage);
+  MakeBox(vec3(0, 0, 2), m, 1.f);
+  Draw();
+  ExpectNear(At(kW / 2, kH / 2), {0, 0, 0}, 2, "empty coverage reads black");
+  auto& px = coverage->EditRows(2, 3);
+  std::fill(px.begin() + 8, px.end(), std::uint8_t{255});
+  Draw();
+  ExpectNear(At(kW / 2, kH / 2 - kH / 8), {255, 0, 0}, 2, "upper rows: full coverage reads red");
+  ExpectNear(At(kW / 2, kH / 2 + kH / 8), {0, 0, 0}, 2, "lower rows unchanged");
+}

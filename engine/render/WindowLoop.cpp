@@ -1,4 +1,4 @@
-#include "engine/app/WindowLoop.h"
+#include "engine/render/WindowLoop.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,0 +1,10 @@
+#pragma once
+// Script commands of the input (registered once, by the first InputSystem or by the program):
+//   press KEY / release KEY hold a key down / let it go
+//   hold KEY SECONDS        press, run the clock, release
+//   tap KEY                 press for one frame
+namespace engine {
+
+void RegisterInputScript();
+
+}  // namespace engine
