@@ -1,11 +1,11 @@
 #pragma once
 // The sound of an achievement row's collect button: a click only while the row's reward
 // waits to be collected (Unreceived); the other rows' buttons stay silent.
-#include "engine/core/Component.h"
+#include "audio/ButtonPressSound.h"
 
-class UIButtonAchievement : public engine::Behaviour {
+class UIButtonAchievement : public ButtonPressSound {
  public:
   int achievementID = 1;  // the row's achievement, 1-based
 
-  void OnPress();
+  void OnPress() override;
 };

@@ -11,11 +11,13 @@
 #include "audio/Sound_Scene.h"
 #include "audio/Sound_UIButtonTreasureBoxSelect.h"
 #include "audio/Sound_UISuccessOrFail.h"
+#include "audio/UIButtonSound.h"
 #include "boxes/TreasureBoxManage.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
 #include "frame/GameControl.h"
 #include "frame/GameData.h"
 #include "frame/NameTables.h"
@@ -170,6 +172,17 @@ TEST_F(SoundControlTest, ABoxPickUpChimesOnceAndNotWithAFullInventory) {
   other.OnTriggerEnter(stranger.AddComponent<engine::BoxCollider>());
   RunFrames(1);
   EXPECT_FALSE(Sounding(SoundType::UI_GetItem)) << "only the player's car picks boxes up";
+}
+
+TEST_F(SoundControlTest, AButtonWithASoundSoundsByItself) {
+  engine::GameObject& object = engine::GameObject::Create("BackButton");
+  auto& button = object.AddComponent<engine::Button>();
+  object.AddComponent<UIButtonSound>(SoundType::UI_Back);
+  RunFrames(1);
+  button.Click();
+  RunFrames(1);
+  EXPECT_TRUE(Sounding(SoundType::UI_Back));
+  EXPECT_FALSE(Sounding(SoundType::UI_Button));
 }
 
 TEST_F(SoundControlTest, ResultAndBoxSlotSoundsFollowTheGameState) {
