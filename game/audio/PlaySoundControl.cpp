@@ -9,6 +9,7 @@
 #include "frame/GameData.h"
 #include "frame/GameStartup.h"
 #include "minigames/SmallGameEvents.h"
+#include "progress/PlayerCarEvents.h"
 
 namespace {
 // The player lives for the whole process: the one reset ends it, and the next scene makes
@@ -57,12 +58,16 @@ void PlaySoundControl::InitAwake() {
   onSoundState_ = GameData::OnChangeSoundState.Subscribe(this, &PlaySoundControl::OnChangeSoundState);
   onSmallGameStart_ = SmallGameEvents::OnSmallGameStart.Subscribe(this, &PlaySoundControl::OnSmallGameStart);
   onSmallGameComplete_ = SmallGameEvents::OnSmallGameComplete.Subscribe(this, &PlaySoundControl::OnSmallGameComplete);
+  onPurchaseCar_ = PlayerCarEvents::OnSuccessPurchaseCar.Subscribe(this, &PlaySoundControl::OnPurchaseCar);
+  onLevelUpCar_ = PlayerCarEvents::OnSuccessLevelUpCar.Subscribe(this, &PlaySoundControl::OnLevelUpCar);
 }
 
 void PlaySoundControl::OnDestroyInstance() {
   onSoundState_.Reset();
   onSmallGameStart_.Reset();
   onSmallGameComplete_.Reset();
+  onPurchaseCar_.Reset();
+  onLevelUpCar_.Reset();
 }
 
 void PlaySoundControl::MakeSource(SoundType type) {

@@ -7,6 +7,8 @@
 // Everything obeys the sound switch (GameData::GetSoundState): with sound off nothing
 // starts, and turning it off stops what plays. Levels follow the sound bus.
 //
+// A car bought or upgraded chimes UI_Purchase by itself (the shop's events).
+//
 // Callers (screens, props, triggers) ask through PlayIfPresent, which does nothing until
 // the controller exists, so a screen works in a scene without sound:
 //   PlaySoundControl::PlayIfPresent(SoundType::UI_Back);
@@ -64,6 +66,8 @@ class PlaySoundControl : public SingletonDontDestroy<PlaySoundControl> {
   void OnChangeSoundState();
   void OnSmallGameStart(SmallGameType, int) { lastSmallGameWon_ = false; }
   void OnSmallGameComplete(SmallGameType, int) { lastSmallGameWon_ = true; }
+  void OnPurchaseCar(int) { Play(SoundType::UI_Purchase); }
+  void OnLevelUpCar(TechnologyPointType, int, int) { Play(SoundType::UI_Purchase); }
   bool lastSmallGameWon_ = false;
-  engine::Subscription onSoundState_, onSmallGameStart_, onSmallGameComplete_;
+  engine::Subscription onSoundState_, onSmallGameStart_, onSmallGameComplete_, onPurchaseCar_, onLevelUpCar_;
 };

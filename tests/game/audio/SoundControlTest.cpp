@@ -22,6 +22,7 @@
 #include "frame/GameData.h"
 #include "frame/NameTables.h"
 #include "minigames/SmallGameEvents.h"
+#include "progress/PlayerCarEvents.h"
 #include "scenes/SceneSoundSetUp.h"
 #include "world/CrashEvents.h"
 #include "support/GameAudioTest.h"
@@ -183,6 +184,16 @@ TEST_F(SoundControlTest, AButtonWithASoundSoundsByItself) {
   RunFrames(1);
   EXPECT_TRUE(Sounding(SoundType::UI_Back));
   EXPECT_FALSE(Sounding(SoundType::UI_Button));
+}
+
+TEST_F(SoundControlTest, ACarBoughtOrUpgradedChimes) {
+  PlayerCarEvents::OnSuccessPurchaseCar.Raise(2);
+  RunFrames(1);
+  EXPECT_TRUE(Sounding(SoundType::UI_Purchase));
+  sounds_->Source(SoundType::UI_Purchase)->Stop();
+  PlayerCarEvents::OnSuccessLevelUpCar.Raise(TechnologyPointType::Power, 2, 3);
+  RunFrames(1);
+  EXPECT_TRUE(Sounding(SoundType::UI_Purchase));
 }
 
 TEST_F(SoundControlTest, ResultAndBoxSlotSoundsFollowTheGameState) {
