@@ -16,6 +16,7 @@ namespace {
 constexpr int kTrafficPriority = 96;     // under the player's car and the interface
 constexpr float kFullLoadAccel = 3.f;    // m/s^2 that counts as flat out
 constexpr float kLoadResponse = 3.f;     // 1/s: how fast the load follows
+constexpr float kSpeedWindow = 0.1f;     // s over which the speed is measured
 }  // namespace
 
 float TrafficCarAudio::PitchAt(float speedKmh) const {
@@ -79,22 +80,33 @@ void TrafficCarAudio::OnResume() {
   }
 }
 
+float TrafficCarAudio::MeasureSpeed(const engine::vec3& position, float dt) {
+  // The agent or the physics step moves the car, not every frame by the same amount (a
+  // frame may hold no physics step): the speed is the way covered over at least 0.1 s.
+  windowDistance_ += engine::Vector3::Distance(position, lastPosition_);
+  windowTime_ += dt;
+  lastPosition_ = position;
+  if (windowTime_ >= kSpeedWindow) {
+    const float speed = windowDistance_ / windowTime_;
+    measuredAccel_ = (speed - measuredSpeed_) / windowTime_;
+    measuredSpeed_ = speed;
+    windowDistance_ = 0.f;
+    windowTime_ = 0.f;
+  }
+  return measuredSpeed_;
+}
+
 void TrafficCarAudio::Update() {
   if (paused_) return;
   const float dt = engine::Time::deltaTime();
   const engine::vec3 position = transform().position();
-  // The agent moves the (kinematic) body: the speed is what the car moved this frame.
-  const float speed = dt > 0.f ? engine::Vector3::Distance(position, lastPosition_) / dt : lastSpeed_;
-  lastPosition_ = position;
+  const float speed = MeasureSpeed(position, dt);
   const float distance = engine::Vector3::Distance(position, engine::AudioListener::CurrentPose().position);
   if (!GameData::GetSoundState() || distance > audibleDistance) {
     Silence();
-    lastSpeed_ = speed;
     return;
   }
-  const float accel = dt > 0.f ? (speed - lastSpeed_) / dt : 0.f;
-  lastSpeed_ = speed;
-  load_ += (std::clamp(accel / kFullLoadAccel, 0.f, 1.f) - load_) * std::clamp(kLoadResponse * dt, 0.f, 1.f);
+  load_ += (std::clamp(measuredAccel_ / kFullLoadAccel, 0.f, 1.f) - load_) * std::clamp(kLoadResponse * dt, 0.f, 1.f);
   const float pitch = PitchAt(speed * 3.6f);
   const float moving = std::clamp(speed / 3.f, 0.f, 1.f);  // idle fades as the car gets going
   if (engine::AudioSource* on = engineSoundOn.get()) {

@@ -36,8 +36,11 @@ class TrafficCarAudio : public engine::Behaviour {
   void Silence();
   void OnPause();
   void OnResume();
+  float MeasureSpeed(const engine::vec3& position, float dt);
   engine::vec3 lastPosition_{0.f};
-  float lastSpeed_ = 0.f;  // m/s
+  float windowDistance_ = 0.f, windowTime_ = 0.f;  // m and s covered since the last measure
+  float measuredSpeed_ = 0.f;                      // m/s
+  float measuredAccel_ = 0.f;                      // m/s^2
   float load_ = 0.f;       // 0..1: how hard it speeds up, smoothed
   bool paused_ = false;
   engine::Subscription onSoundState_, onPause_, onResume_;
