@@ -19,8 +19,8 @@ const GameResetRegistration g_reset(GameStartupStep::PlayMusicControl, &EndPlayM
 }  // namespace
 
 void PlayMusicControl::InitAwake() {
-  musicUI = MakeSource("Music UI", "Music_Menu");
-  musicScene = MakeSource("Music Scene", "Music_Drive");
+  musicUI = MakeSource("Music UI", "Music_Menu", menuMusicVolume);
+  musicScene = MakeSource("Music Scene", "Music_Drive", driveMusicVolume);
   map_Music[static_cast<size_t>(MusicType::MusicUI) - 1] = musicUI;
   map_Music[static_cast<size_t>(MusicType::MusicScene) - 1] = musicScene;
   onMusicState_ = GameData::OnChangeMusicState.Subscribe(this, &PlayMusicControl::OnChangeMusicState);
@@ -28,7 +28,11 @@ void PlayMusicControl::InitAwake() {
 
 void PlayMusicControl::OnDestroyInstance() { onMusicState_.Reset(); }
 
-engine::AudioSource* PlayMusicControl::MakeSource(const char* name, const char* clipName) {
+float PlayMusicControl::VolumeOf(const engine::AudioSource& source) const {
+  return &source == musicScene.get() ? driveMusicVolume : menuMusicVolume;
+}
+
+engine::AudioSource* PlayMusicControl::MakeSource(const char* name, const char* clipName, float volume) {
   auto clip = engine::AudioClips::Get(clipName);
   if (!clip) return nullptr;  // logged by the clip store; that piece stays silent
   auto& source = engine::GameObject::Create(name, &transform()).AddComponent<engine::AudioSource>();
@@ -36,7 +40,7 @@ engine::AudioSource* PlayMusicControl::MakeSource(const char* name, const char* 
   source.loop = true;
   source.bus = engine::AudioBus::Music;
   source.priority = 0;
-  source.volume = musicVolume;
+  source.volume = volume;
   source.SetClip(std::move(clip));
   return &source;
 }
@@ -51,7 +55,7 @@ void PlayMusicControl::Play(MusicType musicType) {
     next->Stop();  // the same piece again: it starts over
     fadingOut_ = nullptr;
   }
-  next->volume = musicVolume;
+  next->volume = VolumeOf(*next);
   if (GameData::GetMusicState() && !next->isPlaying()) next->Play();
 }
 
@@ -71,11 +75,12 @@ void PlayMusicControl::StartFadeOut(engine::AudioSource& source) {
 void PlayMusicControl::Update() {
   engine::AudioSource* fading = fadingOut_.get();
   if (!fading) return;
-  const float step = fadeSeconds > 0.f ? musicVolume * engine::Time::unscaledDeltaTime() / fadeSeconds : musicVolume;
+  const float full = VolumeOf(*fading);
+  const float step = fadeSeconds > 0.f ? full * engine::Time::unscaledDeltaTime() / fadeSeconds : full;
   fading->volume = std::max(0.f, fading->volume - step);
   if (fading->volume > 0.f && fading->isPlaying()) return;
   fading->Stop();
-  fading->volume = musicVolume;
+  fading->volume = full;
   fadingOut_ = nullptr;
 }
 

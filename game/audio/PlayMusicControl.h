@@ -25,7 +25,10 @@ class PlayMusicControl : public SingletonDontDestroy<PlayMusicControl> {
   engine::Ref<engine::AudioSource> musicCurrent;  // the source last asked for
   // Type to source, by type - 1 (null: that type has no music).
   std::array<engine::Ref<engine::AudioSource>, 2> map_Music;
-  float musicVolume = 0.55f;  // 0..1, the music under the car and the interface
+  // 0..1: the menus' piece plays alone; the drive's sits under the car, the traffic and
+  // the interface (about as loud as the player's engine at full throttle).
+  float menuMusicVolume = 0.5f;
+  float driveMusicVolume = 0.22f;
   float fadeSeconds = 0.6f;   // how long a replaced piece takes to fall silent
 
   // Stops the current piece, makes the piece of the type current and, with music on,
@@ -41,7 +44,8 @@ class PlayMusicControl : public SingletonDontDestroy<PlayMusicControl> {
   void OnDestroyInstance() override;
 
  private:
-  engine::AudioSource* MakeSource(const char* name, const char* clip);
+  engine::AudioSource* MakeSource(const char* name, const char* clip, float volume);
+  float VolumeOf(const engine::AudioSource& source) const;
   void OnChangeMusicState();
   void StartFadeOut(engine::AudioSource& source);
   engine::Ref<engine::AudioSource> fadingOut_;
