@@ -58,6 +58,8 @@ enum class GameStartupStep {
   TrafficStates = 32,
   CarPaint = 33,
   UIScreens = 34,
+  PlaySoundControl = 35,
+  PlayMusicControl = 36,
 };
 
 class GameStartup {
