@@ -16,7 +16,7 @@ void SmallGameIndivid::InstallEntity() {
                               " has no course template; it is played without a course");
       return;
     }
-    engine::GameObject* course = engine::Instantiate(templateEntity, engine::vec3(0.f), engine::Quaternion::identity,
+    engine::GameObject* course = engine::Instantiate(templateEntity, transform().position(), transform().rotation(),
                                                      &transform());
     if (!course) return;
     course->transform().SetLocalPosition(engine::vec3(0.f));
