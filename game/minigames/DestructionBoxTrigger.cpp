@@ -18,6 +18,9 @@ void DestructionBoxTrigger::Awake() {
 
 void DestructionBoxTrigger::OnTriggerEnter(engine::Collider& other) {
   if (other.gameObject().layer() != LayerManage::PlayerCar()) return;
+  // Each collider of the car enters on its own, maybe in the same step: a crate that has
+  // just fallen scores no more.
+  if (!gameObject().activeInHierarchy()) return;
   // Boxes count only while the run's clock runs, not after its end.
   if (SmallGameFlow::Phase() != SmallGamePhase::Running) return;
   SmallGameEvents::OnSmallGameBoxHit.Raise(transform().position());
