@@ -60,6 +60,8 @@ enum class GameStartupStep {
   UIScreens = 34,
   PlaySoundControl = 35,
   PlayMusicControl = 36,
+  SmallGameControl = 37,
+  SmallGameFlow = 38,
 };
 
 class GameStartup {

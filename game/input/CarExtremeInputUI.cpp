@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "minigames/SmallGameCarTrigger.h"
 
 using engine::Input;
 using engine::KeyCode;
@@ -41,7 +42,13 @@ void CarExtremeInputUI::MoveHandBrake() {
   inputHandBrakeTorque = 1.f;
 }
 
+// In the Trial the mini-game car goes back to its last checkpoint; elsewhere the car set-up
+// puts the car back on the road where it is.
 void CarExtremeInputUI::UseTrailer() {
+  if (auto* trial = GetComponent<SmallGameCarTrigger>()) {
+    trial->UseTrailer();
+    return;
+  }
   if (auto* s = m_carSetting.get()) s->UseTrailer();
 }
 

@@ -18,6 +18,8 @@
 #include "scenes/SceneSoundSetUp.h"
 #include "scenes/TrafficNetwork.h"
 #include "session/DriveSession.h"
+#include "session/SmallGameCarHandOver.h"
+#include "scenes/SmallGameCourses.h"
 
 void DrivingScenes::Build(const std::string& sceneName) {
   SceneBuilder::EnsurePhysics();
@@ -31,6 +33,8 @@ void DrivingScenes::Build(const std::string& sceneName) {
   TrafficNetwork::BuildSceneTraffic(built->graph);
   // Puts a car that leaves the scene back on the nearest road.
   SafetyNetLayout::Build(*built);
+  // The mini-games: entrances on the roads, courses built while they are played.
+  SmallGameCourses::Build(built);
   // Today's treasure boxes at the scene's box points, and the achievement checks bound to
   // this scene once its first frame is done.
   engine::GameObject::Create("TreasureBoxControl").AddComponent<TreasureBoxControl>();
@@ -42,6 +46,7 @@ void DrivingScenes::Build(const std::string& sceneName) {
   control.AddComponent<CarColorSetting>();
   control.AddComponent<GameControl>();
   control.AddComponent<DriveSession>();
+  control.AddComponent<SmallGameCarHandOver>();
 }
 
 void DrivingScenes::RegisterAll() {
