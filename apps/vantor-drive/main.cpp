@@ -8,6 +8,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/ProgramModes.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/prefs/SaveDatabase.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/UIScript.h"
 
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
     if (!error.empty()) std::fprintf(stderr, "vantor-drive: %s\n", error.c_str());
     std::fputs("vantor-drive: see --help\n", stderr);
     return 2;
+  }
+  if (!engine::SaveDatabase::Refusal().empty()) {
+    std::fprintf(stderr, "vantor-drive: %s\n", engine::SaveDatabase::Refusal().c_str());
+    return 1;
   }
   auto modes = engine::ProgramModes::All();
   const engine::ProgramMode* mode = ChooseMode(args, modes);
