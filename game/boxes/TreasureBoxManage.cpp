@@ -83,6 +83,8 @@ void TreasureBoxManage::AddMyTreasureBox(TreasureBoxGrade grade, engine::vec3 po
 
 void TreasureBoxManage::ReduceMyTreasureBox(int _index) {
   if (_index < 0 || _index >= Length) return;
+  // An empty slot holds nothing to take away: the count must not drop below the boxes held.
+  if (m_treasureBoxs[_index].grade == NoBox) return;
   SetSlot(_index, NoBox);
   hasTreasureBoxNum = std::clamp(hasTreasureBoxNum - 1, 0, Length);
   ChangeTreasureBoxNum.Raise();
