@@ -13,8 +13,15 @@
 #include "frame/StateReport.h"
 
 namespace {
-const engine::ValueOptionRegistration g_script("script", "FILE  (with --headless) run a script after start-up");
-const engine::ValueOptionRegistration g_seconds("seconds", "N  (with --headless) run N seconds of the simulated clock");
+const engine::ValueOptionRegistration g_script("script", "FILE  (with --headless) run a script after start-up",
+                                               engine::OnlyIn({"headless", "analytics"}));
+engine::OptionRules SecondsRules() {
+  engine::OptionRules r = engine::WholeNumber(0, 24 * 3600, {"headless"});
+  r.needs = "script";
+  return r;
+}
+const engine::ValueOptionRegistration g_seconds("seconds", "N  (with --headless --script) then run N more seconds of the simulated clock",
+                                                SecondsRules());
 
 void PrintState(bool json) {
   engine::Json state = StateReport::Build();

@@ -37,10 +37,15 @@
 #include "scenes/SceneRoadNetwork.h"
 
 namespace {
-const engine::ValueOptionRegistration g_scene("scene", "NAME  (play) driving scene: City, Seaport or Mountain");
-const engine::ValueOptionRegistration g_car("car", "ID  (play) car 1..8");
-const engine::ValueOptionRegistration g_garage("garage", "ID  (play) garage 1..6");
-const engine::ValueOptionRegistration g_camera("camera", "N  (play) camera mode 1..5 at the start");
+const engine::ValueOptionRegistration g_scene("scene", "NAME  (play) driving scene: City, Seaport or Mountain",
+                                              engine::OnlyIn({"play"}));
+const engine::ValueOptionRegistration g_car("car", "ID  (play) car 1..8", engine::WholeNumber(1, 8, {"play"}));
+const engine::ValueOptionRegistration g_garage("garage", "ID  (play) garage 1..6", engine::WholeNumber(1, 6, {"play"}));
+const engine::ValueOptionRegistration g_camera("camera", "N  (play) camera mode 1..5 at the start",
+                                               engine::WholeNumber(1, 5, {"play"}));
+const engine::FlagRegistration g_free("free", "(play) free driving: no traffic", engine::OnlyIn({"play"}));
+const engine::FlagRegistration g_autodrive("autodrive", "(play) the car drives the City's loop by itself",
+                                           engine::OnlyIn({"play"}));
 
 // The car, garage and scene from the options (else the saved ones); false with a message
 // on bad values.
@@ -135,8 +140,8 @@ int RunBench(const engine::CommandLine& args) {
 }
 
 const engine::ProgramModeRegistration g_play("play", "the game in a window: a drive (--scene NAME --car ID --garage ID --free)",
-                                             &RunPlay, 50);
+                                             &RunPlay, 50, /*window*/ true);
 const engine::ProgramModeRegistration g_bench("bench-frames",
                                               "drive the City's benchmark loop at 1280x720 and print frame times (--frames N)",
-                                              &RunBench, 40);
+                                              &RunBench, 40, /*window*/ true);
 }  // namespace
