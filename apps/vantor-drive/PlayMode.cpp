@@ -16,6 +16,7 @@
 
 #include "GameAudio.h"
 #include "GameStart.h"
+#include "SaveBanner.h"
 #include "cameras/CarCamera.h"
 #include "car/CarControl.h"
 #include "data/GameEnums.h"
@@ -91,6 +92,7 @@ int RunPlay(const engine::CommandLine& args) {
   const bool autodrive = args.Has("autodrive") && scene == "City";
   return engine::WindowLoop::Run(options, [scene, camera, autodrive] {
     engine::SceneManager::LoadSceneNow(scene);
+    vantor_app::SaveBanner::ShowIfNotSaving();
     auto& start = engine::GameObject::Create("PlayStart").AddComponent<PlayStart>();
     start.cameraType = camera;
     start.autodrive = autodrive;
