@@ -3,11 +3,13 @@
 #include "GameAudio.h"
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 #include "engine/app/App.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/app/ProgramModes.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SaveDatabase.h"
@@ -81,6 +83,21 @@ void StartGame() {
   LayerManage::DefineLayers();
   Platform::Instance();
   GameDataSetting::RunOnce();
+}
+
+int RunScript(const engine::CommandLine& args) {
+  engine::ScriptRunner runner;
+  bool ok = runner.RunFile(*args.Value("script"));
+  const long long seconds = args.Has("seconds") ? args.IntValue("seconds").value_or(0) : 0;
+  if (ok && seconds > 0) runner.RunSeconds(static_cast<float>(seconds));
+  if (args.Has("json")) {
+    std::printf("%s\n", runner.Printed().dump().c_str());
+  } else {
+    std::fputs(runner.PrintedText().c_str(), stdout);
+  }
+  if (ok) return 0;
+  std::fprintf(stderr, "vantor-drive: script error: %s\n", runner.Error().c_str());
+  return 1;
 }
 
 void EndGame() {

@@ -81,22 +81,32 @@ class PlayStart : public engine::Behaviour {
   }
 };
 
+// With --script the script drives the window on a fixed frame step, exactly as it would
+// headless; the drive the options name is loaded first only when they name one
+// (--scene, --car, --garage), else the script chooses what to load.
+bool LoadsADrive(const engine::CommandLine& args) {
+  return !args.Has("script") || args.Has("scene") || args.Has("car") || args.Has("garage");
+}
+
 int RunPlay(const engine::CommandLine& args) {
   std::string error;
   vantor_app::StartAudio(args, /*window*/ true, error);
   vantor_app::StartGame();
   std::string scene;
-  if (!ChooseDrive(args, scene)) return 2;
+  if (LoadsADrive(args) && !ChooseDrive(args, scene)) return 2;
   engine::WindowLoopOptions options = engine::WindowLoopOptions::FromCommandLine(args);
   const int camera = static_cast<int>(args.IntValue("camera").value_or(0));
   const bool autodrive = args.Has("autodrive") && scene == "City";
-  return engine::WindowLoop::Run(options, [scene, camera, autodrive] {
-    engine::SceneManager::LoadSceneNow(scene);
+  auto setup = [scene, camera, autodrive] {
     vantor_app::SaveBanner::ShowIfNotSaving();
+    if (scene.empty()) return;
+    engine::SceneManager::LoadSceneNow(scene);
     auto& start = engine::GameObject::Create("PlayStart").AddComponent<PlayStart>();
     start.cameraType = camera;
     start.autodrive = autodrive;
-  });
+  };
+  if (!args.Has("script")) return engine::WindowLoop::Run(options, setup);
+  return engine::WindowLoop::RunScripted(options, setup, [&args] { return vantor_app::RunScript(args); });
 }
 
 // Starts the benchmark drive once the car is in: the route driver takes the wheel, and the

@@ -130,7 +130,30 @@ FrameStatsSummary WindowLoop::summary() {
   return g_renderer ? g_renderer->recorder().Summarise() : g_summary;
 }
 
-int WindowLoop::Run(const WindowLoopOptions& o, const std::function<void()>& setup) {
+namespace {
+// The frames of the real-time loop, until the window closes, App::Quit or the frame count.
+void RunRealTime(const WindowLoopOptions& o, Window& window, SdlInputBackend& input, RenderSystem& renderer) {
+  // Without a cap the loop runs at the display's rate: vsync paces it, or, when the driver
+  // cannot sync, a cap at the display's refresh rate.
+  int rate = o.fps;
+  if (rate == 0 && o.vsync && !window.vsync()) rate = window.displayRefreshRate();
+  const double cap = rate > 0 ? 1.0 / rate : 0.0;
+  auto last = Clock::now();
+  int frame = 0;
+  while (!App::QuitRequested() && (o.frames == 0 || frame < o.frames)) {
+    auto start = Clock::now();
+    double dt = std::chrono::duration<double>(start - last).count();
+    last = start;
+    if (frame == 0 || dt <= 0.0) dt = 1.0 / 60.0;
+    PumpEvents(window, input, renderer);
+    App::RunFrame(static_cast<float>(dt));
+    ++frame;
+    if (cap > 0.0) std::this_thread::sleep_until(start + std::chrono::duration<double>(cap));
+    renderer.ReportFrameTime(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+}
+
+int RunWindow(const WindowLoopOptions& o, const std::function<void()>& setup, const std::function<int()>& scripted) {
   WindowSettings ws{o.title, o.width, o.height, o.fullscreen, o.vsync && o.fps == 0, true, o.hidden, 0};
   auto window = Window::Open(ws);
   if (!window) return 1;
@@ -147,24 +170,13 @@ int WindowLoop::Run(const WindowLoopOptions& o, const std::function<void()>& set
   g_window = window.get();
   g_renderer = renderer.get();
   if (setup) setup();
-
-  // Without a cap the loop runs at the display's rate: vsync paces it, or, when the driver
-  // cannot sync, a cap at the display's refresh rate.
-  int rate = o.fps;
-  if (rate == 0 && o.vsync && !window->vsync()) rate = window->displayRefreshRate();
-  const double cap = rate > 0 ? 1.0 / rate : 0.0;
-  auto last = Clock::now();
-  int frame = 0;
-  while (!App::QuitRequested() && (o.frames == 0 || frame < o.frames)) {
-    auto start = Clock::now();
-    double dt = std::chrono::duration<double>(start - last).count();
-    last = start;
-    if (frame == 0 || dt <= 0.0) dt = 1.0 / 60.0;
-    PumpEvents(*window, input, *renderer);
-    App::RunFrame(static_cast<float>(dt));
-    ++frame;
-    if (cap > 0.0) std::this_thread::sleep_until(start + std::chrono::duration<double>(cap));
-    renderer->ReportFrameTime(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  int code = 0;
+  if (scripted) {
+    App::SetFramePump([&] { PumpEvents(*window, input, *renderer); });
+    code = scripted();
+    App::SetFramePump(nullptr);
+  } else {
+    RunRealTime(o, *window, input, *renderer);
   }
   const bool shot = o.screenshotPath.empty() || renderer->Screenshot(o.screenshotPath);
   if (!shot) std::fprintf(stderr, "WindowLoop: the screenshot %s could not be written\n", o.screenshotPath.c_str());
@@ -174,7 +186,16 @@ int WindowLoop::Run(const WindowLoopOptions& o, const std::function<void()>& set
   g_renderer = nullptr;
   App::RemoveSystem(renderer.get());
   renderer.reset();
-  return shot ? 0 : 1;
+  if (!shot && code == 0) code = 1;
+  return code;
+}
+}  // namespace
+
+int WindowLoop::Run(const WindowLoopOptions& o, const std::function<void()>& setup) { return RunWindow(o, setup, nullptr); }
+
+int WindowLoop::RunScripted(const WindowLoopOptions& o, const std::function<void()>& setup,
+                            const std::function<int()>& scripted) {
+  return RunWindow(o, setup, scripted);
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@ expect 2 "--seconds wants a whole number" --headless --script wallet.script --se
 expect 2 "--car works only with --play" --headless --car 3
 expect 2 "--width needs a window" --headless --width 800
 expect 2 "--script works only with" --ui-gallery --script wallet.script
+expect 2 "--seconds works only with" --car 2 --seconds 3
 expect 2 "--write-scene-tables needs a value" --write-scene-tables --data-dir data
 expect 2 "--data-dir needs a value" --headless --data-dir
 expect 2 "--content-dir wants the game's content folder" --headless --content-dir /no/such/folder --data-dir data
