@@ -10,6 +10,7 @@
 #include "car/CarWheel.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputScript.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -83,6 +84,7 @@ TEST_F(CarPrefab, ParkedCarStandsStillOnItsWheels) {
 }
 
 TEST_F(CarPrefab, ScriptDrivesACarAndPrintsItsState) {
+  engine::RegisterInputScript();  // the program registers the key commands at start, as here
   engine::ScriptRunner runner;
   ASSERT_TRUE(runner.RunText("drive-scene TestTrack 6\nwait 0.5\npress W\nwait 1.5\nprint carSpeed\nprint carGear\n"
                              "car-assist abs off\nprint carAssists\nprint carPosition\nrelease W\n"))
