@@ -214,6 +214,12 @@ TEST_F(CarAudioTest, PausingTheGameSilencesTheCarAndResumingBringsItBack) {
   RunSeconds(0.5f);
   EXPECT_LT(RmsOfLast(0.3), 1e-4f);
   EXPECT_TRUE(sound_->engineSoundOn->isPaused());
+  // The pause screen's switch, off and on again, while the game stands.
+  GameData::SetSoundState(0);
+  RunSeconds(0.2f);
+  GameData::SetSoundState(1);
+  RunSeconds(0.3f);
+  EXPECT_LT(RmsOfLast(0.3), 1e-4f);
   GameControl::OnResumeGame.Raise();
   RunSeconds(0.5f);
   EXPECT_GT(RmsOfLast(0.3), 0.02f);
