@@ -249,6 +249,29 @@ TEST_F(CarAudioTest, TheSoundSwitchSilencesTheCarAtOnceAndItsStateSurvivesAResta
   EXPECT_LT(RmsOfLast(1.5), 1e-4f);
 }
 
+TEST_F(CarAudioTest, TheEngineStopsAndStartsAgainWithItsStartSound) {
+  Spawn(1);
+  RunFrames(1);
+  ASSERT_NE(sound_->enigne_TurnOnSound.get(), nullptr);
+  EXPECT_TRUE(sound_->enigne_TurnOnSound->isPlaying());
+  EXPECT_FALSE(sound_->engineRunning);
+  RunSeconds(2.1f);
+  EXPECT_TRUE(sound_->engineRunning);
+  RunSeconds(1.f);
+  EXPECT_EQ(sound_->enigne_TurnOnSound.get(), nullptr) << "the start sound goes when it has played";
+
+  sound_->KillOrStartEngine();
+  RunSeconds(0.5f);
+  EXPECT_FALSE(sound_->engineRunning);
+  EXPECT_FALSE(sound_->engineSoundIdle->isPlaying()) << "the layers wind down and stop";
+  EXPECT_LT(RmsOfLast(0.3), 1e-4f);
+  sound_->KillOrStartEngine();
+  RunFrames(1);
+  EXPECT_TRUE(sound_->enigne_TurnOnSound->isPlaying());
+  RunSeconds(2.5f);
+  EXPECT_TRUE(sound_->engineSoundIdle->isPlaying());
+}
+
 TEST_F(CarAudioTest, EverySecondGearChangeClunks) {
   SpawnIdling(1);
   auto* gears = car_->GetComponent<CarGearDetect>();
