@@ -11,6 +11,7 @@
 #include "frame/GameDataSetting.h"
 #include "frame/NameTables.h"
 #include "frame/SceneTypeSetting.h"
+#include "minigameui/SmallGameScreensBuilder.h"
 #include "scenes/SafetyNetLayout.h"
 #include "scenes/SceneBuilder.h"
 #include "scenes/SceneGenerator.h"
@@ -42,6 +43,8 @@ void DrivingScenes::Build(const std::string& sceneName) {
   // The drive's music and the scene's ambience.
   SceneSoundSetUp::AddDrivingScene(layout);
   CamCarControl::CreateRig();
+  // The mini-game prompt, run panels and screens (on the scene's UIRoot, made if missing).
+  SmallGameScreensBuilder::Build();
   engine::GameObject& control = engine::GameObject::Create("GameControl");
   control.AddComponent<CarColorSetting>();
   control.AddComponent<GameControl>();

@@ -1,0 +1,35 @@
+#pragma once
+// The HUD's mini-game prompt: while the player's car stands in a mini-game's entrance it
+// shows the mini-game's name and emblem with a start button. Start enters the mini-game
+// (its car and course come in), hides the HUD and opens the start screen; the prompt
+// switches off at once.
+#include "engine/core/Object.h"
+#include "minigames/SmallGameInfoStruct.h"
+#include "ui/effects/UISpecialEffectUser.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Label;
+class Sprite;
+}  // namespace engine
+class SmallGameHud;
+
+class UIPlaySmallGame : public UISpecialEffectUser {
+ public:
+  engine::Ref<engine::GameObject> normal;  // the prompt's content
+  engine::Ref<engine::Button> btnStart;
+  engine::Ref<engine::Label> labTitle;
+  engine::Ref<engine::Sprite> sprSign;
+  engine::Ref<SmallGameHud> m_uiPlay;  // the mini-game HUD that holds the prompt
+  SmallGameInfoStruct m_smallGameInfo;
+
+  // Shows (state true) or hides the prompt for a mini-game; ignored while one is played.
+  void setSmallGameInfo(const SmallGameInfoStruct& smallGameInfo, bool state);
+  void OnClickStart();
+
+  void Awake() override;
+
+ private:
+  void OnClickStartButton(engine::Button&) { OnClickStart(); }
+};
