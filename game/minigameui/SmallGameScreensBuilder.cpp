@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/Sound_UISuccessOrFail.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -166,6 +167,8 @@ void BuildDecision(UIControl& control, Transform& root) {
   Transitions(screen, &middle);
   control.uiSmallGameDecision = engine::Ref<GameObject>(&screen);
   screen.SetActive(false);
+  // The success or fail sound each time it opens (added switched off: not at building).
+  screen.AddComponent<Sound_UISuccessOrFail>();
 }
 
 void BuildFinish(UIControl& control, Transform& root) {
