@@ -20,16 +20,29 @@ engine::GameObject* ObjectOf(const engine::Ref<T>& panel) {
 void SetShown(engine::GameObject* object, bool state) {
   if (object && object->activeSelf() != state) SpecialEffectControl::SetActive(object, state);
 }
+
+// Closes a screen that is open and not already going.
+void CloseScreen(const engine::Ref<engine::GameObject>& screen) {
+  engine::GameObject* object = screen.get();
+  if (!object || !object->activeSelf()) return;
+  const SpecialEffectControl* control = object->GetComponent<SpecialEffectControl>();
+  if (control && control->state() == SpecialEffectControl::State::Hiding) return;
+  SpecialEffectControl::SetActive(object, false);
+}
 }  // namespace
 
 void SmallGameHud::InitOnAwake() {
   onPrompt_ = SmallGameEvents::OnSmallGamePrompt.Subscribe(this, &SmallGameHud::setSmallGameInfo);
+  onEnter_ = SmallGameEvents::OnSmallGameEnter.Subscribe(this, &SmallGameHud::OnEnter);
+  onStart_ = SmallGameEvents::OnSmallGameStart.Subscribe(this, &SmallGameHud::OnStart);
   onEnded_ = SmallGameEvents::OnSmallGameEnded.Subscribe(this, &SmallGameHud::OnEnded);
   onLeave_ = SmallGameEvents::OnSmallGameLeave.Subscribe(this, &SmallGameHud::OnLeave);
 }
 
 void SmallGameHud::OnDestroyInstance() {
   onPrompt_.Reset();
+  onEnter_.Reset();
+  onStart_.Reset();
   onEnded_.Reset();
   onLeave_.Reset();
 }
@@ -54,6 +67,24 @@ void SmallGameHud::setSmallGameInfo(const SmallGameInfoStruct& smallGameInfo, bo
   if (UIPlaySmallGame* prompt = uiPlaySmallGame.get()) prompt->setSmallGameInfo(smallGameInfo, state);
 }
 
+void SmallGameHud::OnEnter(SmallGameType, int) {
+  if (UIPlaySmallGame* prompt = uiPlaySmallGame.get()) {
+    prompt->isShowState = prompt->isHideState = false;
+    prompt->gameObject().SetActive(false);
+  }
+  setActive(false);
+  UIControl* control = UIControl::Of(*this);
+  if (control && control->uiSmallGameStart.get() && !control->uiSmallGameStart->activeSelf()) {
+    control->createSmallGameStart();
+  }
+}
+
+void SmallGameHud::OnStart(SmallGameType, int) {
+  if (UIControl* control = UIControl::Of(*this)) CloseScreen(control->uiSmallGameStart);
+  setActive(true);
+  setPlaySmallGameType(true);
+}
+
 void SmallGameHud::OnEnded(const SmallGameResult&) {
   // The flow has stopped the clock: the panel shows the final time (zeros for a countdown).
   if (UIPlayDestruction* panel = uiPlayDestruction.get()) panel->Redraw();
@@ -66,6 +97,11 @@ void SmallGameHud::OnEnded(const SmallGameResult&) {
 
 void SmallGameHud::OnLeave() {
   HideAllPanels();
+  if (UIControl* control = UIControl::Of(*this)) {
+    CloseScreen(control->uiSmallGameStart);
+    CloseScreen(control->uiSmallGameDecision);
+    CloseScreen(control->uiSmallGameFinish);
+  }
   setActive(true);
 }
 

@@ -5,9 +5,15 @@
 //                                controller's uiPlay; nothing when the scene has none)
 //   setPlaySmallGameType(state)  shows or hides the panel of the mini-game being played
 //                                (by the level type; nothing in the Normal level)
-// It listens to the mini-game events: the entrance's prompt news shows and hides the
-// prompt; the end of a run draws the panel a last time, hides it and the HUD and opens
-// the result screen; leaving a mini-game hides a panel left on.
+// The interface follows the mini-game events, whoever caused them (a button, a key, a
+// script):
+//   prompt  the entrance's news shows or hides the prompt
+//   enter   the prompt goes at once, the HUD hides, the start screen opens
+//   start   (a run begins, also on a restart) the start screen closes, the HUD and the
+//           run's panel show
+//   ended   the panel draws a last time, it and the HUD hide, the result screen opens
+//   leave   every mini-game screen and panel closes and the HUD comes back
+#include "data/GameEnums.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "frame/Singleton.h"
@@ -40,8 +46,10 @@ class SmallGameHud : public Singleton<SmallGameHud> {
   void OnDestroyInstance() override;
 
  private:
+  void OnEnter(SmallGameType, int);
+  void OnStart(SmallGameType, int);
   void OnEnded(const SmallGameResult& result);
   void OnLeave();
   void HideAllPanels();
-  engine::Subscription onPrompt_, onEnded_, onLeave_;
+  engine::Subscription onPrompt_, onEnter_, onStart_, onEnded_, onLeave_;
 };

@@ -267,8 +267,7 @@ SmallGameHud& SmallGameScreensBuilder::BuildHud(Transform& parent) {
   return hud;
 }
 
-void SmallGameScreensBuilder::Build() {
-  UIControl* control = UIControl::Instance();
+void SmallGameScreensBuilder::Build(UIControl* control) {
   if (!control) control = &UIFactory::Root("UIRoot").AddComponent<UIControl>();
   BuildScreens(*control);
   GameObject* hudObject = control->uiPlay.get();

@@ -6,9 +6,11 @@
 //   BuildHud      the prompt and the three run panels with their host (SmallGameHud),
 //                 under a given parent: the driving HUD's object, or the root when the
 //                 scene has no HUD
-//   Build         both, in the current scene: the scene's UIRoot and UIControl are used
-//                 when present (else made), the HUD part goes under the controller's
-//                 uiPlay when it has one
+//   Build         both, in the scene being built, on its screen controller (null: a
+//                 "UIRoot" with a UIControl is made); the HUD part goes under the
+//                 controller's uiPlay when it has one. Pass the controller the scene's
+//                 builder made: while a scene is built its behaviours are not awake yet,
+//                 so UIControl::Instance() does not know it.
 //
 // Paths the scripts use (under the HUD part's parent, "UIRoot" or "UIRoot/UIPlay"):
 // SmallGameHud/UIPlaySmallGame/normal/btnStart|labTitle|sprSign,
@@ -31,5 +33,5 @@ class SmallGameScreensBuilder {
 
   static void BuildScreens(UIControl& control);
   static SmallGameHud& BuildHud(engine::Transform& parent);
-  static void Build();
+  static void Build(UIControl* control);
 };

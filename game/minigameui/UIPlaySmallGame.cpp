@@ -8,10 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "frame/GlobalData.h"
-#include "minigameui/SmallGameHud.h"
 #include "minigameui/SmallGameTexts.h"
 #include "minigames/SmallGameFlow.h"
-#include "ui/UIControl.h"
 #include "ui/effects/SpecialEffectControl.h"
 
 void UIPlaySmallGame::Awake() {
@@ -38,8 +36,5 @@ void UIPlaySmallGame::OnClickStart() {
     engine::Debug::LogWarning("UIPlaySmallGame: '" + m_smallGameInfo.smallGameName + "' did not start: " + error);
     return;
   }
-  if (SmallGameHud* hud = m_uiPlay.get()) hud->setActive(false);
-  if (UIControl* control = UIControl::Of(*this)) control->createSmallGameStart();
-  isShowState = isHideState = false;
-  gameObject().SetActive(false);
+  // The mini-game HUD follows the entry: the prompt goes, the start screen opens.
 }

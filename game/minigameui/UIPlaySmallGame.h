@@ -1,8 +1,8 @@
 #pragma once
 // The HUD's mini-game prompt: while the player's car stands in a mini-game's entrance it
 // shows the mini-game's name and emblem with a start button. Start enters the mini-game
-// (its car and course come in), hides the HUD and opens the start screen; the prompt
-// switches off at once.
+// (its car and course come in); the mini-game HUD then switches the prompt off at once,
+// hides the HUD and opens the start screen.
 #include "engine/core/Object.h"
 #include "minigames/SmallGameInfoStruct.h"
 #include "ui/effects/UISpecialEffectUser.h"

@@ -46,5 +46,6 @@ void UISmallGameDecision::OnClickScreen() {
 
 void UISmallGameDecision::HelpHideBack() {
   isHideState = false;
+  if (SmallGameFlow::Phase() != SmallGamePhase::Ended) return;  // left meanwhile
   if (UIControl* control = UIControl::Of(*this)) control->createSmallGameFinish();
 }

@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "minigameui/SmallGameHud.h"
 #include "minigameui/SmallGameTexts.h"
 #include "minigames/SmallGameControl.h"
 #include "minigames/SmallGameFlow.h"
@@ -56,19 +55,12 @@ void UISmallGameFinish::OnClickBack() {
   std::string error;
   // Leaving an ended run resumes the game first.
   if (!SmallGameFlow::Leave(error)) engine::Debug::LogWarning("UISmallGameFinish: leaving failed: " + error);
-  if (SmallGameHud* hud = SmallGameHud::Instance()) hud->setActive(true);
 }
 
 void UISmallGameFinish::OnClickRestart() {
   if (!Close()) return;
   std::string error;
-  // The retry resumes the game, puts the car back on the start and starts the clock.
-  if (!SmallGameFlow::Retry(error)) {
-    engine::Debug::LogWarning("UISmallGameFinish: the restart failed: " + error);
-    return;
-  }
-  if (SmallGameHud* hud = SmallGameHud::Instance()) {
-    hud->setActive(true);
-    hud->setPlaySmallGameType(true);
-  }
+  // The retry resumes the game, puts the car back on the start and starts the clock; the
+  // mini-game HUD shows the HUD and the run's panel again.
+  if (!SmallGameFlow::Retry(error)) engine::Debug::LogWarning("UISmallGameFinish: the restart failed: " + error);
 }

@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "minigameui/SmallGameHud.h"
 #include "minigameui/SmallGameTexts.h"
 #include "minigames/SmallGameControl.h"
 #include "minigames/SmallGameFlow.h"
@@ -56,25 +55,16 @@ void UISmallGameStart::HelpHideFront() {
   if (UIControl* control = UIControl::Of(*this)) control->UnRegisterOnEscListener();
 }
 
-void UISmallGameStart::Close() { SpecialEffectControl::SetActive(&gameObject(), false); }
-
+// The mini-game HUD follows both: the run's start closes this screen and shows the HUD
+// with the run's panel; leaving closes it and shows the HUD.
 void UISmallGameStart::OnClickStart() {
   if (SmallGameFlow::Phase() != SmallGamePhase::StartScreen) return;
   std::string error;
-  Close();
-  SmallGameHud* hud = SmallGameHud::Instance();
-  if (hud) hud->setActive(true);
-  if (!SmallGameFlow::Begin(error)) {
-    engine::Debug::LogWarning("UISmallGameStart: the run did not begin: " + error);
-    return;
-  }
-  if (hud) hud->setPlaySmallGameType(true);
+  if (!SmallGameFlow::Begin(error)) engine::Debug::LogWarning("UISmallGameStart: the run did not begin: " + error);
 }
 
 void UISmallGameStart::OnClickBack() {
   if (SmallGameFlow::Phase() != SmallGamePhase::StartScreen) return;
   std::string error;
-  Close();
-  if (SmallGameHud* hud = SmallGameHud::Instance()) hud->setActive(true);
   if (!SmallGameFlow::Leave(error)) engine::Debug::LogWarning("UISmallGameStart: leaving failed: " + error);
 }

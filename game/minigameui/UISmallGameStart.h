@@ -35,5 +35,4 @@ class UISmallGameStart : public UISpecialEffectUser {
  private:
   void OnClickStartButton(engine::Button&) { OnClickStart(); }
   void OnClickBackButton(engine::Button&) { OnClickBack(); }
-  void Close();
 };

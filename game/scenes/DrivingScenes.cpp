@@ -43,8 +43,8 @@ void DrivingScenes::Build(const std::string& sceneName) {
   // The drive's music and the scene's ambience.
   SceneSoundSetUp::AddDrivingScene(layout);
   CamCarControl::CreateRig();
-  // The mini-game prompt, run panels and screens (on the scene's UIRoot, made if missing).
-  SmallGameScreensBuilder::Build();
+  // The mini-game prompt, run panels and screens, on a new UIRoot with its UIControl.
+  SmallGameScreensBuilder::Build(nullptr);
   engine::GameObject& control = engine::GameObject::Create("GameControl");
   control.AddComponent<CarColorSetting>();
   control.AddComponent<GameControl>();

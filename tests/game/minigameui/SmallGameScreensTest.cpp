@@ -185,4 +185,12 @@ TEST_F(SmallGameScreens, EscapeOnTheStartScreenLeavesForFreeDrivingAndStoresNoth
   EXPECT_EQ(SmallGameFlow::Phase(), SmallGamePhase::Free);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("Destruction1"));
 }
+TEST_F(SmallGameScreens, TheScreensFollowAMiniGameDrivenByScriptCommands) {
+  Run("play-scene City 1 free\nwait 1\nstart-small-game Skyline Trial\nwait-effects\n");
+  EXPECT_EQ(Screens(), "UISmallGameStart");
+  Run("small-game-begin\nwait-effects\n");
+  EXPECT_EQ(Screens(), "UIPlayTrial");
+  Run("small-game-leave\nwait-effects\n");
+  EXPECT_EQ(Screens(), "");
+}
 }  // namespace
