@@ -38,6 +38,9 @@ UISpecialEffectUser* SpecialEffectControl::User() {
 
 void SpecialEffectControl::LinkObject(engine::GameObject& object) {
   for (UISpecialEffect* effect : object.GetComponents<UISpecialEffect>()) {
+    const bool known = std::any_of(list_uiSpecialEffects.begin(), list_uiSpecialEffects.end(),
+                                   [&](const auto& e) { return e.get() == effect; });
+    if (known) continue;
     engine::Ref<SpecialEffectControl> self(this);
     effect->OnShowUIFinish = [self] {
       if (SpecialEffectControl* c = self.get()) c->OnShowFinish();
@@ -50,11 +53,10 @@ void SpecialEffectControl::LinkObject(engine::GameObject& object) {
 }
 
 void SpecialEffectControl::AddEffectObject(engine::GameObject& object) {
-  for (const auto& listed : obj_uiSpecialEffects) {
-    if (listed.get() == &object) return;
-  }
-  obj_uiSpecialEffects.emplace_back(&object);
-  if (linked_) LinkObject(object);
+  const bool listed = std::any_of(obj_uiSpecialEffects.begin(), obj_uiSpecialEffects.end(),
+                                  [&](const auto& o) { return o.get() == &object; });
+  if (!listed) obj_uiSpecialEffects.emplace_back(&object);
+  if (linked_) LinkObject(object);  // effects added to it since are linked too
 }
 
 void SpecialEffectControl::OnShow() {

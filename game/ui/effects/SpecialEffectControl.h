@@ -50,7 +50,8 @@ class SpecialEffectControl : public engine::Behaviour {
   void OnShowFinish();
   void OnHideFinish();
 
-  // Adds an object whose transitions play with this screen (scene building).
+  // Adds an object whose transitions play with this screen (scene building); again after
+  // adding more transitions to an object links those too.
   void AddEffectObject(engine::GameObject& object);
 
   // Where the screen is: showing and hiding while transitions run. A screen switched on
