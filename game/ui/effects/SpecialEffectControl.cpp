@@ -61,6 +61,9 @@ void SpecialEffectControl::AddEffectObject(engine::GameObject& object) {
 
 void SpecialEffectControl::OnShow() {
   Link();
+  // Shown already, or on its way: a second show would run the front hook twice (two Escape
+  // registrations for one open screen).
+  if ((state_ == State::Showing || state_ == State::Shown) && gameObject().activeSelf()) return;
   countHideFinish = 0;
   state_ = State::Showing;
   showOrder_ = nextShowOrder_++;
@@ -84,6 +87,12 @@ void SpecialEffectControl::OnShowFinish() {
 
 void SpecialEffectControl::OnHide() {
   Link();
+  // Hiding already, or hidden: a second close (a double tap on "close") must not run the
+  // front hook again and unregister the Escape handler of the screen below.
+  if (state_ == State::Hiding || (state_ == State::Inactive && !gameObject().activeSelf())) {
+    if (isDestroy && state_ == State::Inactive) engine::Destroy(&gameObject());
+    return;
+  }
   countHideFinish = 0;
   state_ = State::Hiding;
   if (UISpecialEffectUser* user = User()) user->HelpHideFront();
