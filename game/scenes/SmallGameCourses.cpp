@@ -11,6 +11,7 @@
 #include "minigames/SmallGameControl.h"
 #include "minigames/SmallGameEntrance.h"
 #include "minigames/SmallGameIndivid.h"
+#include "minigames/SmallGameKeys.h"
 #include "scenes/DestructionCourse.h"
 #include "scenes/SafeDrivingCourse.h"
 #include "scenes/SceneMaterials.h"
@@ -141,5 +142,6 @@ GameObject& SmallGameCourses::Build(const std::shared_ptr<const BuiltScene>& sce
   GameObject& control = GameObject::Create("SmallGameControl");
   for (const LayoutSmallGame& game : scene->layout.smallGames) AddSmallGame(control, game, scene);
   control.AddComponent<SmallGameControl>();
+  control.AddComponent<SmallGameKeys>();
   return control;
 }

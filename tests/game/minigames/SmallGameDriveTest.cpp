@@ -18,6 +18,7 @@
 #include "frame/GlobalData.h"
 #include "minigames/SmallGameCarTrigger.h"
 #include "minigames/SmallGameControl.h"
+#include "minigames/SmallGameEntrance.h"
 #include "minigames/SmallGameFlow.h"
 #include "minigames/TrialPlayerPathPionts.h"
 #include "session/DriveSession.h"
@@ -131,5 +132,25 @@ TEST_F(SmallGameDrive, TheCarIsPutBackOnItsLastCheckpointByTheTrailerAndByAFallF
   const vec3 checkpoint2 = path->Point(2)->transform().position() - vec3(0.f, 13.5f, 0.f);
   EXPECT_EQ(putBacks, 2);
   EXPECT_LT(glm::length(car->transform().position() - checkpoint2), 1.5f);
+}
+}  // namespace
+
+namespace {
+TEST_F(SmallGameDrive, APlayerDrivesOntoTheEntranceAndPlaysWithTheKeys) {
+  Run("play-scene City 1 free\nwait 1\n");
+  SmallGameIndivid* trial = SmallGameControl::Instance()->FindSmallGame("Skyline Trial");
+  ASSERT_NE(trial, nullptr);
+  engine::GameObject* entrance = &trial->m_entrance.get()->gameObject();
+  PlayerCar()->GetComponent<CarSetting>()->SetPosition(entrance->transform().position() + vec3(0.f, 0.6f, -12.f),
+                                                       entrance->transform().eulerAngles(), true);
+  Run("hold W 2\nwait 0.5\n");
+  EXPECT_EQ(SmallGameFlow::PromptedSmallGame(), trial) << "the car rolled onto the entrance";
+  Run("tap Return\nwait 0.5\n");
+  EXPECT_EQ(SmallGameFlow::Phase(), SmallGamePhase::StartScreen);
+  Run("tap Return\nwait 0.5\n");
+  EXPECT_EQ(SmallGameFlow::Phase(), SmallGamePhase::Running);
+  Run("tap Q\nwait 0.5\n");
+  EXPECT_EQ(SmallGameFlow::Phase(), SmallGamePhase::Free);
+  EXPECT_TRUE(PlayerCar()->gameObject().activeSelf());
 }
 }  // namespace
