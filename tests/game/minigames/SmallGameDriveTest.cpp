@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "achievements/AchievementHooks.h"
+#include "achievements/AchievementStatisicsRecord.h"
 #include "boxes/TreasureBox.h"
 #include "boxes/TreasureBoxControl.h"
 #include "car/CarControl.h"
@@ -25,6 +26,9 @@
 #include "session/SmallGameCarHandOver.h"
 #include "support/GameTest.h"
 #include "traffic/AICarManager.h"
+#include "traffic/AIPathPoints.h"
+#include "traffic/AISafeDriving.h"
+#include "traffic/CarAIController.h"
 #include "tutorial/TutorialManage.h"
 
 namespace {
@@ -66,6 +70,7 @@ TEST_F(SmallGameDrive, AScriptedTrialRunReachesTheFinishOnEveryScenesCourse) {
     EXPECT_EQ(SmallGameControl::currentPathPiont, path->pathPointCount - 1) << "every checkpoint, in order";
     Run("small-game-leave\nwait 0.5\n");
   }
+  EXPECT_EQ(AchievementStatisicsRecord::GetCompleteTrialNum(), 3) << "the achievement statistics count won runs";
 }
 
 TEST_F(SmallGameDrive, TheMiniGameCarIsSwappedInAndThePlayersCarComesBackAtTheReturnMarker) {
@@ -132,10 +137,42 @@ TEST_F(SmallGameDrive, TheCarIsPutBackOnItsLastCheckpointByTheTrailerAndByAFallF
   const vec3 checkpoint2 = path->Point(2)->transform().position() - vec3(0.f, 13.5f, 0.f);
   EXPECT_EQ(putBacks, 2);
   EXPECT_LT(glm::length(car->transform().position() - checkpoint2), 1.5f);
+  EXPECT_EQ(AchievementStatisicsRecord::GetInTrialUseTrailerNum(), 2);
 }
-}  // namespace
 
-namespace {
+TEST_F(SmallGameDrive, DrivingIntoABarrierCountsOneHit) {
+  Run("play-scene City 1 free\nwait 1\nstart-small-game Skyline Trial\nwait 1\nsmall-game-begin\n");
+  EXPECT_EQ(SmallGameControl::currentMaxToHitTimes, 0);
+  Run("hold W 6\nwait 1\n");  // straight on into the first slalom barrier, pressed against it
+  EXPECT_EQ(SmallGameControl::currentMaxToHitTimes, 1);
+}
+
+TEST_F(SmallGameDrive, SafeDrivingTrafficIsBornAheadOnTheOncomingCarriagewayOfEachScenesCourse) {
+  const std::pair<const char*, const char*> courses[] = {
+      {"City", "Avenue Rush"}, {"Seaport", "Quay Rush"}, {"Mountain", "Pass Rush"}};
+  for (auto [scene, name] : courses) {
+    SCOPED_TRACE(scene);
+    Run(std::string("play-scene ") + scene + " 1 traffic\nwait 1\nstart-small-game " + name +
+        "\nwait 1\nsmall-game-begin\nwait 6\n");
+    AISafeDriving* finder = SmallGameControl::GetCurrentAISafeDriving();
+    ASSERT_NE(finder, nullptr);
+    ASSERT_EQ(finder->leavePath.size(), 2u);
+    const auto& cars = AICarManager::Instance()->using_CarAIs;
+    EXPECT_FALSE(cars.empty());
+    const engine::Transform& smallCar = SmallGameCar()->transform();
+    for (const auto& ref : cars) {
+      const CarAIController* traffic = ref.get();
+      ASSERT_NE(traffic, nullptr);
+      const AIPathPoints* path = traffic->aiPathPoints.get();
+      EXPECT_TRUE(path == finder->leavePath[0].get() || path == finder->leavePath[1].get());
+      const vec3 to = traffic->transform().position() - smallCar.position();
+      EXPECT_GT(glm::dot(to, smallCar.forward()), 0.f) << "ahead of the car";
+      EXPECT_LT(glm::dot(traffic->transform().forward(), smallCar.forward()), 0.f) << "coming towards it";
+    }
+    Run("small-game-leave\nwait 0.5\n");
+  }
+}
+
 TEST_F(SmallGameDrive, APlayerDrivesOntoTheEntranceAndPlaysWithTheKeys) {
   Run("play-scene City 1 free\nwait 1\n");
   SmallGameIndivid* trial = SmallGameControl::Instance()->FindSmallGame("Skyline Trial");
