@@ -239,3 +239,16 @@ TEST_F(Rules, TheEntranceOffersTheMiniGameWithItsBestReadAgain) {
   EXPECT_EQ(SmallGameFlow::PromptedSmallGame(), nullptr);
 }
 }  // namespace
+
+namespace {
+TEST_F(Rules, LeavingFromThePauseScreenLetsTheWorldRunAgain) {
+  int resumes = 0;
+  auto token = GameControl::OnResumeGame.Subscribe(engine::ListenerKey(this, 1), [&] { ++resumes; });
+  EnterAndBegin(*trial);
+  GameControl::OnPauseGame.Raise();
+  std::string error;
+  ASSERT_TRUE(SmallGameFlow::Leave(error)) << error;
+  EXPECT_EQ(resumes, 1);
+  EXPECT_FALSE(SmallGameFlow::Paused());
+}
+}  // namespace
