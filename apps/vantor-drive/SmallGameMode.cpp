@@ -110,7 +110,7 @@ int RunSmallGame(const engine::CommandLine& args) {
   });
 }
 
-const engine::ProgramModeRegistration g_mode("play-small-game",
-                                             "a mini-game in a window (--scene NAME --small-game NAME [--autodrive|--preview|--at-entrance])",
-                                             &RunSmallGame, 45);
+const engine::ProgramModeRegistration g_mode(
+    "play-small-game", "a mini-game in a window (--scene NAME --small-game NAME [--autodrive|--preview|--at-entrance])",
+    &RunSmallGame, 45);
 }  // namespace

@@ -59,7 +59,8 @@ void BuildCrates(GameObject& root, const std::vector<vec3>& places) {
   holder.AddComponent<engine::MeshRenderer>(SceneMaterials::ForSurface(SceneSurface::Props));
   auto& boxes = holder.AddComponent<DestructionBoxs>();
   boxes.crateMesh = CrateMesh();
-  if (auto* course = root.GetComponent<EntityDestruction>()) course->m_destructionBoxs = engine::Ref<DestructionBoxs>(&boxes);
+  auto* course = root.GetComponent<EntityDestruction>();
+  if (course) course->m_destructionBoxs = engine::Ref<DestructionBoxs>(&boxes);
 }
 }  // namespace
 

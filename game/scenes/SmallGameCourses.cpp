@@ -104,11 +104,12 @@ void AddSmallGame(GameObject& control, const LayoutSmallGame& game, const std::s
   if (type == SmallGameType::Destruction) start = root.transform().TransformPoint(DestructionCourse::StartPosition());
   if (type == SmallGameType::Trial) start = root.transform().TransformPoint(TrialCourse::StartPosition());
   if (onRoads) SafeDrivingCourse::StartOf(graph, game.route, start, startYaw);
-  individ.smallGameInfoStruct.tranSmallCarPosition = engine::Ref<GameObject>(&MarkerAt("SmallCarPosition", root, start, startYaw));
+  GameObject& startMarker = MarkerAt("SmallCarPosition", root, start, startYaw);
+  individ.smallGameInfoStruct.tranSmallCarPosition = engine::Ref<GameObject>(&startMarker);
   const RoadSpot spot = SmallGameCourses::SpotOnRoad(graph, game.entranceFrom, game.entranceTo, game.entranceAlong);
   const vec3 ahead = engine::Quaternion::Euler(0.f, spot.yaw, 0.f) * vec3(0.f, 0.f, kReturnAhead);
-  individ.smallGameInfoStruct.tranCurrentCarPosition =
-      engine::Ref<GameObject>(&MarkerAt("CurrentCarPosition", root, spot.position + ahead + vec3(0.f, 0.6f, 0.f), spot.yaw));
+  GameObject& returnMarker = MarkerAt("CurrentCarPosition", root, spot.position + ahead + vec3(0.f, 0.6f, 0.f), spot.yaw);
+  individ.smallGameInfoStruct.tranCurrentCarPosition = engine::Ref<GameObject>(&returnMarker);
   BuildEntrance(root, spot, type);
 }
 }  // namespace
