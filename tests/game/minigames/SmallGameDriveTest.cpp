@@ -73,6 +73,21 @@ TEST_F(SmallGameDrive, AScriptedTrialRunReachesTheFinishOnEveryScenesCourse) {
   EXPECT_EQ(AchievementStatisicsRecord::GetCompleteTrialNum(), 3) << "the achievement statistics count won runs";
 }
 
+TEST_F(SmallGameDrive, ADriverSweepingTheRowsMeetsEveryYardsRequirementInTheMinute) {
+  const std::pair<const char*, const char*> yards[] = {
+      {"City", "Crate Smash"}, {"Seaport", "Dockside Smash"}, {"Mountain", "Meadow Smash"}};
+  for (auto [scene, name] : yards) {
+    SCOPED_TRACE(scene);
+    Run(std::string("play-scene ") + scene + " 1 free\nwait 1\nstart-small-game " + name +
+        "\nwait 1\nsmall-game-begin\nsmall-game-autopilot on\nwait 61\n");
+    ASSERT_EQ(SmallGameFlow::Phase(), SmallGamePhase::Ended);
+    const SmallGameResult& result = SmallGameFlow::LastResult();
+    EXPECT_TRUE(result.won);
+    EXPECT_GE(result.score, result.requirementCount);
+    Run("small-game-leave\nwait 0.5\n");
+  }
+}
+
 TEST_F(SmallGameDrive, TheMiniGameCarIsSwappedInAndThePlayersCarComesBackAtTheReturnMarker) {
   Run("play-scene City 3 traffic\nwait 2\n");
   CarControl* player = PlayerCar();
