@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "achievements/AchievementHooks.h"
 #include "achievements/AchievementStatisicsRecord.h"
@@ -168,22 +169,26 @@ TEST_F(SmallGameDrive, SafeDrivingTrafficIsBornAheadOnTheOncomingCarriagewayOfEa
   for (auto [scene, name] : courses) {
     SCOPED_TRACE(scene);
     Run(std::string("play-scene ") + scene + " 1 traffic\nwait 1\nstart-small-game " + name +
-        "\nwait 1\nsmall-game-begin\nwait 6\n");
+        "\nwait 1\nsmall-game-begin\n");
     AISafeDriving* finder = SmallGameControl::GetCurrentAISafeDriving();
     ASSERT_NE(finder, nullptr);
     ASSERT_EQ(finder->leavePath.size(), 2u);
-    const auto& cars = AICarManager::Instance()->using_CarAIs;
-    EXPECT_FALSE(cars.empty());
+    // Each car as it is born: on one of the course's two paths, ahead, heading this way.
+    std::set<const CarAIController*> seen;
     const engine::Transform& smallCar = SmallGameCar()->transform();
-    for (const auto& ref : cars) {
-      const CarAIController* traffic = ref.get();
-      ASSERT_NE(traffic, nullptr);
-      const AIPathPoints* path = traffic->aiPathPoints.get();
-      EXPECT_TRUE(path == finder->leavePath[0].get() || path == finder->leavePath[1].get());
-      const vec3 to = traffic->transform().position() - smallCar.position();
-      EXPECT_GT(glm::dot(to, smallCar.forward()), 0.f) << "ahead of the car";
-      EXPECT_LT(glm::dot(traffic->transform().forward(), smallCar.forward()), 0.f) << "coming towards it";
+    for (int frame = 0; frame < 360; ++frame) {
+      RunFrames(1);
+      for (const auto& ref : AICarManager::Instance()->using_CarAIs) {
+        const CarAIController* traffic = ref.get();
+        if (!traffic || !seen.insert(traffic).second) continue;
+        const AIPathPoints* path = traffic->aiPathPoints.get();
+        EXPECT_TRUE(path == finder->leavePath[0].get() || path == finder->leavePath[1].get());
+        const vec3 to = traffic->transform().position() - smallCar.position();
+        EXPECT_GT(glm::dot(to, smallCar.forward()), 15.f) << "born ahead of the car";
+        EXPECT_LT(glm::dot(traffic->transform().forward(), smallCar.forward()), 0.f) << "coming towards it";
+      }
     }
+    EXPECT_FALSE(seen.empty());
     Run("small-game-leave\nwait 0.5\n");
   }
 }
