@@ -31,7 +31,7 @@ using engine::Input;
 using engine::KeyCode;
 
 namespace {
-constexpr std::uint64_t kGoldenHash = 0xf69daf28df855c83ull;
+constexpr std::uint64_t kGoldenHash = 0xa9da9c24bfeeae7full;
 
 // One stretch of the drive: the keys held for a number of frames (1/60 s each).
 struct Stretch {
