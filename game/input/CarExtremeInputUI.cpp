@@ -145,19 +145,22 @@ void CarExtremeInputUI::ReadGamepad() {
   if (Input::GetKeyUp(kPadHandBrake) && inputHandBrakeTorque > 0.f) MoveToNull();
 }
 
-void CarExtremeInputUI::Smooth(float dt) {
+void CarExtremeInputUI::Smooth(float dt, int gear) {
   currentSteerAngle = SteerTowards(currentSteerAngle, inputSteerAngle, steerAngleDeltaSpeed, dt);
+  const float forwardSpeed = gear < 0 ? brakePedalSpeed : motorTorqueSpeed;
+  const float backSpeed = gear > 0 ? brakePedalSpeed : motorTorqueSpeed;
   currentForwardMotorTorque = engine::Mathf::Clamp01(
-      engine::Mathf::MoveTowards(currentForwardMotorTorque, inputMotorTorque, motorTorqueSpeed * dt));
+      engine::Mathf::MoveTowards(currentForwardMotorTorque, inputMotorTorque, forwardSpeed * dt));
   backMotorTorque = engine::Mathf::Clamp(engine::Mathf::MoveTowards(backMotorTorque, inputMotorTorque,
-                                                                    motorTorqueSpeed * dt), -1.f, 0.f);
+                                                                    backSpeed * dt), -1.f, 0.f);
   currentBackMotorTorque = -backMotorTorque;
 }
 
 void CarExtremeInputUI::Update() {
   ReadKeys();
   ReadGamepad();
-  Smooth(engine::Time::deltaTime());
+  const CarControl* control = m_carControl.get();
+  Smooth(engine::Time::deltaTime(), control ? control->inputGear : 0);
   setInput();
 }
 

@@ -10,6 +10,7 @@
 // why the drive changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <initializer_list>
@@ -31,7 +32,7 @@ using engine::Input;
 using engine::KeyCode;
 
 namespace {
-constexpr std::uint64_t kGoldenHash = 0xa9da9c24bfeeae7full;
+constexpr std::uint64_t kGoldenHash = 0xab48659875a5ad00ull;
 
 // One stretch of the drive: the keys held for a number of frames (1/60 s each).
 struct Stretch {
@@ -85,15 +86,18 @@ TEST_F(GoldenDrive, AFixedDriveWithTrafficHashesToItsStoredValue) {
   const engine::vec3 start = car->transform().position();
   std::uint64_t hash = PoseHash::kStart;
   int frames = 0;
+  float farthest = 0.f;
   for (const Stretch& stretch : kDrive) {
     HoldOnly(stretch.keys);
     for (int i = 0; i < stretch.frames; ++i, ++frames) {
       RunFrames(1);
       hash = PoseHash::Combine(hash, PoseHash::Cars());
+      farthest = std::max(farthest, engine::Vector3::Distance(car->transform().position(), start));
     }
   }
-  // The drive must be worth hashing: the car went somewhere and traffic drove beside it.
-  EXPECT_GT(engine::Vector3::Distance(car->transform().position(), start), 30.f);
+  // The drive must be worth hashing: the car went somewhere (it may reverse part of the way
+  // back at the end) and traffic drove beside it.
+  EXPECT_GT(farthest, 30.f);
   ASSERT_NE(AICarManager::Instance(), nullptr);
   EXPECT_GT(AICarManager::Instance()->using_CarAIs.size(), 0u);
   char text[32];
