@@ -57,6 +57,8 @@ enum class GameStartupStep {
   CarCameraLookInput = 31,
   TrafficStates = 32,
   CarPaint = 33,
+  CarCrashEvents = 34,
+  CarTrigger = 35,
 };
 
 class GameStartup {

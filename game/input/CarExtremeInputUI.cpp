@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "car/CarControl.h"
+#include "car/CarDamage.h"
 #include "car/CarSetting.h"
 #include "cameras/CamCarControl.h"
 #include "cameras/CamSmoothFollow.h"
@@ -45,7 +46,9 @@ void CarExtremeInputUI::UseTrailer() {
   if (auto* s = m_carSetting.get()) s->UseTrailer();
 }
 
-void CarExtremeInputUI::UseRepair() {}
+void CarExtremeInputUI::UseRepair() {
+  if (auto* damage = GetComponent<CarDamage>()) damage->UseRepair();
+}
 
 void CarExtremeInputUI::OnResetPositionListener() {
   MoveToNull();
