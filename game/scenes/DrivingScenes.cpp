@@ -12,6 +12,7 @@
 #include "frame/NameTables.h"
 #include "frame/SceneTypeSetting.h"
 #include "scenes/SafetyNetLayout.h"
+#include "scenes/ScenePropLayout.h"
 #include "scenes/SceneBuilder.h"
 #include "scenes/SceneGenerator.h"
 #include "scenes/SceneLayouts.h"
@@ -30,6 +31,8 @@ void DrivingScenes::Build(const std::string& sceneName) {
   TrafficNetwork::BuildSceneTraffic(built->graph);
   // Puts a car that leaves the scene back on the nearest road.
   SafetyNetLayout::Build(*built);
+  // Cones, barriers, bins, hydrants, street lights, box stacks and trees to knock over.
+  ScenePropLayout::Build(*built);
   // Today's treasure boxes at the scene's box points, and the achievement checks bound to
   // this scene once its first frame is done.
   engine::GameObject::Create("TreasureBoxControl").AddComponent<TreasureBoxControl>();

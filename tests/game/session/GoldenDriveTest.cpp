@@ -32,7 +32,7 @@ using engine::Input;
 using engine::KeyCode;
 
 namespace {
-constexpr std::uint64_t kGoldenHash = 0xab48659875a5ad00ull;
+constexpr std::uint64_t kGoldenHash = 0xe3f08bc1ba05a21cull;
 
 // One stretch of the drive: the keys held for a number of frames (1/60 s each).
 struct Stretch {
