@@ -8,6 +8,7 @@
 #include "scenes/RoadMeshBuilder.h"
 #include "scenes/SceneRoadNetwork.h"
 #include "scenes/TrafficNetwork.h"
+#include "world/CrashPropsCulling.h"
 
 using engine::vec2;
 using engine::vec3;
@@ -97,5 +98,6 @@ int ScenePropLayout::Build(const BuiltScene& scene) {
   engine::GameObject& root = engine::GameObject::Create("CrashProps");
   const std::vector<PropPlacement> plan = Plan(scene);
   for (const PropPlacement& p : plan) CrashProps::Place(p.kind, p.position, p.yaw, &root.transform());
+  root.AddComponent<CrashPropsCulling>().Collect();
   return static_cast<int>(plan.size());
 }

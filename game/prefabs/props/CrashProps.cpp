@@ -38,9 +38,13 @@ std::shared_ptr<engine::Material> PropMaterial() {
   return m;
 }
 
+// Props cast no shadows: they are small or stand in the shade of the kerb-side trees and
+// buildings, and the shadow pass's casters cost the frame more than they add to the look.
 void Show(GameObject& go, std::shared_ptr<engine::Mesh> mesh) {
   go.AddComponent<engine::MeshFilter>(std::move(mesh));
-  go.AddComponent<engine::MeshRenderer>().materials = {PropMaterial()};
+  auto& renderer = go.AddComponent<engine::MeshRenderer>();
+  renderer.materials = {PropMaterial()};
+  renderer.castShadows = false;
 }
 
 struct Shape {

@@ -32,7 +32,7 @@ using engine::Input;
 using engine::KeyCode;
 
 namespace {
-constexpr std::uint64_t kGoldenHash = 0xe3f08bc1ba05a21cull;
+constexpr std::uint64_t kGoldenHash = 0x6ce9bd8b0e5a0674ull;
 
 // One stretch of the drive: the keys held for a number of frames (1/60 s each).
 struct Stretch {
