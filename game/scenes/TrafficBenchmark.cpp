@@ -38,7 +38,8 @@ bool FillRoad(AICarManager& manager, int cars) {
 }
 }  // namespace
 
-TrafficBenchmarkResult TrafficBenchmark::Run(const std::string& scene, int cars, float warmupSeconds, float seconds) {
+TrafficBenchmarkResult TrafficBenchmark::Run(const std::string& scene, int cars, float warmupSeconds, float seconds,
+                                             const std::function<void()>& afterLoad) {
   TrafficBenchmarkResult result;
   if (!PhysicsSystem::Active()) App::AddSystem(std::make_shared<PhysicsSystem>());
   if (!RenderSystem::Instance()) App::AddSystem(RenderSystem::CreateNull());
@@ -55,6 +56,7 @@ TrafficBenchmarkResult TrafficBenchmark::Run(const std::string& scene, int cars,
     result.error = "no scene " + scene;
     return result;
   }
+  if (afterLoad) afterLoad();
   AICarManager* manager = AICarManager::Instance();
   if (!manager) {
     result.error = "scene " + scene + " has no traffic manager";
