@@ -106,7 +106,10 @@ void CarDamage::RaiseCrash(const engine::Collision& collision) {
   CarCrashEvents::OnCarCrash.Raise(crash);
 }
 
-void CarDamage::UseRepair() { StartCoroutine(DynamicUseRepair()); }
+void CarDamage::UseRepair() {
+  if (!isActiveAndEnabled()) return;  // a car not yet (or no longer) in play has no dents to smooth
+  StartCoroutine(DynamicUseRepair());
+}
 
 engine::Coroutine CarDamage::DynamicUseRepair() {
   float t = 0.f;
