@@ -4,9 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "world/BoxGroup.h"
+#include "world/CrashDetect.h"
 
 void CrashPropsCulling::Collect() {
   props_.clear();
@@ -19,19 +20,25 @@ void CrashPropsCulling::Collect() {
     for (engine::Collider* c : child->gameObject().GetComponentsInChildren<engine::Collider>(true)) {
       prop.volumes.emplace_back(c);
     }
+    prop.single = engine::Ref<CrashDetect>(child->gameObject().GetComponent<CrashDetect>());
+    prop.stack = engine::Ref<BoxGroup>(child->gameObject().GetComponent<BoxGroup>());
     props_.push_back(std::move(prop));
   }
   next_ = 0;
 }
 
-void CrashPropsCulling::Show(Prop& prop, bool drawn) {
-  if (prop.drawn == drawn) return;
-  prop.drawn = drawn;
-  for (auto& ref : prop.renderers) {
-    if (engine::Renderer* r = ref.get()) r->SetEnabled(drawn);
+void CrashPropsCulling::Show(Prop& prop, bool drawn, bool solid) {
+  if (prop.drawn != drawn) {
+    prop.drawn = drawn;
+    for (auto& ref : prop.renderers) {
+      if (engine::Renderer* r = ref.get()) r->SetEnabled(drawn);
+    }
   }
-  for (auto& ref : prop.volumes) {
-    if (engine::Collider* c = ref.get()) c->SetEnabled(drawn);
+  if (prop.solid != solid) {
+    prop.solid = solid;
+    for (auto& ref : prop.volumes) {
+      if (engine::Collider* c = ref.get()) c->SetEnabled(solid);
+    }
   }
 }
 
@@ -45,17 +52,23 @@ void CrashPropsCulling::Update() {
     next_ = (next_ + 1) % props_.size();
     const engine::GameObject* root = prop.root.get();
     if (!root) continue;
-    if (root->GetComponentInChildren<engine::Rigidbody>()) {  // knocked over: left alone
-      Show(prop, true);
+    if (!Standing(prop)) {  // knocked over: left alone
+      Show(prop, true, true);
       continue;
     }
-    // A prop is drawn while it, or any of its pieces (the boxes of a stack), is near the eye.
-    bool near = engine::Vector3::Distance(root->transform().position(), eye) < drawDistance;
+    // The nearest of the prop and its pieces (the boxes of a stack) counts.
+    float nearest = engine::Vector3::Distance(root->transform().position(), eye);
     for (const engine::Transform* part : root->transform().children()) {
-      near = near || engine::Vector3::Distance(part->position(), eye) < drawDistance;
+      nearest = std::min(nearest, engine::Vector3::Distance(part->position(), eye));
     }
-    Show(prop, near);
+    Show(prop, nearest < drawDistance, nearest < reachDistance);
   }
+}
+
+bool CrashPropsCulling::Standing(const Prop& prop) {
+  if (const CrashDetect* single = prop.single.get()) return single->isOriginal;
+  if (const BoxGroup* stack = prop.stack.get()) return stack->standing();
+  return true;
 }
 
 int CrashPropsCulling::drawnProps() const {
