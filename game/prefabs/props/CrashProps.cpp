@@ -146,13 +146,13 @@ FireHydrantEffect& SprayTemplate(GameObject& pool) {
   engine::ParticleSettings jet;
   jet.loop = true;
   jet.playOnAwake = false;
-  jet.maxParticles = 160;
-  jet.rateOverTime = 60.f;
+  jet.maxParticles = 300;
+  jet.rateOverTime = 140.f;
   jet.startLifetime = {1.2f, 1.8f};
   jet.startSpeed = {8.f, 11.f};
-  jet.startSize = {0.2f, 0.4f};
-  jet.startColor = {0.8f, 0.9f, 1.f, 0.8f};
-  jet.endColor = {0.9f, 0.95f, 1.f, 0.f};
+  jet.startSize = {0.35f, 0.7f};
+  jet.startColor = {0.55f, 0.75f, 0.95f, 0.9f};
+  jet.endColor = {0.8f, 0.9f, 1.f, 0.f};
   jet.gravityModifier = 1.f;
   jet.coneAngle = 8.f;
   engine::ParticleSettings around = jet;
