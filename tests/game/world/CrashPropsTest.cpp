@@ -122,6 +122,16 @@ TEST_F(CrashProp, ATouchedBoxBringsTheWholeStackDown) {
   }
 }
 
+TEST_F(CrashProp, ATreeStopsTheCarAndShakes) {
+  auto* tree = CrashProps::Place(PropKind::Tree, vec3(0.f, 0.f, 12.f), 0.f, nullptr).GetComponent<CrashTree>();
+  RunFrames(1);
+  Roll(10.f, 1.5f);
+  EXPECT_TRUE(tree->isStartEffect);
+  EXPECT_FALSE(tree->treeLeaf->activeSelf());
+  EXPECT_LT(car->transform().position().z, 12.f);  // solid: the car did not drive through
+  EXPECT_EQ(tree->GetComponent<engine::Rigidbody>(), nullptr);
+}
+
 TEST_F(CrashProp, AThirdTreeEndsTheOldestShakeAndLowQualityNeverShakes) {
   std::vector<CrashTree*> trees;
   for (int i = 0; i < 3; ++i) {
