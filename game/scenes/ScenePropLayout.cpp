@@ -66,6 +66,23 @@ void ScenePropLayout::PlanPavement(int sceneType, const vec2& a, const vec2& d, 
   }
 }
 
+// Along the port's quay edge, a few metres in from the water: stacks of boxes waiting to
+// be loaded, with barriers between them.
+void ScenePropLayout::PlanQuay(const BuiltScene& scene, std::vector<PropPlacement>& out) {
+  if (!scene.layout.hasSea) return;
+  const float half = scene.layout.groundSize * 0.5f - 20.f;
+  int n = 0;
+  for (float x = -half; x <= half; x += 30.f, ++n) {
+    const vec3 at(x, -0.02f, scene.layout.coastZ - 5.f);  // on the land, just under the asphalt
+    if (n % 2 == 0) {
+      out.push_back({PropKind::BoxStack, at, 0.f});
+    } else {
+      out.push_back({PropKind::Barrier, at + vec3(-1.f, 0.f, 0.f), 0.f});
+      out.push_back({PropKind::Barrier, at + vec3(1.f, 0.f, 0.f), 0.f});
+    }
+  }
+}
+
 std::vector<PropPlacement> ScenePropLayout::Plan(const BuiltScene& scene) {
   std::vector<PropPlacement> out;
   const int type = scene.layout.sceneType;
@@ -82,6 +99,7 @@ std::vector<PropPlacement> ScenePropLayout::Plan(const BuiltScene& scene) {
       PlanPavement(type, a, d, in, length, y, counter, out);
     }
   }
+  PlanQuay(scene, out);
   return out;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // Dresses a driving scene with crashable props where its roads would have them: at the
-// corners of every block by the crossings cones, barriers, a tree or a stack of boxes
-// (boxes mostly on the port's quays), and along the pavements between the street trees and
-// lamps fire hydrants, bins and street lights. On the mountain's shoulder-less roads the
-// block corners (the bends) get barriers and cones. Traffic cars pass through props: their
-// layers do not meet.
+// corners of every block by the crossings cones, barriers, a tree or a stack of boxes, along
+// the pavements between the street trees and lamps fire hydrants, bins and street lights,
+// and on the port's quay edge stacks of boxes and barriers. On the mountain's shoulder-less
+// roads the block corners (the bends) get barriers and cones. Traffic cars pass through
+// props: their layers do not meet.
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -31,6 +31,7 @@ class ScenePropLayout {
  private:
   static void PlanCorner(int sceneType, int corner, const engine::vec3& at, const engine::vec2& along,
                          const engine::vec2& in, std::vector<PropPlacement>& out);
+  static void PlanQuay(const BuiltScene& scene, std::vector<PropPlacement>& out);
   static void PlanPavement(int sceneType, const engine::vec2& a, const engine::vec2& d, const engine::vec2& in,
                            float length, float y, int& counter, std::vector<PropPlacement>& out);
 };
