@@ -62,6 +62,8 @@ enum class GameStartupStep {
   PlayMusicControl = 36,
   SmallGameControl = 37,
   SmallGameFlow = 38,
+  CarCrashEvents = 39,
+  CarTrigger = 40,
 };
 
 class GameStartup {

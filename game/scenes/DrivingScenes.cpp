@@ -12,6 +12,7 @@
 #include "frame/NameTables.h"
 #include "frame/SceneTypeSetting.h"
 #include "scenes/SafetyNetLayout.h"
+#include "scenes/ScenePropLayout.h"
 #include "scenes/SceneBuilder.h"
 #include "scenes/SceneGenerator.h"
 #include "scenes/SceneLayouts.h"
@@ -40,6 +41,8 @@ std::vector<engine::WeightedStage> DrivingScenes::Stages(const std::string& scen
   auto controllers = [sceneName, built] {
     // Puts a car that leaves the scene back on the nearest road.
     SafetyNetLayout::Build(**built);
+    // Cones, barriers, bins, hydrants, street lights, box stacks and trees to knock over.
+    ScenePropLayout::Build(**built);
     // The mini-games: entrances on the roads, courses built while they are played.
     SmallGameCourses::Build(*built);
     // Today's treasure boxes at the scene's box points, and the achievement checks bound to
