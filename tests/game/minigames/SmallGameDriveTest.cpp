@@ -163,9 +163,10 @@ TEST_F(SmallGameDrive, DrivingIntoABarrierCountsOneHit) {
   EXPECT_EQ(SmallGameControl::currentMaxToHitTimes, 1);
 }
 
-TEST_F(SmallGameDrive, SafeDrivingTrafficIsBornAheadOnTheOncomingCarriagewayOfEachScenesCourse) {
+TEST_F(SmallGameDrive, SafeDrivingTrafficIsBornAheadAndComesTowardsTheCarOnEachScenesCourse) {
   const std::pair<const char*, const char*> courses[] = {
       {"City", "Avenue Rush"}, {"Seaport", "Quay Rush"}, {"Mountain", "Pass Rush"}};
+  int againstTheCar = 0;  // cars born in the car's own lanes, driving against it
   for (auto [scene, name] : courses) {
     SCOPED_TRACE(scene);
     Run(std::string("play-scene ") + scene + " 1 traffic\nwait 1\nstart-small-game " + name +
@@ -185,12 +186,15 @@ TEST_F(SmallGameDrive, SafeDrivingTrafficIsBornAheadOnTheOncomingCarriagewayOfEa
         EXPECT_TRUE(path == finder->leavePath[0].get() || path == finder->leavePath[1].get());
         const vec3 to = traffic->transform().position() - smallCar.position();
         EXPECT_GT(glm::dot(to, smallCar.forward()), 15.f) << "born ahead of the car";
+        // The car starts in its outer lane: its own lanes lie within a lane's width to its left.
+        if (glm::dot(to, smallCar.right()) > -2.5f) ++againstTheCar;
         EXPECT_LT(glm::dot(traffic->transform().forward(), smallCar.forward()), 0.f) << "coming towards it";
       }
     }
     EXPECT_FALSE(seen.empty());
     Run("small-game-leave\nwait 0.5\n");
   }
+  EXPECT_GT(againstTheCar, 0) << "no lane of the stretch stays free";
 }
 
 TEST_F(SmallGameDrive, APlayerDrivesOntoTheEntranceAndPlaysWithTheKeys) {
