@@ -13,7 +13,7 @@
 #include "frame/StateReport.h"
 
 namespace {
-const engine::ValueOptionRegistration g_script("script", "FILE  (with --headless, or --play) run a script after start-up (in the window once the drive is loaded)");
+const engine::ValueOptionRegistration g_script("script", "FILE  (with --headless) run a script after start-up");
 const engine::ValueOptionRegistration g_seconds("seconds", "N  (with --headless) run N seconds of the simulated clock");
 
 void PrintState(bool json) {

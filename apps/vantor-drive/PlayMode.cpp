@@ -8,8 +8,6 @@
 //   --camera N     start in camera mode N (1 follow, 2 back, 3 inside, 4 side, 5 orbit)
 //   --autodrive    the car drives the City's loop by itself (screenshots, demos)
 //   --screenshot FILE --frames N   render N frames, write a PNG, exit
-//   --script FILE  runs a script in the window once the scene is loaded (its screenshot
-//                  command grabs the window), then the window goes on
 // --bench-frames drives the City's benchmark loop for --frames N frames (default 600) at
 // 1280 x 720 without vsync and prints one JSON line of frame times and draw calls.
 #include <algorithm>
@@ -23,7 +21,6 @@
 #include "data/GameEnums.h"
 #include "data/GarageData.h"
 #include "engine/app/App.h"
-#include "engine/app/ScriptRunner.h"
 #include "engine/app/ProgramModes.h"
 #include "engine/render/WindowLoop.h"
 #include "engine/core/Debug.h"
@@ -87,23 +84,12 @@ int RunPlay(const engine::CommandLine& args) {
   engine::WindowLoopOptions options = engine::WindowLoopOptions::FromCommandLine(args);
   const int camera = static_cast<int>(args.IntValue("camera").value_or(0));
   const bool autodrive = args.Has("autodrive") && scene == "City";
-  const std::string script = args.Value("script").value_or("");
-  bool scriptOk = true;
-  const int code = engine::WindowLoop::Run(options, [scene, camera, autodrive, script, &scriptOk] {
+  return engine::WindowLoop::Run(options, [scene, camera, autodrive] {
     engine::SceneManager::LoadSceneNow(scene);
     auto& start = engine::GameObject::Create("PlayStart").AddComponent<PlayStart>();
     start.cameraType = camera;
     start.autodrive = autodrive;
-    if (script.empty()) return;
-    engine::ScriptRunner runner;
-    scriptOk = runner.RunFile(script);
-    std::fputs(runner.PrintedText().c_str(), stdout);
-    if (!scriptOk) {
-      std::fprintf(stderr, "vantor-drive: script error: %s\n", runner.Error().c_str());
-      engine::App::Quit();
-    }
   });
-  return code != 0 ? code : (scriptOk ? 0 : 1);
 }
 
 // Starts the benchmark drive once the car is in: the route driver takes the wheel, and the

@@ -57,8 +57,7 @@ enum class GameStartupStep {
   CarCameraLookInput = 31,
   TrafficStates = 32,
   CarPaint = 33,
-  CarCrashEvents = 34,
-  CarTrigger = 35,
+  CarCrashEvents = 39,
 };
 
 class GameStartup {
