@@ -8,8 +8,6 @@
 //   --camera N     start in camera mode N (1 follow, 2 back, 3 inside, 4 side, 5 orbit)
 //   --autodrive    the car drives the City's loop by itself (screenshots, demos)
 //   --screenshot FILE --frames N   render N frames, write a PNG, exit
-//   --script FILE  runs a script in the window once the scene is loaded (its screenshot
-//                  command grabs the window), then the window goes on
 // --bench-frames drives the City's benchmark loop for --frames N frames (default 600) at
 // 1280 x 720 without vsync and prints one JSON line of frame times and draw calls.
 #include <algorithm>
@@ -24,7 +22,6 @@
 #include "data/GameEnums.h"
 #include "data/GarageData.h"
 #include "engine/app/App.h"
-#include "engine/app/ScriptRunner.h"
 #include "engine/app/ProgramModes.h"
 #include "engine/render/WindowLoop.h"
 #include "engine/core/Debug.h"

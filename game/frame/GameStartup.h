@@ -63,7 +63,6 @@ enum class GameStartupStep {
   SmallGameControl = 37,
   SmallGameFlow = 38,
   CarCrashEvents = 39,
-  CarTrigger = 40,
 };
 
 class GameStartup {

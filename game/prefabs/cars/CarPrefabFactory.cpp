@@ -12,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "car/CarChassisTigger.h"
-#include "car/CarTrigger.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/resources/Resources.h"
@@ -88,7 +87,6 @@ void CarPrefabFactory::Build(GameObject& root, int modelId) {
   root.AddComponent<CarExhaust>();
   root.AddComponent<CarAudio>();
   root.AddComponent<CarExtremeInputUI>();
-  root.AddComponent<CarTrigger>();
   auto& setUp = root.AddComponent<CarSetUp>();
   auto& front = root.AddComponent<CarAntiRollBar>();
   auto& back = root.AddComponent<CarAntiRollBar>();

@@ -102,6 +102,17 @@ TEST_F(CrashProp, AKnockedOverPropStaysDownWhileTheCarIsNearAndStandsOnceItLeave
   EXPECT_EQ(cone->transform().position(), at);
 }
 
+TEST_F(CrashProp, APropWhoseCarIsGoneStandsAtItsFirstRestoreTime) {
+  auto* bin = CrashProps::Place(PropKind::Bin, vec3(0.f, 0.f, 12.f), 0.f, nullptr).GetComponent<CrashDetect>();
+  Roll(10.f, 1.5f);
+  ASSERT_FALSE(bin->isOriginal);
+  engine::Destroy(car);
+  RunSeconds(17.f);  // some 17 s after the hit
+  EXPECT_FALSE(bin->isOriginal);
+  RunSeconds(4.f);  // past 20 s
+  EXPECT_TRUE(bin->isOriginal);
+}
+
 TEST_F(CrashProp, ATouchedBoxBringsTheWholeStackDown) {
   auto& stack = CrashProps::Place(PropKind::BoxStack, vec3(1.f, 0.f, 12.f), 0.f, nullptr);
   auto* group = stack.GetComponent<BoxGroup>();
