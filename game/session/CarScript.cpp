@@ -83,17 +83,6 @@ bool ParseFloat(const std::string& text, float& out) {
   return ec == std::errc() && ptr == text.data() + text.size();
 }
 
-bool CarPlace(const Args& a, ScriptRunner&, std::string& e) {
-  float x = 0.f, y = 0.f, z = 0.f, yaw = 0.f;
-  if (a.size() != 4 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y) || !ParseFloat(a[2], z) || !ParseFloat(a[3], yaw)) {
-    return e = "expects X Y Z YAW (metres, degrees)", false;
-  }
-  auto* setting = CurrentSetting();
-  if (!setting) return e = "no player car in the scene", false;
-  setting->SetPosition(engine::vec3(x, y, z), engine::vec3(0.f, yaw, 0.f), true);
-  return true;
-}
-
 bool CarLaunch(const Args& a, ScriptRunner&, std::string& e) {
   float kmh = 0.f;
   if (a.size() != 1 || !ParseFloat(a[0], kmh) || kmh < -200.f || kmh > 400.f) return e = "expects KMH (-200..400)", false;
@@ -226,7 +215,6 @@ void CarScript::Register() {
   ScriptRunner::RegisterCommand("car-stabilizer", "car-stabilizer normal|offroad|comfort|sport", &CarStabilizer);
   ScriptRunner::RegisterCommand("car-recover", "car-recover", &CarRecover);
   ScriptRunner::RegisterCommand("car-repair", "car-repair", &CarRepair);
-  ScriptRunner::RegisterCommand("car-place", "car-place X Y Z YAW", &CarPlace);
   ScriptRunner::RegisterCommand("car-launch", "car-launch KMH", &CarLaunch);
   ScriptRunner::RegisterValue("damage", &Damage);
   ScriptRunner::RegisterValue("carSpeed", &Speed);

@@ -6,7 +6,6 @@
 //   car-stabilizer normal|offroad|comfort|sport
 //   car-recover                    the recovery (tow) action
 //   car-repair                     starts smoothing the car's dents out (about 20 s)
-//   car-place X Y Z YAW            puts the car down there, at rest, heading YAW degrees
 //   car-launch KMH                 sets the car moving straight ahead at that speed
 // Keys: W A S D drive and steer, Space is the handbrake (press / hold / release).
 // Values: carSpeed (km/h), carGear (displayed gear), carPosition [x, y, z], carAssists
