@@ -24,9 +24,10 @@ void Backdrop(engine::Transform& root) {
   title.SetAlignment(engine::TextAlignment::Center);
 }
 
+// The fill over its track (a child, so hiding the bar hides both).
 engine::Sprite& Bar(engine::Transform& root) {
-  engine::UIFactory::Image(root, "BarTrack", "Loading_barBg", vec2(0.f, -120.f), vec2(400.f, 22.f));
   engine::Sprite& bar = engine::UIFactory::Image(root, "Bar", "Loading_bar", vec2(0.f, -120.f), vec2(400.f, 22.f), vec4(1.f), 1);
+  engine::UIFactory::Image(bar.transform(), "BarTrack", "Loading_barBg", vec2(0.f), vec2(400.f, 22.f), vec4(1.f), 0);
   bar.SetType(engine::Sprite::Type::Filled);
   bar.SetFillMethod(engine::Sprite::FillMethod::Horizontal);
   bar.SetFillAmount(0.f);
@@ -41,10 +42,11 @@ engine::GameObject& LoadingScene::BuildInterface() {
   engine::Label& info = engine::UIFactory::Text(root.transform(), "Percent", "0%", vec2(0.f, -152.f), 24.f,
                                                 engine::FontFace::Title, kTextLight, 2);
   info.SetAlignment(engine::TextAlignment::Center);
-  engine::Label& text = engine::UIFactory::Text(root.transform(), "LoadingText", "Loading", vec2(0.f, -140.f), 28.f,
+  // Its left edge stays put while the dots come and go: "Loading . . ." sits in the middle.
+  engine::Label& text = engine::UIFactory::Text(root.transform(), "LoadingText", "Loading", vec2(-72.f, -120.f), 28.f,
                                                 engine::FontFace::BodyBold, kTextLight, 2);
   text.SetAlignment(engine::TextAlignment::Left);
-  text.transform().SetLocalPosition(engine::vec3(-60.f, -140.f, 0.f));
+  text.SetPivot(vec2(0.f, 0.5f));
   UILoading& loading = engine::GameObject::Create("UILoading", &root.transform()).AddComponent<UILoading>();
   loading.loadingSprite = &bar;
   loading.loadingInfo = &info;

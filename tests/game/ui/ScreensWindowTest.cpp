@@ -13,6 +13,8 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/core/Scene.h"
+#include "frame/NameTables.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -133,4 +135,21 @@ TEST_F(ScreensWindowTest, GalleryKeysPlayTheOverlaysOverThePage) {
   EXPECT_GT(BrightIn(tip->GetComponent<Label>()->screenRect()), 100) << "the tip's text";
   const Rgb after = At(vec2(kW / 2.f, kH / 2.f));
   EXPECT_NEAR(after.r + after.g + after.b, before.r + before.g + before.b, 30) << "the flash has gone";
+}
+
+TEST_F(ScreensWindowTest, SwitchLoadingShowsOnlyTheCyclingText) {
+  UILoading::loadingType = LoadingType::Switch;
+  UILoading::sceneName = "NoSuchSceneForTheWindowTest";  // logged; the bar would load Main
+  LoadingScene::BuildInterface();
+  UILoading* loading = UILoading::Instance();
+  ASSERT_NE(loading, nullptr);
+  engine::SceneManager::RegisterScene(SceneLoadingManage::Main, [] {});
+  RunFrames(20);  // 0.33 s: "Loading . . ."
+  Grab("loading-switch");
+  EXPECT_EQ(loading->loadingText->text(), "Loading . . .");
+  EXPECT_FALSE(loading->loadingSprite->gameObject().activeInHierarchy());
+  EXPECT_GT(BrightIn(loading->loadingText->screenRect()), 100) << "the text is drawn";
+  const Rect bar = loading->loadingSprite->screenRect();
+  const Rgb where = At(vec2(bar.xMin() + bar.width * 0.2f, bar.center().y));
+  EXPECT_LT(where.r, 60) << "no bar";
 }
