@@ -57,9 +57,10 @@ GameObject& Sheet(Transform& parent, const std::string& name, const vec4& colour
 }
 
 // An invisible widget pinned to a point of the screen, so what hangs under it stays put
-// when the window changes shape while effects move its children.
+// when the window changes shape while effects move its children. Its clear colour keeps it
+// out of the draw calls (its children still show).
 Transform& Pin(Transform& parent, const std::string& name, const vec2& point, const vec2& offset) {
-  engine::Sprite& pin = UIFactory::Image(parent, name, "NULL", vec2(0.f), vec2(4.f));
+  engine::Sprite& pin = UIFactory::Image(parent, name, "NULL", vec2(0.f), vec2(4.f), vec4(0.f));
   pin.raycastTarget = false;
   pin.AnchorPoint(point, offset);
   return pin.transform();
