@@ -11,7 +11,8 @@ void UIEffectAchievement::setShowAchievement(int achievementID) {
   show_achievementID.push_back(achievementID);
   // A banner already up keeps running and takes the new one in turn (no second fade-in).
   const auto* control = GetComponent<SpecialEffectControl>();
-  const bool up = control && gameObject().activeInHierarchy() && control->state() != SpecialEffectControl::State::Hiding;
+  const bool up =
+      control && gameObject().activeInHierarchy() && control->state() != SpecialEffectControl::State::Hiding;
   if (!up || !isRunning) SpecialEffectControl::SetActive(&gameObject(), true);
 }
 

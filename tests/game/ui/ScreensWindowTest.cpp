@@ -9,17 +9,17 @@
 
 #include "engine/app/DeviceInfo.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
-#include "engine/core/Scene.h"
-#include "frame/NameTables.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UIGallery.h"
 #include "engine/ui/UISystem.h"
+#include "frame/NameTables.h"
 #include "scenes/LoadingScene.h"
 #include "support/GameTest.h"
 #include "ui/UILoading.h"
@@ -66,7 +66,8 @@ class ScreensWindowTest : public vtest::GameTest {
   }
   void Grab(const char* name) {
     ASSERT_TRUE((*renderer_)->ReadPixels(pixels_, w_, h_));
-    if (const char* dir = std::getenv("VANTOR_SCREENSHOTS")) WritePng(std::string(dir) + "/" + name + ".png", pixels_, w_, h_);
+    if (const char* dir = std::getenv("VANTOR_SCREENSHOTS"))
+      WritePng(std::string(dir) + "/" + name + ".png", pixels_, w_, h_);
   }
   Rgb At(const vec2& px) const {
     const int x = static_cast<int>(px.x), y = h_ - 1 - static_cast<int>(px.y);

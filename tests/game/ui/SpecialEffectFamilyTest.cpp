@@ -16,10 +16,10 @@
 #include "ui/effects/SpecialEffectAlpha.h"
 #include "ui/effects/SpecialEffectLuck.h"
 #include "ui/effects/SpecialEffectLuckDrawTurn.h"
+#include "ui/effects/SpecialEffectMove.h"
 #include "ui/effects/SpecialEffectNumberAdd.h"
 #include "ui/effects/SpecialEffectPop.h"
 #include "ui/effects/SpecialEffectScale.h"
-#include "ui/effects/SpecialEffectMove.h"
 #include "ui/effects/SpecialEffectShake.h"
 #include "ui/effects/SpecialEffectSnakeFlow.h"
 
@@ -226,8 +226,8 @@ TEST_F(SpecialEffectFamilyTest, SnakeRunsClockwiseRoundItsFrameWithoutLosingPart
     if (headings.empty() || headings.back() != snake.moveDirection) headings.push_back(snake.moveDirection);
   }
   ASSERT_GE(headings.size(), 5u) << "more than one lap in 4 s";
-  const std::vector<MoveDirection> lap{MoveDirection::Right, MoveDirection::Down, MoveDirection::Left, MoveDirection::Up,
-                                       MoveDirection::Right};
+  const std::vector<MoveDirection> lap{MoveDirection::Right, MoveDirection::Down, MoveDirection::Left,
+                                       MoveDirection::Up, MoveDirection::Right};
   EXPECT_EQ(std::vector<MoveDirection>(headings.begin(), headings.begin() + 5), lap);
 }
 
