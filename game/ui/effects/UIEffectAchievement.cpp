@@ -17,7 +17,7 @@ void UIEffectAchievement::setShowAchievement(int achievementID) {
 }
 
 void UIEffectAchievement::HelpShowFront() {
-  if (isRunning) return;
+  if (isRunning || !isActiveAndEnabled()) return;
   isRunning = true;
   StartCoroutine("ShowAll", ShowAll());
 }
