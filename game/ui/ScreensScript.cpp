@@ -28,7 +28,8 @@ std::string RunningScreens() {
 bool WaitEffects(const ScriptRunner::Args& a, ScriptRunner& r, std::string& e) {
   float limit = kDefaultWaitLimit;
   if (a.size() > 1) return e = "usage: wait-effects [MAX_SECONDS]", false;
-  if (a.size() == 1 && (!ScriptRunner::ParseNumber(a[0], limit) || limit < 0.f)) return e = "not a duration: " + a[0], false;
+  if (a.size() == 1 && (!ScriptRunner::ParseNumber(a[0], limit) || limit < 0.f))
+    return e = "not a duration: " + a[0], false;
   float waited = 0.f;
   while (SpecialEffectControl::AnyTransitionRunning()) {
     if (waited >= limit) {
@@ -47,8 +48,10 @@ bool LoadViaLoading(const ScriptRunner::Args& a, ScriptRunner& r, std::string& e
   if (!engine::SceneManager::HasScene(a[0])) return e = "no scene " + a[0], false;
   LoadingType type = LoadingType::Enter;
   if (a.size() == 2) {
-    if (a[1] == "switch") type = LoadingType::Switch;
-    else if (a[1] != "enter") return e = "loading type is enter or switch, not " + a[1], false;
+    if (a[1] == "switch")
+      type = LoadingType::Switch;
+    else if (a[1] != "enter")
+      return e = "loading type is enter or switch, not " + a[1], false;
   }
   UILoading::LoadScene(a[0], type);
   engine::App::RunFrames(1, r.frameSeconds());  // the loading scene comes in at the end of the frame

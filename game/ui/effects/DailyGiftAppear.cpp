@@ -13,6 +13,7 @@ void DailyGiftAppear::StartEffectAppear() {
   const int first = engine::Random::Range(0, n);
   for (int i = 0; i < n; ++i) {
     const int k = (first + i) % n;
-    if (auto* e = effectScale[static_cast<size_t>(k)].get()) e->StartEffectAfter(kStep * static_cast<float>(engine::Random::Range(0, kMaxSteps + 1)));
+    if (auto* e = effectScale[static_cast<size_t>(k)].get())
+      e->StartEffectAfter(kStep * static_cast<float>(engine::Random::Range(0, kMaxSteps + 1)));
   }
 }

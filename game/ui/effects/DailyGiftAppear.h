@@ -1,5 +1,6 @@
 #pragma once
-// Staggers the start of its scale effects: the gift tiles pop in at random: each after a random 0..5 x 0.03 s.
+// Staggers the start of the gift tiles' scale effects: each pops in after a random 0..5 x
+// 0.03 s.
 #include <vector>
 
 #include "engine/core/Component.h"

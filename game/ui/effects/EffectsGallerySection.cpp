@@ -51,7 +51,8 @@ class GalleryEffectKeys : public engine::Behaviour {
       popped_ = true;
       pop->startPop();
     }
-    if (Input::GetKeyDown(KeyCode::Alpha1) && popup.get()) SpecialEffectControl::SetActive(popup.get(), !popup->activeSelf());
+    if (Input::GetKeyDown(KeyCode::Alpha1) && popup.get())
+      SpecialEffectControl::SetActive(popup.get(), !popup->activeSelf());
     if (Input::GetKeyDown(KeyCode::Alpha2) && shake.get()) shake->StartEffect();
     if (Input::GetKeyDown(KeyCode::Alpha3) && pulse.get()) pulse->StartEffect();
     if (Input::GetKeyDown(KeyCode::Alpha4) && pop.get()) Replay(*pop);
@@ -89,7 +90,8 @@ Transform& TopOf(Transform& t) {
 }
 
 engine::Label& Caption(Transform& at, const std::string& text, const vec2& position, float size = 11.f) {
-  engine::Label& l = UIFactory::Text(at, "Caption", text, position, size, engine::FontFace::Body, vec4(0.75f, 0.8f, 0.9f, 1.f), 3);
+  engine::Label& l =
+      UIFactory::Text(at, "Caption", text, position, size, engine::FontFace::Body, vec4(0.75f, 0.8f, 0.9f, 1.f), 3);
   l.SetAlignment(engine::TextAlignment::Center);
   return l;
 }
@@ -97,7 +99,8 @@ engine::Label& Caption(Transform& at, const std::string& text, const vec2& posit
 GameObject& Popup(Transform& area) {
   GameObject& go = UIFactory::Group(area, "Popup", vec2(-58.f, 56.f));
   auto& control = go.AddComponent<SpecialEffectControl>();
-  engine::Sprite& panel = UIFactory::Sliced(go.transform(), "Panel", "Panel_header", vec2(0.f), vec2(56.f, 38.f), vec4(1.f), 1);
+  engine::Sprite& panel =
+      UIFactory::Sliced(go.transform(), "Panel", "Panel_header", vec2(0.f), vec2(56.f, 38.f), vec4(1.f), 1);
   UIFactory::Text(panel.transform(), "Text", "POP-UP", vec2(0.f), 12.f, engine::FontFace::BodyBold, vec4(1.f), 2)
       .SetAlignment(engine::TextAlignment::Center);
   auto& grow = panel.gameObject().AddComponent<UISpecialEffectScale>();
@@ -114,7 +117,8 @@ void RunningRow(Transform& area) {
   auto& twinkle = lamp.gameObject().AddComponent<SpecialEffectTwinkle>();
   twinkle.normalSpriteName = "Light_green";
   twinkle.twinkleSpriteName = "Light_red";
-  engine::Sprite& rays = UIFactory::Image(area, "Rays", "Effect_rays", vec2(-18.f, -34.f), vec2(44.f), vec4(1.f, 0.85f, 0.4f, 0.8f), 1);
+  engine::Sprite& rays =
+      UIFactory::Image(area, "Rays", "Effect_rays", vec2(-18.f, -34.f), vec2(44.f), vec4(1.f, 0.85f, 0.4f, 0.8f), 1);
   rays.gameObject().AddComponent<SpecialEffectTrun>().trunSpeed = 40.f;
   GameObject& frame = UIFactory::Group(area, "SnakeFrame", vec2(34.f, -34.f));
   UIFactory::Sliced(frame.transform(), "Frame", "Panel_inner", vec2(0.f), vec2(48.f, 36.f), vec4(1.f), 1);

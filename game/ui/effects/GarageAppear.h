@@ -1,6 +1,6 @@
 #pragma once
-// Staggers the start of its scale and position effects: the garage cards come in one after another,
-// item k of each list after k x 0.04 s.
+// Staggers the start of the garage cards' scale and position effects: item k of each list
+// comes in after k x 0.04 s.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -8,6 +8,8 @@
 
 void MainAppear::StartEffectAppear() {
   for (const auto* list : {&effectScale_01, &effectScale_02}) {
-    for (size_t k = 0; k < list->size(); ++k) if (auto* e = (*list)[k].get()) e->StartEffectAfter(kStep * static_cast<float>(k));
+    for (size_t k = 0; k < list->size(); ++k) {
+      if (auto* e = (*list)[k].get()) e->StartEffectAfter(kStep * static_cast<float>(k));
+    }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Staggers the start of its scale effects: the main menu's two rows come in one after another: item k of each after k x 0.05 s.
+// Staggers the start of the main menu's scale effects: item k of each of the two rows comes
+// in after k x 0.05 s.
 #include <vector>
 
 #include "engine/core/Component.h"

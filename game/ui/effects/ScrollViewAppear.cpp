@@ -19,6 +19,7 @@ void ScrollViewAppear::StartEffectScrollView() {
   const float clipCentreY = panel ? panel->baseClipRegion.y + panel->clipOffset.y : 0.f;
   const int first = std::max(0, static_cast<int>(std::floor((-clipCentreY - offsetY) / grid->cellHeight)));
   for (int r = first, n = 0; r < static_cast<int>(rows.size()) && n < kRows; ++r, ++n) {
-    if (auto* e = rows[static_cast<size_t>(r)]->gameObject().GetComponent<SpecialEffectScale>()) e->StartEffectAfter(kStep * static_cast<float>(n + 1));
+    if (auto* e = rows[static_cast<size_t>(r)]->gameObject().GetComponent<SpecialEffectScale>())
+      e->StartEffectAfter(kStep * static_cast<float>(n + 1));
   }
 }

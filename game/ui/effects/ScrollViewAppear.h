@@ -1,6 +1,6 @@
 #pragma once
-// Staggers the start of its scale effects: the rows of a list in view (up to 7 from the first visible one) pop in after 0.15 s,
-// 0.30 s, ....
+// Staggers the start of a list's rows: the rows in view (up to 7 from the first visible
+// one) pop in after 0.15 s, 0.30 s, ...
 #include <vector>
 
 #include "engine/core/Component.h"

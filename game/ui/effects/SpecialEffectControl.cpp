@@ -148,8 +148,9 @@ std::vector<SpecialEffectControl*> SpecialEffectControl::ActiveScreens() {
   for (SpecialEffectControl* c : All()) {
     if (c->gameObject().activeInHierarchy()) out.push_back(c);
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const SpecialEffectControl* a, const SpecialEffectControl* b) { return a->showOrder_ < b->showOrder_; });
+  std::stable_sort(out.begin(), out.end(), [](const SpecialEffectControl* a, const SpecialEffectControl* b) {
+    return a->showOrder_ < b->showOrder_;
+  });
   return out;
 }
 

@@ -8,7 +8,8 @@
 void SpecialEffectScattering::Awake() {
   if (!lightPoint.build) return;
   for (int i = 0; i < maxParticles; ++i) {
-    engine::GameObject* point = engine::Instantiate(lightPoint, engine::vec3(0.f), engine::Quaternion::identity, &transform());
+    engine::GameObject* point =
+        engine::Instantiate(lightPoint, engine::vec3(0.f), engine::Quaternion::identity, &transform());
     if (!point) return;
     point->SetActive(false);
     usable_LigtPoints.push_back({point, 0.f});

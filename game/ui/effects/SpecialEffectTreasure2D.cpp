@@ -19,7 +19,8 @@ void SetAlpha(engine::GameObject& o, float alpha) {
 void SpecialEffectTreasure2D::Awake() {
   if (lightPoint.build) {
     for (int i = 0; i < lightCount; ++i) {
-      engine::GameObject* p = engine::Instantiate(lightPoint, engine::vec3(0.f), engine::Quaternion::identity, &transform());
+      engine::GameObject* p =
+          engine::Instantiate(lightPoint, engine::vec3(0.f), engine::Quaternion::identity, &transform());
       if (!p) break;
       p->SetActive(false);
       lightPoints.emplace_back(p);
@@ -48,7 +49,8 @@ void SpecialEffectTreasure2D::startUpEffect(const engine::vec3& position) {
   for (const auto& p : lightPoints) {
     engine::GameObject* o = p.get();
     if (!o) continue;
-    o->transform().SetLocalRotation(engine::Quaternion::Euler(engine::vec3(0.f, 0.f, engine::Random::Range(0.f, 360.f))));
+    o->transform().SetLocalRotation(
+        engine::Quaternion::Euler(engine::vec3(0.f, 0.f, engine::Random::Range(0.f, 360.f))));
     SetAlpha(*o, engine::Random::Range(minAlpha, maxAlpha));
     offsets.emplace_back(engine::Random::insideUnitCircle() * circleRange, 0.f);
     scales.push_back(engine::Random::Range(minScale, maxScale));

@@ -32,13 +32,15 @@ void SpecialEffectTreasure3D::startUpEffect(const engine::vec2& screenPosition) 
   const engine::UIRoot* root = engine::UIRoot::Of(*this);
   const engine::vec2 ui = root ? root->ScreenToUi(screenPosition) : screenPosition;
   const engine::Transform* rootTransform = root ? &root->transform() : nullptr;
-  const engine::vec3 world = rootTransform ? rootTransform->TransformPoint(engine::vec3(ui, 0.f)) : engine::vec3(ui, 0.f);
+  const engine::vec3 world =
+      rootTransform ? rootTransform->TransformPoint(engine::vec3(ui, 0.f)) : engine::vec3(ui, 0.f);
   startUpEffectLocal(transform().InverseTransformPoint(world));
 }
 
 void SpecialEffectTreasure3D::startUpEffectLocal(const engine::vec3& position) {
   brithPosition = position;
-  if (const engine::Transform* end = tran_EndPosition.get()) endPosition = transform().InverseTransformPoint(end->position());
+  if (const engine::Transform* end = tran_EndPosition.get())
+    endPosition = transform().InverseTransformPoint(end->position());
   systemReturnLength = static_cast<int>(systemReturns.size());
   returnBrithPositions.clear();
   returnCenter.clear();

@@ -11,12 +11,13 @@ void UIEffectAchievement::setShowAchievement(int achievementID) {
   show_achievementID.push_back(achievementID);
   // A banner already up keeps running and takes the new one in turn (no second fade-in).
   const auto* control = GetComponent<SpecialEffectControl>();
-  const bool up = control && gameObject().activeInHierarchy() && control->state() != SpecialEffectControl::State::Hiding;
+  const bool up =
+      control && gameObject().activeInHierarchy() && control->state() != SpecialEffectControl::State::Hiding;
   if (!up || !isRunning) SpecialEffectControl::SetActive(&gameObject(), true);
 }
 
 void UIEffectAchievement::HelpShowFront() {
-  if (isRunning) return;
+  if (isRunning || !isActiveAndEnabled()) return;
   isRunning = true;
   StartCoroutine("ShowAll", ShowAll());
 }

@@ -48,7 +48,8 @@ T& Effect(GameObject& on, SpecialEffectControl& control, float duration) {
 // A full-screen sheet of one colour that fades from `from` to `to` alpha.
 GameObject& Sheet(Transform& parent, const std::string& name, const vec4& colour, float from, float to, float seconds) {
   GameObject& go = Overlay(parent, name);
-  engine::Sprite& sheet = UIFactory::Sliced(go.transform(), "Sheet", "Panel_white", vec2(0.f), vec2(800.f, 480.f), colour);
+  engine::Sprite& sheet =
+      UIFactory::Sliced(go.transform(), "Sheet", "Panel_white", vec2(0.f), vec2(800.f, 480.f), colour);
   sheet.AnchorStretch(vec2(0.f), vec2(1.f), vec2(-20.f), vec2(20.f));
   auto& fade = Effect<UISpecialEffectAlpha>(sheet.gameObject(), *go.GetComponent<SpecialEffectControl>(), seconds);
   fade.fromAlpha = from;
@@ -57,9 +58,10 @@ GameObject& Sheet(Transform& parent, const std::string& name, const vec4& colour
 }
 
 // An invisible widget pinned to a point of the screen, so what hangs under it stays put
-// when the window changes shape while effects move its children.
+// when the window changes shape while effects move its children. Its clear colour keeps it
+// out of the draw calls (its children still show).
 Transform& Pin(Transform& parent, const std::string& name, const vec2& point, const vec2& offset) {
-  engine::Sprite& pin = UIFactory::Image(parent, name, "NULL", vec2(0.f), vec2(4.f));
+  engine::Sprite& pin = UIFactory::Image(parent, name, "NULL", vec2(0.f), vec2(4.f), vec4(0.f));
   pin.raycastTarget = false;
   pin.AnchorPoint(point, offset);
   return pin.transform();
@@ -90,7 +92,8 @@ void GetShow(Transform& parent, UIEffect& layer) {
   auto& control = *go.GetComponent<SpecialEffectControl>();
   engine::Sprite& plate = UIFactory::Sliced(go.transform(), "Plate", "Banner_bg", vec2(0.f), vec2(300.f, 84.f));
   plate.raycastTarget = false;
-  show.sprSign = &UIFactory::Image(plate.transform(), "sprSign", "Money_dollar", vec2(-90.f, 0.f), vec2(56.f), vec4(1.f), 1);
+  show.sprSign =
+      &UIFactory::Image(plate.transform(), "sprSign", "Money_dollar", vec2(-90.f, 0.f), vec2(56.f), vec4(1.f), 1);
   engine::Label& number = UIFactory::Text(plate.transform(), "labNumber", "+ X 0", vec2(30.f, 0.f), 40.f,
                                           engine::FontFace::Title, vec4(1.f, 0.85f, 0.3f, 1.f), 2);
   show.labNumber = &number;
@@ -140,7 +143,8 @@ void TipBanner(Transform& parent, UIEffect& layer) {
   auto& control = *go.GetComponent<SpecialEffectControl>();
   engine::Sprite& plate = UIFactory::Sliced(go.transform(), "Plate", "Banner_bg", vec2(0.f), vec2(520.f, 54.f));
   plate.raycastTarget = false;
-  engine::Label& info = UIFactory::Text(plate.transform(), "lab_Info", "", vec2(0.f), 22.f, engine::FontFace::Body, kText, 1);
+  engine::Label& info =
+      UIFactory::Text(plate.transform(), "lab_Info", "", vec2(0.f), 22.f, engine::FontFace::Body, kText, 1);
   info.SetAlignment(engine::TextAlignment::Center);
   tip.lab_Info = &info;
   auto& fade = Effect<UISpecialEffectAlpha>(plate.gameObject(), control, 0.25f);

@@ -16,6 +16,7 @@ void UIEffectTip::Play(TipType tipType) {
   time = 0.f;
   if (isRunning) return;
   SpecialEffectControl::SetActive(&gameObject(), true);
+  if (!isActiveAndEnabled()) return;  // under a hidden interface: nothing would run it
   isRunning = true;
   StartCoroutine("ShowFor", ShowFor());
 }

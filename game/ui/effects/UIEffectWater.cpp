@@ -39,7 +39,8 @@ void UIEffectWater::startUpEffect() {
     if (const engine::UIRoot* root = engine::UIRoot::Of(*this)) {
       const engine::Rect screen = root->screenRect();
       const engine::vec2 topRight(screen.xMax(), screen.yMax());
-      const engine::vec3 local = corner->InverseTransformPoint(root->transform().TransformPoint(engine::vec3(topRight, 0.f)));
+      const engine::vec3 local =
+          corner->InverseTransformPoint(root->transform().TransformPoint(engine::vec3(topRight, 0.f)));
       w = local.x;
       h = local.y;
     }

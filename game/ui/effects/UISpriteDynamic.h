@@ -10,7 +10,8 @@ class UISpriteDynamic : public engine::Sprite {
   using engine::Sprite::Sprite;
   float durationTime = 0.2f;  // seconds
 
-  // Animated (the widget's own setters still set at once: Widget::SetWidth).
+  // Animated (the widget's own setters still set at once: Widget::SetWidth); on a sprite that
+  // is switched off, which runs no routine, the size is set at once.
   void SetWidth(float _width);
   void SetHeight(float _height);
   // The routines, for callers that choose the origin.

@@ -55,7 +55,8 @@ TEST_F(ScreensScriptTest, LoadViaLoadingShowsTheBarUntilTheSceneIsIn) {
   engine::ScriptRunner runner;
   EXPECT_FALSE(runner.RunText("load-via-loading Atlantis"));
   EXPECT_FALSE(runner.RunText("load-via-loading ScriptTarget sideways"));
-  ASSERT_TRUE(runner.RunText("load-via-loading ScriptTarget switch\nprint loading\nwait 6\nprint loading")) << runner.Error();
+  ASSERT_TRUE(runner.RunText("load-via-loading ScriptTarget switch\nprint loading\nwait 6\nprint loading"))
+      << runner.Error();
   const std::string printed = runner.PrintedText();
   EXPECT_NE(printed.find(R"("target": "ScriptTarget", "type": "switch")"), std::string::npos) << printed;
   EXPECT_NE(printed.find("loading: null"), std::string::npos) << "the loading scene is gone: " << printed;

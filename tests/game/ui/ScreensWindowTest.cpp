@@ -9,6 +9,7 @@
 
 #include "engine/app/DeviceInfo.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UIGallery.h"
 #include "engine/ui/UISystem.h"
+#include "frame/NameTables.h"
 #include "scenes/LoadingScene.h"
 #include "support/GameTest.h"
 #include "ui/UILoading.h"
@@ -64,7 +66,8 @@ class ScreensWindowTest : public vtest::GameTest {
   }
   void Grab(const char* name) {
     ASSERT_TRUE((*renderer_)->ReadPixels(pixels_, w_, h_));
-    if (const char* dir = std::getenv("VANTOR_SCREENSHOTS")) WritePng(std::string(dir) + "/" + name + ".png", pixels_, w_, h_);
+    if (const char* dir = std::getenv("VANTOR_SCREENSHOTS"))
+      WritePng(std::string(dir) + "/" + name + ".png", pixels_, w_, h_);
   }
   Rgb At(const vec2& px) const {
     const int x = static_cast<int>(px.x), y = h_ - 1 - static_cast<int>(px.y);
@@ -133,4 +136,21 @@ TEST_F(ScreensWindowTest, GalleryKeysPlayTheOverlaysOverThePage) {
   EXPECT_GT(BrightIn(tip->GetComponent<Label>()->screenRect()), 100) << "the tip's text";
   const Rgb after = At(vec2(kW / 2.f, kH / 2.f));
   EXPECT_NEAR(after.r + after.g + after.b, before.r + before.g + before.b, 30) << "the flash has gone";
+}
+
+TEST_F(ScreensWindowTest, SwitchLoadingShowsOnlyTheCyclingText) {
+  UILoading::loadingType = LoadingType::Switch;
+  UILoading::sceneName = "NoSuchSceneForTheWindowTest";  // logged; the bar would load Main
+  LoadingScene::BuildInterface();
+  UILoading* loading = UILoading::Instance();
+  ASSERT_NE(loading, nullptr);
+  engine::SceneManager::RegisterScene(SceneLoadingManage::Main, [] {});
+  RunFrames(20);  // 0.33 s: "Loading . . ."
+  Grab("loading-switch");
+  EXPECT_EQ(loading->loadingText->text(), "Loading . . .");
+  EXPECT_FALSE(loading->loadingSprite->gameObject().activeInHierarchy());
+  EXPECT_GT(BrightIn(loading->loadingText->screenRect()), 100) << "the text is drawn";
+  const Rect bar = loading->loadingSprite->screenRect();
+  const Rgb where = At(vec2(bar.xMin() + bar.width * 0.2f, bar.center().y));
+  EXPECT_LT(where.r, 60) << "no bar";
 }

@@ -12,12 +12,16 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "support/GameTest.h"
+#include "ui/effects/MainAppear.h"
+#include "ui/effects/SpecialEffectAlpha.h"
 #include "ui/effects/SpecialEffectLuck.h"
 #include "ui/effects/SpecialEffectLuckDrawTurn.h"
+#include "ui/effects/SpecialEffectMove.h"
 #include "ui/effects/SpecialEffectNumberAdd.h"
 #include "ui/effects/SpecialEffectPop.h"
 #include "ui/effects/SpecialEffectScale.h"
 #include "ui/effects/SpecialEffectShake.h"
+#include "ui/effects/SpecialEffectSnakeFlow.h"
 
 using engine::GameObject;
 using engine::vec3;
@@ -176,4 +180,78 @@ TEST_F(SpecialEffectFamilyTest, WheelRunsFastestMidwayAndStopsOnTheChosenOption)
   wheel.setEndOptionIndex(42);
   engine::Debug::Capture capture;
   EXPECT_FALSE(wheel.startLuckDraw());
+}
+
+TEST_F(SpecialEffectFamilyTest, AppearBehavioursStartItemKAfterKSteps) {
+  GameObject& menu = GameObject::Create("Menu");
+  auto& appear = menu.AddComponent<MainAppear>();
+  std::vector<SpecialEffectScale*> items;
+  for (int k = 0; k < 4; ++k) {
+    auto& s = Make<SpecialEffectScale>("Item");
+    s.OnAwake = false;
+    s.durationTime = 0.1f;
+    s.gameObject().SetActive(true);
+    items.push_back(&s);
+    (k % 2 ? appear.effectScale_02 : appear.effectScale_01).emplace_back(&s);
+  }
+  RunFrames(1);
+  appear.StartEffectAppear();
+  // Items 0 and 1 are first in their rows (no wait), items 2 and 3 second (0.05 s).
+  RunFrames(2);
+  EXPECT_GT(ScaleX(*items[0]), 0.f);
+  EXPECT_GT(ScaleX(*items[1]), 0.f);
+  EXPECT_FLOAT_EQ(ScaleX(*items[2]), 0.f) << "the second of a row waits 0.05 s";
+  RunSeconds(0.3f);
+  for (auto* s : items) EXPECT_FLOAT_EQ(ScaleX(*s), 1.f);
+}
+
+TEST_F(SpecialEffectFamilyTest, SnakeRunsClockwiseRoundItsFrameWithoutLosingParts) {
+  auto& snake = Make<SpecialEffectSnakeFlow>();
+  snake.Rect_Width = 100.f;
+  snake.Rect_Height = 60.f;
+  snake.partSide_Length = 5.f;
+  snake.snakeLength = 12;
+  snake.flowSpeed = 60.f;
+  snake.partSnake = engine::Prefab{"", "Part", [](GameObject&) {}};
+  snake.gameObject().SetActive(true);
+  std::vector<MoveDirection> headings;
+  for (int frame = 0; frame < 240; ++frame) {
+    RunFrames(1);
+    ASSERT_EQ(snake.parts.size(), 12u);
+    for (const auto& part : snake.parts) {
+      const vec3 p = part->transform().localPosition();
+      ASSERT_LE(std::abs(p.x), 50.f) << "inside the frame";
+      ASSERT_LE(std::abs(p.y), 30.f) << "inside the frame";
+    }
+    if (headings.empty() || headings.back() != snake.moveDirection) headings.push_back(snake.moveDirection);
+  }
+  ASSERT_GE(headings.size(), 5u) << "more than one lap in 4 s";
+  const std::vector<MoveDirection> lap{MoveDirection::Right, MoveDirection::Down, MoveDirection::Left,
+                                       MoveDirection::Up, MoveDirection::Right};
+  EXPECT_EQ(std::vector<MoveDirection>(headings.begin(), headings.begin() + 5), lap);
+}
+
+TEST_F(SpecialEffectFamilyTest, FadeAndMoveSwitchTheirObjectOnAndOffAgain) {
+  auto& fade = Make<SpecialEffectAlpha>();
+  auto& label = fade.gameObject().AddComponent<engine::Label>();
+  fade.IsHideAfter = true;
+  fade.speed = 4.f;  // 0.2 -> 1 in 0.2 s, done after 0.25 s
+  fade.StartAlphaChange();
+  EXPECT_TRUE(fade.gameObject().activeSelf());
+  RunSeconds(0.21f);
+  EXPECT_FLOAT_EQ(label.alpha(), 1.f);
+  RunSeconds(0.1f);
+  EXPECT_FALSE(fade.gameObject().activeSelf());
+
+  auto& move = Make<SpecialEffectMove>();
+  move.moveDirection = vec3(0.f, 1.f, 0.f);
+  move.moveTime = 0.5f;
+  move.sportSpeed = 100.f;
+  move.IsHideAfter = true;
+  move.StartMove();
+  RunSeconds(0.25f);
+  EXPECT_NEAR(move.transform().localPosition().y, 25.f, 2.f);
+  RunSeconds(0.3f);
+  EXPECT_NEAR(move.transform().localPosition().y, 50.f, 2.f);
+  EXPECT_FALSE(move.gameObject().activeSelf());
 }

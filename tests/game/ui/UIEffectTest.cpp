@@ -125,7 +125,8 @@ TEST_F(UIEffectTest, WaterStartedAgainPlacesEveryDropAnew) {
 }
 
 TEST_F(UIEffectTest, BoxTrailNeedsTheMainCameraAndFliesToTheButton) {
-  engine::Sprite& button = engine::UIFactory::Image(root_->transform(), "btnBox", "Hud_box", engine::vec2(300.f, 180.f), engine::vec2(64.f));
+  engine::Sprite& button =
+      engine::UIFactory::Image(root_->transform(), "btnBox", "Hud_box", engine::vec2(300.f, 180.f), engine::vec2(64.f));
   UIEffectLayerBuilder::AddTreasureTrail(*layer_, button.transform());
   auto* trail = layer_->transform().Find("UIEffectTreasureBox")->gameObject().GetComponent<SpecialEffectTreasure3D>();
   {
@@ -142,7 +143,8 @@ TEST_F(UIEffectTest, BoxTrailNeedsTheMainCameraAndFliesToTheButton) {
   EXPECT_TRUE(trail->isRunning());
   RunSeconds(0.6f);
   const engine::vec3 end = trail->endPosition;
-  EXPECT_NEAR(glm::length(trail->systemReturns[0]->transform().localPosition() - end), 0.f, 1.f) << "the first one arrived";
+  EXPECT_NEAR(glm::length(trail->systemReturns[0]->transform().localPosition() - end), 0.f, 1.f)
+      << "the first one arrived";
   RunSeconds(0.5f);
   EXPECT_FALSE(trail->isRunning());
   EXPECT_FALSE(trail->systemReturns[0]->activeSelf());
