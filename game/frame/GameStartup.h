@@ -62,6 +62,7 @@ enum class GameStartupStep {
   PlayMusicControl = 36,
   SmallGameControl = 37,
   SmallGameFlow = 38,
+  CarCrashEvents = 39,
 };
 
 class GameStartup {

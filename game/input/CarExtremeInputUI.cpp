@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "car/CarControl.h"
+#include "car/CarDamage.h"
 #include "car/CarSetting.h"
 #include "cameras/CamCarControl.h"
 #include "cameras/CamSmoothFollow.h"
@@ -52,7 +53,9 @@ void CarExtremeInputUI::UseTrailer() {
   if (auto* s = m_carSetting.get()) s->UseTrailer();
 }
 
-void CarExtremeInputUI::UseRepair() {}
+void CarExtremeInputUI::UseRepair() {
+  if (auto* damage = GetComponent<CarDamage>()) damage->UseRepair();
+}
 
 void CarExtremeInputUI::OnResetPositionListener() {
   MoveToNull();
@@ -152,19 +155,22 @@ void CarExtremeInputUI::ReadGamepad() {
   if (Input::GetKeyUp(kPadHandBrake) && inputHandBrakeTorque > 0.f) MoveToNull();
 }
 
-void CarExtremeInputUI::Smooth(float dt) {
+void CarExtremeInputUI::Smooth(float dt, int gear) {
   currentSteerAngle = SteerTowards(currentSteerAngle, inputSteerAngle, steerAngleDeltaSpeed, dt);
+  const float forwardSpeed = gear < 0 ? brakePedalSpeed : motorTorqueSpeed;
+  const float backSpeed = gear > 0 ? brakePedalSpeed : motorTorqueSpeed;
   currentForwardMotorTorque = engine::Mathf::Clamp01(
-      engine::Mathf::MoveTowards(currentForwardMotorTorque, inputMotorTorque, motorTorqueSpeed * dt));
+      engine::Mathf::MoveTowards(currentForwardMotorTorque, inputMotorTorque, forwardSpeed * dt));
   backMotorTorque = engine::Mathf::Clamp(engine::Mathf::MoveTowards(backMotorTorque, inputMotorTorque,
-                                                                    motorTorqueSpeed * dt), -1.f, 0.f);
+                                                                    backSpeed * dt), -1.f, 0.f);
   currentBackMotorTorque = -backMotorTorque;
 }
 
 void CarExtremeInputUI::Update() {
   ReadKeys();
   ReadGamepad();
-  Smooth(engine::Time::deltaTime());
+  const CarControl* control = m_carControl.get();
+  Smooth(engine::Time::deltaTime(), control ? control->inputGear : 0);
   setInput();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "achievements/AchievementHooks.h"
+#include "car/CarDamage.h"
 #include "car/CarSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,10 @@
 
 void SmallGameCarTrigger::Awake() {
   onStart_ = SmallGameEvents::OnSmallGameStart.Subscribe(this, &SmallGameCarTrigger::OnSmallGameStart);
+}
+
+void SmallGameCarTrigger::OnEnable() {
+  if (auto* damage = GetComponent<CarDamage>()) damage->UseRepair();
 }
 
 void SmallGameCarTrigger::OnSmallGameStart(SmallGameType, int) {

@@ -43,6 +43,8 @@ class SmallGameCarTrigger : public engine::Behaviour {
   void UseTrailer();
 
   void Awake() override;
+  // The mini-game car starts each run with its body repaired.
+  void OnEnable() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnCollisionEnter(const engine::Collision& collision) override;

@@ -93,7 +93,8 @@ void SmallGameControl::SetCurrentTrialPlayerPathPionts(int n) {
   currentPathPiont = n;
   SmallGameEntity* entity = GetCurrentEntity();
   if (!entity) return;
-  if (auto* path = entity->gameObject().GetComponentInChildren<TrialPlayerPathPionts>(true)) path->OpenNextPathPoints(n);
+  auto* path = entity->gameObject().GetComponentInChildren<TrialPlayerPathPionts>(true);
+  if (path) path->OpenNextPathPoints(n);
 }
 
 TrialCameraPathPionts* SmallGameControl::GetCurrentTrialCameraPathPionts() {

@@ -105,7 +105,8 @@ bool SmallGameFlow::Retry(std::string& error) {
 
 bool SmallGameFlow::Leave(std::string& error) {
   if (phase_ == SmallGamePhase::Free) return error = "no mini-game is on", false;
-  if (phase_ == SmallGamePhase::Ended) SetPauseOfScene(false);
+  // Left from the result or the pause screen: the world runs again for free driving.
+  if (phase_ == SmallGamePhase::Ended || paused_) SetPauseOfScene(false);
   phase_ = SmallGamePhase::Free;
   paused_ = false;
   if (swap_) {

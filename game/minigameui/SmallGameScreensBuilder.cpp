@@ -103,8 +103,15 @@ Label& Row(Transform& card, const char* name, const char* caption, float y, vec4
   return Text(card, name, "", vec2(80.f, y), 26.f, valueColor);
 }
 
+// Buttons take taps and clicks only: in a drive the keys belong to the car and to the
+// mini-game's own keys (Return, R, Q), which the screens follow through the events.
+Button& NoFocus(Button& button) {
+  button.navigable = false;
+  return button;
+}
+
 Button& CardButton(Transform& card, const char* name, const char* caption, float x, vec4 color) {
-  return UIFactory::TextButton(card, name, caption, vec2(x, -122.f), vec2(170.f, 48.f), color, 3);
+  return NoFocus(UIFactory::TextButton(card, name, caption, vec2(x, -122.f), vec2(170.f, 48.f), color, 3));
 }
 
 void BuildStart(UIControl& control, Transform& root) {
@@ -212,7 +219,8 @@ UIPlaySmallGame& BuildPrompt(SmallGameHud& hud, Transform& parent) {
   title.SetOverflow(Label::Overflow::Shrink);
   title.SetSize(vec2(140.f, 40.f));
   prompt.labTitle = RefTo(title);
-  prompt.btnStart = RefTo(UIFactory::TextButton(n, "btnStart", "START", vec2(105.f, 0.f), vec2(92.f, 48.f), kGreen, 2));
+  prompt.btnStart =
+      RefTo(NoFocus(UIFactory::TextButton(n, "btnStart", "START", vec2(105.f, 0.f), vec2(92.f, 48.f), kGreen, 2)));
   prompt.m_uiPlay = RefTo(hud);
   frame.gameObject().SetActive(false);
   return prompt;

@@ -32,7 +32,7 @@ std::shared_ptr<engine::Mesh> CrateMesh() {
 
 void BuildYard(SmallGameCourseKit& kit) {
   const float centreZ = (kLength - kBack) * 0.5f;
-  kit.Slab(vec3(0.f, 0.04f, centreZ), vec2(kHalfWidth * 2.f, kLength + kBack), 0.f, {0.56f, 0.56f, 0.55f, 1.f}, "Yard");
+  kit.Slab(vec3(0.f, 0.04f, centreZ), vec2(kHalfWidth * 2.f, kLength + kBack), 0.f, {0.86f, 0.85f, 0.80f, 1.f}, "Yard");
   const vec4 fence(0.92f, 0.80f, 0.16f, 1.f);
   kit.Block(vec3(0.f, 0.f, -kBack), vec3(kHalfWidth * 2.f, 0.9f, 0.6f), 0.f, fence, "FenceSouth");
   kit.Block(vec3(0.f, 0.f, kLength), vec3(kHalfWidth * 2.f, 0.9f, 0.6f), 0.f, fence, "FenceNorth");
@@ -59,7 +59,8 @@ void BuildCrates(GameObject& root, const std::vector<vec3>& places) {
   holder.AddComponent<engine::MeshRenderer>(SceneMaterials::ForSurface(SceneSurface::Props));
   auto& boxes = holder.AddComponent<DestructionBoxs>();
   boxes.crateMesh = CrateMesh();
-  if (auto* course = root.GetComponent<EntityDestruction>()) course->m_destructionBoxs = engine::Ref<DestructionBoxs>(&boxes);
+  auto* course = root.GetComponent<EntityDestruction>();
+  if (course) course->m_destructionBoxs = engine::Ref<DestructionBoxs>(&boxes);
 }
 }  // namespace
 

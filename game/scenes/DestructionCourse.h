@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/math/Mathf.h"
+#include "minigames/SmallGameEntity.h"
 
 namespace engine {
 class GameObject;
 }
-#include "minigames/SmallGameEntity.h"
 
 class DestructionCourse {
  public:

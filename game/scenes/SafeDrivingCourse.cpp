@@ -76,7 +76,7 @@ void SafeDrivingCourse::BuildTargets(GameObject& root, SmallGameEntity& entity, 
   const float h = TrialPlayerPathPionts::kCheckpointHeight;
   for (size_t i = 0; i + 1 < stations.size(); ++i) {
     const Station& s = stations[i];
-    // Lanes counted from the oncoming kerb: weave own outer, own inner, oncoming inner, ...
+    // Weave: own outer lane, own inner lane, the far carriageway's inner lane, own inner, ...
     const int lanes = s.lanesPerDirection;
     static constexpr int kWeave[] = {1, 0, -1, 0};
     const int step = i == 0 ? 1 : kWeave[i % 4];
@@ -93,24 +93,26 @@ void SafeDrivingCourse::BuildTargets(GameObject& root, SmallGameEntity& entity, 
   entity.trialPlayerPathPionts = engine::Ref<TrialPlayerPathPionts>(&path);
 }
 
-// The oncoming carriageway, split into two lane paths at the middle of the stretch.
+// Traffic comes towards the car on both carriageways: on the far one as it always drives,
+// and on the car's own one against the car (three births in four there), so no lane of the
+// stretch stays free and the car has to weave through.
 void SafeDrivingCourse::BuildOncomingTraffic(GameObject& root, SmallGameEntity& entity,
                                              const std::vector<Station>& stations) {
   auto& finder = root.AddComponent<AISafeDriving>();
   finder.detectLayer = 1 << LayerManage::AICar();
-  const size_t half = stations.size() / 2;
-  for (int part = 0; part < 2; ++part) {
-    GameObject& go = GameObject::Create(part == 0 ? "OncomingFar" : "OncomingNear", &root.transform());
+  for (int side : {-1, 1}) {
+    GameObject& go = GameObject::Create(side < 0 ? "OncomingFarSide" : "OncomingOwnSide", &root.transform());
     auto& path = go.AddComponent<AIPathPoints>();
     path.pathName = go.name();
-    const size_t from = part == 0 ? stations.size() - 1 : half, to = part == 0 ? half : 0;
-    for (size_t i = from;; --i) {
+    for (size_t i = stations.size(); i-- > 0;) {
       const Station& s = stations[i];
       const bool single = s.lanesPerDirection <= 1;
       path.carLaneType = single ? CarLaneType::SingleLane : CarLaneType::DoubleLane;
-      const float lateral = single ? s.laneWidth * 0.5f + 1.75f : s.lanesPerDirection * s.laneWidth * 0.5f;
-      path.AppendPoint(s.centre - RightOf(s.forward) * lateral);
-      if (i == to) break;
+      // A single-lane path lies so that the traffic's left-hand offset lands on the lane's
+      // centre; a two-lane path lies between the lanes, the traffic on both sides of it.
+      const float keepLeft = side < 0 ? 1.75f : -1.75f;
+      const float lateral = single ? s.laneWidth * 0.5f + keepLeft : s.lanesPerDirection * s.laneWidth * 0.5f;
+      path.AppendPoint(s.centre + RightOf(s.forward) * (lateral * static_cast<float>(side)));
     }
     path.correctDir();
     path.setPath();

@@ -1,8 +1,8 @@
 #pragma once
 // The SafeDriving course: a stretch of the scene's roads through a list of junctions. The
-// target gates weave across the lanes, into the oncoming ones too, every 45 m; traffic
-// is born on two lane paths of the oncoming carriageway (its two halves) and comes
-// towards the car; a finish line closes the stretch.
+// target gates weave across the lanes, into the far carriageway too, every 45 m; traffic
+// is born on both carriageways and comes towards the car on each (against it on its
+// own), so no lane stays free; a finish line closes the stretch.
 #include <vector>
 
 #include "engine/math/Mathf.h"

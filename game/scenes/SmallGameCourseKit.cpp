@@ -130,6 +130,6 @@ void SmallGameCourseKit::AddGateMesh(GameObject& parent, const vec3& base, float
 }
 
 void SmallGameCourseKit::Finish() {
-  AddMeshObject(root_, "CourseSurface", surface_, SceneMaterials::ForSurface(SceneSurface::Asphalt));
+  AddMeshObject(root_, "CourseSurface", surface_, SceneMaterials::ForSurface(SceneSurface::Sidewalk));
   AddMeshObject(root_, "CourseProps", props_, SceneMaterials::ForSurface(SceneSurface::Props));
 }

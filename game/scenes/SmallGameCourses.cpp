@@ -11,6 +11,7 @@
 #include "minigames/SmallGameControl.h"
 #include "minigames/SmallGameEntrance.h"
 #include "minigames/SmallGameIndivid.h"
+#include "minigames/SmallGameKeys.h"
 #include "scenes/DestructionCourse.h"
 #include "scenes/SafeDrivingCourse.h"
 #include "scenes/SceneMaterials.h"
@@ -103,11 +104,12 @@ void AddSmallGame(GameObject& control, const LayoutSmallGame& game, const std::s
   if (type == SmallGameType::Destruction) start = root.transform().TransformPoint(DestructionCourse::StartPosition());
   if (type == SmallGameType::Trial) start = root.transform().TransformPoint(TrialCourse::StartPosition());
   if (onRoads) SafeDrivingCourse::StartOf(graph, game.route, start, startYaw);
-  individ.smallGameInfoStruct.tranSmallCarPosition = engine::Ref<GameObject>(&MarkerAt("SmallCarPosition", root, start, startYaw));
+  GameObject& startMarker = MarkerAt("SmallCarPosition", root, start, startYaw);
+  individ.smallGameInfoStruct.tranSmallCarPosition = engine::Ref<GameObject>(&startMarker);
   const RoadSpot spot = SmallGameCourses::SpotOnRoad(graph, game.entranceFrom, game.entranceTo, game.entranceAlong);
   const vec3 ahead = engine::Quaternion::Euler(0.f, spot.yaw, 0.f) * vec3(0.f, 0.f, kReturnAhead);
-  individ.smallGameInfoStruct.tranCurrentCarPosition =
-      engine::Ref<GameObject>(&MarkerAt("CurrentCarPosition", root, spot.position + ahead + vec3(0.f, 0.6f, 0.f), spot.yaw));
+  GameObject& returnMarker = MarkerAt("CurrentCarPosition", root, spot.position + ahead + vec3(0.f, 0.6f, 0.f), spot.yaw);
+  individ.smallGameInfoStruct.tranCurrentCarPosition = engine::Ref<GameObject>(&returnMarker);
   BuildEntrance(root, spot, type);
 }
 }  // namespace
@@ -141,5 +143,6 @@ GameObject& SmallGameCourses::Build(const std::shared_ptr<const BuiltScene>& sce
   GameObject& control = GameObject::Create("SmallGameControl");
   for (const LayoutSmallGame& game : scene->layout.smallGames) AddSmallGame(control, game, scene);
   control.AddComponent<SmallGameControl>();
+  control.AddComponent<SmallGameKeys>();
   return control;
 }

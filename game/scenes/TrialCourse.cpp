@@ -26,7 +26,7 @@ constexpr float kBendStart = 330.f;   // m: z where the bend begins
 constexpr float kReturnX = 2.f * TrialCourse::kBendRadius;  // m: x of the way back
 constexpr float kSlalomOffset = 2.6f;  // m off the centre line
 
-const vec4 kAsphalt(0.30f, 0.30f, 0.33f, 1.f);
+const vec4 kAsphalt(0.46f, 0.46f, 0.50f, 1.f);
 const vec4 kBarrierRed(0.85f, 0.14f, 0.12f, 1.f);
 const vec4 kBarrierWhite(0.94f, 0.94f, 0.94f, 1.f);
 const vec4 kGateColor(0.10f, 0.75f, 0.95f, 1.f);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "achievements/AchievementManage.h"
+#include "car/CarSetting.h"
 #include "data/Table_Car.h"
 #include "data/Table_CarColor.h"
 #include "data/Table_UserCar.h"
@@ -147,6 +148,10 @@ bool PlaceCar(const Args& a, ScriptRunner&, std::string& e) {
   engine::GameObject* car = CarScript::CurrentCar();
   if (!car) return e = "no player car in the scene", false;
   const engine::vec3 position(v[0], v[1], v[2]);
+  if (auto* setting = car->GetComponent<CarSetting>()) {
+    setting->SetPosition(position, engine::vec3(0.f, v[3], 0.f), true);  // body and wheels at rest
+    return true;
+  }
   const engine::quat rotation = engine::Quaternion::Euler(0.f, v[3], 0.f);
   if (auto* body = car->GetComponent<engine::Rigidbody>()) {
     body->SetPosition(position);

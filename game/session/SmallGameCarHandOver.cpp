@@ -45,9 +45,15 @@ void SmallGameCarHandOver::InitOnAwake() {
   onStart_ = SmallGameEvents::OnSmallGameStart.Subscribe(this, &SmallGameCarHandOver::OnSmallGameStart);
 }
 
+// The scene goes away: a player's car that waited for a mini-game drives on in whatever
+// comes next (it survives scene loads; the mini-game car does not).
 void SmallGameCarHandOver::OnDestroyInstance() {
   if (SmallGameFlow::CarSwap() == this) SmallGameFlow::SetCarSwap(nullptr);
   CamSeeScene::pathProvider = nullptr;
+  CarControl* waiting = playerCar_.get();
+  if (!waiting) return;
+  GlobalData::SetGameLevelType(GameLevelType::Normal);
+  waiting->gameObject().SetActive(true);
 }
 
 CarControl* SmallGameCarHandOver::CreateSmallGameCar() {
@@ -81,7 +87,8 @@ bool SmallGameCarHandOver::StartSmallGame() {
   if (!car) return false;
   smallGameCar = engine::Ref<CarControl>(car);
   GlobalData::SetGameLevelType(static_cast<GameLevelType>(info->smallGameType));
-  if (CarControl* player = PlayerCar()) player->gameObject().SetActive(false);
+  playerCar_ = engine::Ref<CarControl>(PlayerCar());
+  if (CarControl* player = playerCar_.get()) player->gameObject().SetActive(false);
   car->gameObject().SetActive(true);
   PlaceAtStart(*car);
   car->OnCloseEngine();
@@ -113,7 +120,8 @@ void SmallGameCarHandOver::FinishSmallGame() {
     engine::Destroy(&car->gameObject());
   }
   smallGameCar.reset();
-  CarControl* player = PlayerCar();
+  CarControl* player = playerCar_ ? playerCar_.get() : PlayerCar();
+  playerCar_.reset();
   const SmallGameInfoStruct* info = SmallGameControl::GetCurrentSmallGameInfo();
   if (player) {
     player->gameObject().SetActive(true);

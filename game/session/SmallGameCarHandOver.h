@@ -7,11 +7,11 @@
 // While a mini-game runs the player's car stands inactive where it was; the cameras, the
 // HUD and the traffic follow the mini-game car (PlayerCarHandOver is raised for it), the
 // world's treasure boxes are hidden, and SafeDriving traffic is born along the course.
+#include "data/GameEnums.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "frame/Singleton.h"
 #include "minigames/SmallGameCarSwap.h"
-#include "data/GameEnums.h"
 
 class CarControl;
 
@@ -33,5 +33,6 @@ class SmallGameCarHandOver : public Singleton<SmallGameCarHandOver>, public Smal
   void PlaceAtStart(CarControl& car);
   void HandCarTo(CarControl& car);
   void OnSmallGameStart(SmallGameType type, int level);
+  engine::Ref<CarControl> playerCar_;  // the player's car, waiting while a mini-game is on
   engine::Subscription onStart_;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "minigames/DestructionBoxs.h"
 #include "minigames/SmallGameCarTrigger.h"
 #include "minigames/SmallGameControl.h"
 #include "minigames/SmallGameFlow.h"
@@ -89,6 +90,9 @@ Json SmallGameJson() {
   j["checkpoint"] = SmallGameControl::currentPathPiont;
   const TrialPlayerPathPionts* path = SmallGameControl::GetCurrentTrialPlayerPathPionts();
   j["checkpoints"] = path ? path->pathPointCount : 0;
+  const SmallGameEntity* entity = SmallGameControl::GetCurrentEntity();
+  const DestructionBoxs* crates = entity ? entity->gameObject().GetComponentInChildren<DestructionBoxs>(true) : nullptr;
+  j["crates_standing"] = crates ? crates->StandingCount() : 0;
   j["best_score"] = info->PlayerScore;
   j["best_time"] = TimeOrNull(info->PlayerCrossTime);
   j["car"] = SmallGameCar() != nullptr;

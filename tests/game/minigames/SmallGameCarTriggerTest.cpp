@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "SmallGameFixture.h"
+#include "engine/physics/BoxCollider.h"
 #include "frame/NameTables.h"
 #include "minigames/SmallGameCarTrigger.h"
 #include "minigames/SmallGameControl.h"
+#include "minigames/TrialCameraPathPionts.h"
 #include "minigames/TrialPlayerPathPionts.h"
 
 namespace {
@@ -81,5 +83,36 @@ TEST_F(CarTrigger, HitsCountByTheirGatesAndTheSameObjectCountsAgainAfterThreeQui
   EXPECT_FALSE(trigger.CountHit(truck, other, 6.f, 14.f)) << "collisions 2 s apart keep the list";
   RunSeconds(3.5f);
   EXPECT_TRUE(trigger.CountHit(truck, other, 6.f, 20.f)) << "after 3 s without collisions";
+}
+}  // namespace
+
+namespace {
+TEST_F(CarTrigger, TheEditingToolsKeepThePathsListsTogether) {
+  GameObject& go = GameObject::Create("Paths");
+  auto& checkpoints = go.AddComponent<TrialPlayerPathPionts>();
+  auto& camera = go.AddComponent<TrialCameraPathPionts>();
+  for (TrialPathPoints* path : {static_cast<TrialPathPoints*>(&checkpoints), static_cast<TrialPathPoints*>(&camera)}) {
+    path->AddPathPoint(0);
+    path->AddPathPoint(5);  // clamped to the end
+    path->AddPathPoint(1);  // between the two
+    ASSERT_EQ(path->pathPointCount, 3);
+    EXPECT_FLOAT_EQ(path->list_PointPositions[2].x - path->list_PointPositions[0].x, 10.f);
+    path->ReducePathPoint(7);
+    path->ReducePathPoint(-1);
+    EXPECT_EQ(path->pathPointCount, 3) << "indices outside the path are ignored";
+    path->ReducePathPoint(1);
+    EXPECT_EQ(path->pathPointCount, 2);
+    EXPECT_EQ(path->list_EulerAngles.size(), 2u);
+    EXPECT_EQ(path->list_PointPositions.size(), 2u);
+    path->setPath();
+  }
+  EXPECT_EQ(checkpoints.Point(1)->name(), "Point_001");
+  EXPECT_EQ(camera.Point(1)->name(), "TrialCamPoint_001");
+  auto* gate = checkpoints.Point(0)->GetComponent<engine::BoxCollider>();
+  ASSERT_NE(gate, nullptr);
+  EXPECT_TRUE(gate->isTrigger());
+  EXPECT_EQ(gate->size(), engine::vec3(3.f, 1.f, 3.f));
+  EXPECT_TRUE(checkpoints.Point(0)->CompareTag("PlayerPathPoint"));
+  EXPECT_EQ(camera.Point(0)->GetComponent<engine::Collider>(), nullptr) << "camera points keep no volume";
 }
 }  // namespace

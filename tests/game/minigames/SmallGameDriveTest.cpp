@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "achievements/AchievementHooks.h"
+#include "achievements/AchievementStatisicsRecord.h"
 #include "boxes/TreasureBox.h"
 #include "boxes/TreasureBoxControl.h"
 #include "car/CarControl.h"
@@ -18,12 +20,16 @@
 #include "frame/GlobalData.h"
 #include "minigames/SmallGameCarTrigger.h"
 #include "minigames/SmallGameControl.h"
+#include "minigames/SmallGameEntrance.h"
 #include "minigames/SmallGameFlow.h"
 #include "minigames/TrialPlayerPathPionts.h"
 #include "session/DriveSession.h"
 #include "session/SmallGameCarHandOver.h"
 #include "support/GameTest.h"
 #include "traffic/AICarManager.h"
+#include "traffic/AIPathPoints.h"
+#include "traffic/AISafeDriving.h"
+#include "traffic/CarAIController.h"
 #include "tutorial/TutorialManage.h"
 
 namespace {
@@ -63,6 +69,22 @@ TEST_F(SmallGameDrive, AScriptedTrialRunReachesTheFinishOnEveryScenesCourse) {
     const TrialPlayerPathPionts* path = SmallGameControl::GetCurrentTrialPlayerPathPionts();
     ASSERT_NE(path, nullptr);
     EXPECT_EQ(SmallGameControl::currentPathPiont, path->pathPointCount - 1) << "every checkpoint, in order";
+    Run("small-game-leave\nwait 0.5\n");
+  }
+  EXPECT_EQ(AchievementStatisicsRecord::GetCompleteTrialNum(), 3) << "the achievement statistics count won runs";
+}
+
+TEST_F(SmallGameDrive, ADriverSweepingTheRowsMeetsEveryYardsRequirementInTheMinute) {
+  const std::pair<const char*, const char*> yards[] = {
+      {"City", "Crate Smash"}, {"Seaport", "Dockside Smash"}, {"Mountain", "Meadow Smash"}};
+  for (auto [scene, name] : yards) {
+    SCOPED_TRACE(scene);
+    Run(std::string("play-scene ") + scene + " 1 free\nwait 1\nstart-small-game " + name +
+        "\nwait 1\nsmall-game-begin\nsmall-game-autopilot on\nwait 61\n");
+    ASSERT_EQ(SmallGameFlow::Phase(), SmallGamePhase::Ended);
+    const SmallGameResult& result = SmallGameFlow::LastResult();
+    EXPECT_TRUE(result.won);
+    EXPECT_GE(result.score, result.requirementCount);
     Run("small-game-leave\nwait 0.5\n");
   }
 }
@@ -131,5 +153,65 @@ TEST_F(SmallGameDrive, TheCarIsPutBackOnItsLastCheckpointByTheTrailerAndByAFallF
   const vec3 checkpoint2 = path->Point(2)->transform().position() - vec3(0.f, 13.5f, 0.f);
   EXPECT_EQ(putBacks, 2);
   EXPECT_LT(glm::length(car->transform().position() - checkpoint2), 1.5f);
+  EXPECT_EQ(AchievementStatisicsRecord::GetInTrialUseTrailerNum(), 2);
+}
+
+TEST_F(SmallGameDrive, DrivingIntoABarrierCountsOneHit) {
+  Run("play-scene City 1 free\nwait 1\nstart-small-game Skyline Trial\nwait 1\nsmall-game-begin\n");
+  EXPECT_EQ(SmallGameControl::currentMaxToHitTimes, 0);
+  Run("hold W 6\nwait 1\n");  // straight on into the first slalom barrier, pressed against it
+  EXPECT_EQ(SmallGameControl::currentMaxToHitTimes, 1);
+}
+
+TEST_F(SmallGameDrive, SafeDrivingTrafficIsBornAheadAndComesTowardsTheCarOnEachScenesCourse) {
+  const std::pair<const char*, const char*> courses[] = {
+      {"City", "Avenue Rush"}, {"Seaport", "Quay Rush"}, {"Mountain", "Pass Rush"}};
+  int againstTheCar = 0;  // cars born in the car's own lanes, driving against it
+  for (auto [scene, name] : courses) {
+    SCOPED_TRACE(scene);
+    Run(std::string("play-scene ") + scene + " 1 traffic\nwait 1\nstart-small-game " + name +
+        "\nwait 1\nsmall-game-begin\n");
+    AISafeDriving* finder = SmallGameControl::GetCurrentAISafeDriving();
+    ASSERT_NE(finder, nullptr);
+    ASSERT_EQ(finder->leavePath.size(), 2u);
+    // Each car as it is born: on one of the course's two paths, ahead, heading this way.
+    std::set<const CarAIController*> seen;
+    const engine::Transform& smallCar = SmallGameCar()->transform();
+    for (int frame = 0; frame < 360; ++frame) {
+      RunFrames(1);
+      for (const auto& ref : AICarManager::Instance()->using_CarAIs) {
+        const CarAIController* traffic = ref.get();
+        if (!traffic || !seen.insert(traffic).second) continue;
+        const AIPathPoints* path = traffic->aiPathPoints.get();
+        EXPECT_TRUE(path == finder->leavePath[0].get() || path == finder->leavePath[1].get());
+        const vec3 to = traffic->transform().position() - smallCar.position();
+        EXPECT_GT(glm::dot(to, smallCar.forward()), 15.f) << "born ahead of the car";
+        // The car starts in its outer lane: its own lanes lie within a lane's width to its left.
+        if (glm::dot(to, smallCar.right()) > -2.5f) ++againstTheCar;
+        EXPECT_LT(glm::dot(traffic->transform().forward(), smallCar.forward()), 0.f) << "coming towards it";
+      }
+    }
+    EXPECT_FALSE(seen.empty());
+    Run("small-game-leave\nwait 0.5\n");
+  }
+  EXPECT_GT(againstTheCar, 0) << "no lane of the stretch stays free";
+}
+
+TEST_F(SmallGameDrive, APlayerDrivesOntoTheEntranceAndPlaysWithTheKeys) {
+  Run("play-scene City 1 free\nwait 1\n");
+  SmallGameIndivid* trial = SmallGameControl::Instance()->FindSmallGame("Skyline Trial");
+  ASSERT_NE(trial, nullptr);
+  engine::GameObject* entrance = &trial->m_entrance.get()->gameObject();
+  PlayerCar()->GetComponent<CarSetting>()->SetPosition(entrance->transform().position() + vec3(0.f, 0.6f, -12.f),
+                                                       entrance->transform().eulerAngles(), true);
+  Run("hold W 2\nwait 0.5\n");
+  EXPECT_EQ(SmallGameFlow::PromptedSmallGame(), trial) << "the car rolled onto the entrance";
+  Run("tap Return\nwait 0.5\n");
+  EXPECT_EQ(SmallGameFlow::Phase(), SmallGamePhase::StartScreen);
+  Run("tap Return\nwait 0.5\n");
+  EXPECT_EQ(SmallGameFlow::Phase(), SmallGamePhase::Running);
+  Run("tap Q\nwait 0.5\n");
+  EXPECT_EQ(SmallGameFlow::Phase(), SmallGamePhase::Free);
+  EXPECT_TRUE(PlayerCar()->gameObject().activeSelf());
 }
 }  // namespace

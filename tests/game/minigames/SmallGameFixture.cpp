@@ -62,7 +62,9 @@ engine::PrefabBuilder Course(SmallGameType type) {
 void SmallGameFixture::SetUp() {
   GameTest::SetUp();
   LayerManage::DefineLayers();
-  if (!engine::App::GetSystem<engine::PhysicsSystem>()) engine::App::AddSystem(std::make_shared<engine::PhysicsSystem>());
+  if (!engine::App::GetSystem<engine::PhysicsSystem>()) {
+    engine::App::AddSystem(std::make_shared<engine::PhysicsSystem>());
+  }
   GameObject& control = GameObject::Create("SmallGameControl");
   destruction = &Add(control, SmallGameType::Destruction, "Yard");
   trial = &Add(control, SmallGameType::Trial, "Track");

@@ -46,12 +46,14 @@ TEST_F(Rules, EachRuleSetWinsAndLosesByItsTable) {
       {SmallGameType::SafeDriving, 0, 9, true, 1000},   {SmallGameType::SafeDriving, 0, 10, false, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(EnumName(c.type)) + " boxes " + std::to_string(c.boxes) + " hits " + std::to_string(c.hits));
+    SCOPED_TRACE(std::string(EnumName(c.type)) + " boxes " + std::to_string(c.boxes) + " hits " +
+                 std::to_string(c.hits));
     SmallGameIndivid* individ = c.type == SmallGameType::Destruction ? destruction
                                 : c.type == SmallGameType::Trial     ? trial
                                                                      : safeDriving;
     int completes = 0;
-    auto token = SmallGameEvents::OnSmallGameComplete.Subscribe(engine::ListenerKey(this, 1), [&](SmallGameType, int) { ++completes; });
+    auto token = SmallGameEvents::OnSmallGameComplete.Subscribe(engine::ListenerKey(this, 1),
+                                                              [&](SmallGameType, int) { ++completes; });
     const int before = Gold();
     EnterAndBegin(*individ);
     SmallGameControl::AddSmallGameCurrentScore(c.boxes);
@@ -69,7 +71,8 @@ TEST_F(Rules, EachRuleSetWinsAndLosesByItsTable) {
 
 TEST_F(Rules, AWonRunPaysOnceHoweverOftenItsEndIsSignalled) {
   int completes = 0;
-  auto token = SmallGameEvents::OnSmallGameComplete.Subscribe(engine::ListenerKey(this, 1), [&](SmallGameType, int) { ++completes; });
+  auto token = SmallGameEvents::OnSmallGameComplete.Subscribe(engine::ListenerKey(this, 1),
+                                                              [&](SmallGameType, int) { ++completes; });
   EnterAndBegin(*trial);
   const int before = Gold();
   SmallGameFlow::Tick(50.f);
@@ -237,5 +240,18 @@ TEST_F(Rules, TheEntranceOffersTheMiniGameWithItsBestReadAgain) {
   entrance->OnTriggerExit(PlayerCarCollider());
   EXPECT_EQ(hidden, 1);
   EXPECT_EQ(SmallGameFlow::PromptedSmallGame(), nullptr);
+}
+}  // namespace
+
+namespace {
+TEST_F(Rules, LeavingFromThePauseScreenLetsTheWorldRunAgain) {
+  int resumes = 0;
+  auto token = GameControl::OnResumeGame.Subscribe(engine::ListenerKey(this, 1), [&] { ++resumes; });
+  EnterAndBegin(*trial);
+  GameControl::OnPauseGame.Raise();
+  std::string error;
+  ASSERT_TRUE(SmallGameFlow::Leave(error)) << error;
+  EXPECT_EQ(resumes, 1);
+  EXPECT_FALSE(SmallGameFlow::Paused());
 }
 }  // namespace

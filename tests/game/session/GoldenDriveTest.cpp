@@ -10,6 +10,7 @@
 // why the drive changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <initializer_list>
@@ -31,7 +32,7 @@ using engine::Input;
 using engine::KeyCode;
 
 namespace {
-constexpr std::uint64_t kGoldenHash = 0xf69daf28df855c83ull;
+constexpr std::uint64_t kGoldenHash = 0x6ce9bd8b0e5a0674ull;
 
 // One stretch of the drive: the keys held for a number of frames (1/60 s each).
 struct Stretch {
