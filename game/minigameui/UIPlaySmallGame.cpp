@@ -10,7 +10,10 @@
 #include "frame/GlobalData.h"
 #include "minigameui/SmallGameTexts.h"
 #include "minigames/SmallGameFlow.h"
+#include "tutorial/TutorialManage.h"
 #include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/effects/UIEffectTip.h"
 
 void UIPlaySmallGame::Awake() {
   if (engine::Button* start = btnStart.get()) start->onClick.Register(this, &UIPlaySmallGame::OnClickStartButton);
@@ -21,8 +24,18 @@ void UIPlaySmallGame::setSmallGameInfo(const SmallGameInfoStruct& smallGameInfo,
   m_smallGameInfo = smallGameInfo;
   if (engine::Label* title = labTitle.get()) title->SetText(smallGameInfo.smallGameName);
   if (engine::Sprite* sign = sprSign.get()) sign->SetSpriteName(SmallGameTexts::SignSprite(smallGameInfo.smallGameType));
-  if (engine::GameObject* content = normal.get()) content->SetActive(true);
+  const bool starting = state && !gameObject().activeSelf();
   if (gameObject().activeSelf() != state) SpecialEffectControl::SetActive(&gameObject(), state);
+  if (state) ShowContentOrTutorialTip(starting);
+}
+
+void UIPlaySmallGame::ShowContentOrTutorialTip(bool starting) {
+  // The first drive is the tutorial's: no mini-game then, only a tip that it comes later.
+  const bool inTutorial = TutorialManage::GetTutorialOperationState();
+  if (engine::GameObject* content = normal.get()) content->SetActive(!inTutorial);
+  if (!inTutorial || !starting) return;
+  UIEffect* effects = UIEffect::Instance();
+  if (UIEffectTip* tip = effects ? effects->uiEffectTip.get() : nullptr) tip->Play(TipType::Tutorial);
 }
 
 void UIPlaySmallGame::OnClickStart() {

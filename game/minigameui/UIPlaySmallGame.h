@@ -2,7 +2,8 @@
 // The HUD's mini-game prompt: while the player's car stands in a mini-game's entrance it
 // shows the mini-game's name and emblem with a start button. Start enters the mini-game
 // (its car and course come in); the mini-game HUD then switches the prompt off at once,
-// hides the HUD and opens the start screen.
+// hides the HUD and opens the start screen. During the tutorial's drive the prompt shows
+// no content; the effect layer's tutorial tip plays instead (when the scene has one).
 #include "engine/core/Object.h"
 #include "minigames/SmallGameInfoStruct.h"
 #include "ui/effects/UISpecialEffectUser.h"
@@ -31,5 +32,7 @@ class UIPlaySmallGame : public UISpecialEffectUser {
   void Awake() override;
 
  private:
+  // The content outside the tutorial; in it, none (and the tip when the prompt appears).
+  void ShowContentOrTutorialTip(bool starting);
   void OnClickStartButton(engine::Button&) { OnClickStart(); }
 };

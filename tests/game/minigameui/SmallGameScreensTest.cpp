@@ -15,7 +15,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Label.h"
 #include "frame/GameDataSetting.h"
+#include "minigameui/SmallGameHud.h"
 #include "minigameui/SmallGameTexts.h"
+#include "minigameui/UIPlaySmallGame.h"
 #include "minigameui/UIPlaySafeDriving.h"
 #include "minigames/SmallGameControl.h"
 #include "minigames/SmallGameEntrance.h"
@@ -36,7 +38,6 @@ class SmallGameScreens : public vtest::GameTest {
     GameTest::SetUp();
     GameDataSetting::RunOnce();
     engine::App::AddSystem(engine::RenderSystem::CreateNull());
-    TutorialManage::tutorialOperationState = 0;
   }
   void Run(const std::string& script) { ASSERT_TRUE(runner_.RunText(script)) << runner_.Error() << "\n" << script; }
   // What "print WHAT" printed (the value's JSON text).
@@ -192,5 +193,14 @@ TEST_F(SmallGameScreens, TheScreensFollowAMiniGameDrivenByScriptCommands) {
   EXPECT_EQ(Screens(), "UIPlayTrial");
   Run("small-game-leave\nwait-effects\n");
   EXPECT_EQ(Screens(), "");
+}
+TEST_F(SmallGameScreens, DuringTheTutorialsDriveThePromptOffersNoMiniGame) {
+  Run("play-scene City 1 free\nwait 1\n");
+  TutorialManage::tutorialOperationState = 0;  // as on a first launch (a QA drive skips it)
+  DriveOntoEntrance("Crate Smash");
+  EXPECT_EQ(Screens(), "UIPlaySmallGame");
+  const UIPlaySmallGame* prompt = SmallGameHud::Instance()->uiPlaySmallGame.get();
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_FALSE(prompt->normal->activeSelf()) << "no start button";
 }
 }  // namespace
