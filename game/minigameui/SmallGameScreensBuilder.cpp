@@ -275,9 +275,9 @@ SmallGameHud& SmallGameScreensBuilder::BuildHud(Transform& parent) {
   return hud;
 }
 
-void SmallGameScreensBuilder::Build(UIControl* control) {
+SmallGameHud& SmallGameScreensBuilder::Build(UIControl* control) {
   if (!control) control = &UIFactory::Root("UIRoot").AddComponent<UIControl>();
   BuildScreens(*control);
   GameObject* hudObject = control->uiPlay.get();
-  BuildHud(hudObject ? hudObject->transform() : control->transform());
+  return BuildHud(hudObject ? hudObject->transform() : control->transform());
 }

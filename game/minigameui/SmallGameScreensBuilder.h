@@ -33,5 +33,6 @@ class SmallGameScreensBuilder {
 
   static void BuildScreens(UIControl& control);
   static SmallGameHud& BuildHud(engine::Transform& parent);
-  static void Build(UIControl* control);
+  // Returns the prompt's and panels' host (a driving HUD points its panel fields at them).
+  static SmallGameHud& Build(UIControl* control);
 };
