@@ -56,6 +56,9 @@ const char* kShadowFrag =
     ;
 
 
+// The display's transfer curve, as the shaders' ToLinear / ToDisplay use it (Common.glsl).
+constexpr float kDisplayGamma = 2.2f;
+
 // Rasterisers that run on the CPU.
 bool IsSoftwareRenderer(const std::string& renderer) {
   for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "swrast"}) {
@@ -169,6 +172,18 @@ bool GlBackend::Init() {
     Debug::LogError("GlBackend: the context has GL " + std::to_string(epoxy_gl_version()) + ", 3.3 is needed");
     return false;
   }
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  Debug::Log("GlBackend: " + renderer + ", GL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  if (IsSoftwareRenderer(renderer)) {
+    // Every pixel costs CPU time here: no multisampling (the post-process smooths the
+    // edges), four shadow taps, and the big occluders' depth first so hidden pixels are
+    // not shaded.
+    DeviceInfo::ReportSoftwareRenderer(true);
+    DeviceInfo::SetAntiAliasing(0);
+    RenderSettings::occluderPrepass = true;
+    Debug::Log("GlBackend: software renderer; lowest graphics tier (edge smoothing pass instead of multisampling, "
+               "4 shadow taps, occluder depth pre-pass)");
+  }
   if (!BuildPrograms()) return false;
   MakeShadowMap(1024);
   MakeSkyCube();
@@ -179,16 +194,6 @@ bool GlBackend::Init() {
   GLint memKb = 0;
   if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) glGetIntegerv(0x9048, &memKb);
   if (memKb > 0) DeviceInfo::ReportDriverGraphicsMemory(memKb / 1024);
-  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  Debug::Log("GlBackend: " + renderer + ", GL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-  if (IsSoftwareRenderer(renderer)) {
-    // Every pixel costs CPU time here: no anti-aliasing, and the big occluders' depth first so
-    // hidden pixels are not shaded.
-    DeviceInfo::ReportSoftwareRenderer(true);
-    DeviceInfo::SetAntiAliasing(0);
-    RenderSettings::occluderPrepass = true;
-    Debug::Log("GlBackend: software renderer; lowest graphics tier (no anti-aliasing, occluder depth pre-pass)");
-  }
   // Start-up makes every fixed resource: an error here leaves the renderer without one.
   return gl::CheckErrors("while starting the renderer; no GL renderer");
 }
@@ -237,7 +242,8 @@ gl::Program& GlBackend::SurfaceProgram(const SurfaceVariant& v) {
   static const char* kNames[] = {"Lit", "Lit (cut-out)", "CarPaint", "Unlit", "Unlit (cut-out)"};
   static const char* kFrags[] = {kLitFrag, kLitFrag, kCarPaintFrag, kUnlitFrag, kUnlitFrag};
   const int i = static_cast<int>(v.surface);
-  const std::string prelude = std::string(gl::ShaderPrelude()) + v.Defines() + kCommon;
+  const std::string prelude = std::string(gl::ShaderPrelude()) + v.Defines() + "#define SHADOW_TAPS " +
+                              std::to_string(DeviceInfo::softwareRenderer() ? 4 : 9) + "\n" + kCommon;
   slot = std::make_unique<gl::Program>();
   if (!slot->Build(kNames[i], std::string(gl::ShaderPrelude()) + kLitVert, prelude + kFrags[i])) {
     slot = std::make_unique<gl::Program>();  // id 0: its draws are skipped; the error is logged
@@ -576,20 +582,30 @@ gl::Program& GlBackend::ProgramFor(const FrameData& frame, const DrawItem& item)
   return SurfaceProgram(v);
 }
 
+// Authored colours are display (sRGB) values; the lit shaders add light up in linear space.
+vec3 Linear(const vec3& c) { return glm::pow(glm::max(c, vec3(0.f)), vec3(kDisplayGamma)); }
+vec4 Linear(const vec4& c) { return vec4(Linear(vec3(c)), c.w); }
+
 void GlBackend::SetPassUniforms(gl::Program& p, const FrameData& f, const CameraPass& pass) {
   glm::mat4 vp = pass.projection * pass.view;
   glUniformMatrix4fv(p.Loc("u_ViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
   glUniformMatrix4fv(p.Loc("u_LightViewProj"), 1, GL_FALSE, glm::value_ptr(f.shadow.lightViewProjection));
   glUniform3fv(p.Loc("u_Eye"), 1, glm::value_ptr(pass.eye));
   glUniform3fv(p.Loc("u_SunDir"), 1, glm::value_ptr(f.sunDirection));
-  glUniform3fv(p.Loc("u_SunColor"), 1, glm::value_ptr(f.sunColor));
-  glUniform3fv(p.Loc("u_Ambient"), 1, glm::value_ptr(f.ambient));
+  glUniform3fv(p.Loc("u_SunColor"), 1, glm::value_ptr(Linear(f.sunColor)));
+  glUniform3fv(p.Loc("u_Ambient"), 1, glm::value_ptr(Linear(f.ambient)));
   glUniform1i(p.Loc("u_PointCount"), f.pointLights);
   glUniform4fv(p.Loc("u_PointPositions"), 4, glm::value_ptr(f.pointPositions[0]));
-  glUniform3fv(p.Loc("u_PointColors"), 4, glm::value_ptr(f.pointColors[0]));
-  glUniform4fv(p.Loc("u_FogColor"), 1, glm::value_ptr(f.fogColor));
+  vec3 points[4];
+  for (int i = 0; i < 4; ++i) points[i] = Linear(f.pointColors[i]);
+  glUniform3fv(p.Loc("u_PointColors"), 4, glm::value_ptr(points[0]));
+  glUniform4fv(p.Loc("u_FogColor"), 1, glm::value_ptr(Linear(f.fogColor)));
   glUniform3f(p.Loc("u_FogParams"), f.fogStart, f.fogEnd, f.fogDensity);
-  glUniform3f(p.Loc("u_ShadowParams"), 0.f, f.shadow.strength, 0.f);
+  const ShadowPass& sh = f.shadow;
+  glUniform3f(p.Loc("u_ShadowParams"), 1.f / static_cast<float>(std::max(sh.resolution, 1)), sh.strength, sh.depthBias);
+  // About one and a half texels off the surface: past the texel the surface itself wrote.
+  glUniform4f(p.Loc("u_ShadowOffset"), sh.lightDirection.x, sh.lightDirection.y, sh.lightDirection.z,
+              1.5f * sh.texelMetres);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTex_.get());
   glActiveTexture(GL_TEXTURE0);
@@ -622,7 +638,7 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
   glUniform1f(p.Loc("u_OutLine"), m.GetFloat("_OutLine"));
   glUniform1f(p.Loc("u_Cutoff"), m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.f);
   vec4 specular = m.HasProperty("_Specular_Color") ? m.GetColor("_Specular_Color") : m.GetColor("_SpecColor");
-  glUniform4fv(p.Loc("u_SpecColor"), 1, glm::value_ptr(specular));
+  glUniform4fv(p.Loc("u_SpecColor"), 1, glm::value_ptr(Linear(specular)));
   float intensity = m.HasProperty("_Specular_Intensity") ? m.GetFloat("_Specular_Intensity") : 1.f;
   glUniform1f(p.Loc("u_SpecIntensity"), intensity);
   // Glossiness 0..1 maps to a highlight exponent of 2..2048.
@@ -630,7 +646,7 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
   vec4 emission = m.HasProperty("_Emission")        ? m.GetColor("_Emission")
                   : m.HasProperty("_EmissionColor") ? m.GetColor("_EmissionColor")
                                                     : vec4(0.f);
-  glUniform4fv(p.Loc("u_Emission"), 1, glm::value_ptr(emission));
+  glUniform4fv(p.Loc("u_Emission"), 1, glm::value_ptr(Linear(emission)));
   if (m.shaderKind() == ShaderKind::CarPaint) {
     glUniform4fv(p.Loc("u_ChangeColor"), 1, glm::value_ptr(m.GetColor("_ChangeColor")));
     glUniform1f(p.Loc("u_Reflection"), m.GetFloat("_Reflection_intensity"));

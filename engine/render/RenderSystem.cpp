@@ -228,6 +228,9 @@ void SortPass(CameraPass& pass, DrawScratch& scratch) {
 
 // An orthographic box along the sun that covers the first shadowDistance metres of the
 // view, snapped to shadow-map texels so the shadows do not crawl as the camera moves.
+constexpr float kShadowBack = 250.f;  // metres of room for tall casters between the sun and the view
+constexpr float kShadowFront = 50.f;  // metres beyond the covered sphere, along the light
+
 glm::mat4 ShadowMatrix(const Camera& view, const vec3& lightDir, int resolution, float& radius) {
   float distance = std::min(RenderSettings::shadowDistance, view.farClipPlane);
   radius = distance * 0.6f;
@@ -238,9 +241,8 @@ glm::mat4 ShadowMatrix(const Camera& view, const vec3& lightDir, int resolution,
   float texel = 2.f * radius / static_cast<float>(resolution);
   ls.x = std::floor(ls.x / texel) * texel;
   ls.y = std::floor(ls.y / texel) * texel;
-  const float back = 250.f;  // room for tall casters between the sun and the view
   glm::mat4 lightView = glm::translate(glm::mat4(1.f), -ls) * lightRot;
-  glm::mat4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, -back, radius + 50.f);
+  glm::mat4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, -kShadowBack, radius + kShadowFront);
   return proj * lightView;
 }
 // The point lights nearest to the main camera whose range reaches into some camera's view.
@@ -402,6 +404,8 @@ void RenderSystem::PrepareSunAndShadows(FrameData& frame) {
   frame.shadow.lightDirection = frame.sunDirection;
   frame.shadow.strength = Mathf::Clamp01(sun->shadowStrength);
   frame.shadow.soft = sun->shadows == LightShadows::Soft;
+  frame.shadow.texelMetres = 2.f * radius / static_cast<float>(frame.shadow.resolution);
+  frame.shadow.depthBias = std::max(sun->shadowBias, 0.f) / (kShadowBack + radius + kShadowFront);
   const Frustum lightBox = Frustum::FromViewProjection(frame.shadow.lightViewProjection);
   CullContext viewerLimits = MakeContext(*viewer);
   frame.shadow.casters = scratch_->TakeList();

@@ -123,7 +123,7 @@ void SceneGenerator::BuildEnvironment(const SceneLayout& layout) {
   light.type = engine::LightType::Directional;
   light.intensity = 1.05f;
   light.color = {1.f, 0.96f, 0.88f, 1.f};
-  light.shadows = engine::LightShadows::Hard;
+  light.shadows = engine::LightShadows::Soft;
   engine::RenderSettings::sun = engine::Ref<engine::Light>(&light);
   engine::RenderSettings::ambientLight = {0.46f, 0.50f, 0.58f, 1.f};
   engine::RenderSettings::skybox = engine::CreateSkyboxMaterial(layout.sceneName, "Night");

@@ -123,14 +123,15 @@ TEST_F(GlRenderTest, SunLightsTheFacesTurnedToItAndTheShadowOfABoxDarkensTheGrou
   vec3 litSpot = cam.WorldToScreenPoint(vec3(3, 0, 3.2f));
   Rgb shaded = At(static_cast<int>(shadowSpot.x), kH - 1 - static_cast<int>(shadowSpot.y));
   Rgb lit = At(static_cast<int>(litSpot.x), kH - 1 - static_cast<int>(litSpot.y));
-  // Lit ground: 0.8 x (0.2 + 1) = 0.96; in shadow only the ambient 0.8 x 0.2 = 0.16.
-  EXPECT_GT(Brightness(lit), 3 * 225);
-  EXPECT_LT(Brightness(shaded), 3 * 70);
+  // Light adds up in linear space: lit ground shows 0.8 x (1 + 0.2^2.2)^(1/2.2) = 0.81, in
+  // shadow only the ambient: 0.8 x 0.2 = 0.16.
+  EXPECT_NEAR(Brightness(lit), 3 * 207, 3 * 4);
+  EXPECT_LT(Brightness(shaded), 3 * 50);
   light.shadows = LightShadows::None;
   Draw();
 
   shaded = At(static_cast<int>(shadowSpot.x), kH - 1 - static_cast<int>(shadowSpot.y));
-  EXPECT_GT(Brightness(shaded), 3 * 225);
+  EXPECT_NEAR(Brightness(shaded), 3 * 207, 3 * 4);
 }
 
 TEST_F(GlRenderTest, FogTurnsAFarObjectIntoTheFogColour) {
@@ -150,25 +151,35 @@ TEST_F(GlRenderTest, FogTurnsAFarObjectIntoTheFogColour) {
   EXPECT_LT(At(kW / 2, kH / 2).g, 10);
 }
 
-TEST_F(GlRenderTest, CarPaintShowsItsColourAndAFullReflectionShowsTheCubeMap) {
+// The clear coat reflects little head-on and the cube map at grazing angles.
+TEST_F(GlRenderTest, CarPaintShowsItsColourHeadOnAndTheCubeMapAtAGrazingAngle) {
   Camera& cam = MakeCamera();
   cam.clearFlags = CameraClearFlags::SolidColor;
   RenderSettings::ambientLight = vec4(1.f);
   auto paint = Material::Create("CarPaint", "Paint");
   paint->SetColor("_ChangeColor", vec4(0.f, 0.8f, 0.f, 1.f));
   paint->SetFloat("_Glossiness", 0.5f);
+  paint->SetFloat("_Reflection_intensity", 1.f);
+  paint->SetFloat("_Fresnel", 1.f);
+  paint->SetFloat("_Fresnel_intensity", 2.f);
   paint->SetCubemap("_CubemapD", "Night");
   GameObject& body = MakeBox(vec3(0, 0, 4), paint, 2.f);
   Draw();
+  // Head-on the coat shows kHeadOn (6 %) of the dark night sky over the paint.
   Rgb green = At(kW / 2, kH / 2);
-  EXPECT_GT(green.g, 180);
-  EXPECT_LT(green.r, 30);
-  body.GetComponent<MeshRenderer>()->material()->SetFloat("_Reflection_intensity", 1.f);
+  EXPECT_NEAR(green.g, 200, 8);
+  EXPECT_LT(green.r, 40);
+  // Turned 60 degrees away, the face is seen 74 degrees off its normal: the coat's weight is
+  // 1 x (0.06 + 2 x 0.72), all reflection.
+  body.transform().SetEulerAngles(vec3(0.f, -60.f, 0.f));
   Draw();
-  // Facing the camera, the box reflects the dark night sky behind the camera (-z).
-  vec4 expected = Cubemap::Find("Night")->Sample(vec3(0, 0, -1)) * 255.f;
-  ExpectNear(At(kW / 2, kH / 2), {int(expected.x), int(expected.y), int(expected.z)}, 12, "reflection");
-  EXPECT_EQ(paint->GetFloat("_Reflection_intensity"), 0.f);  // the shared paint is untouched
+  const vec3 n = body.transform().rotation() * vec3(0.f, 0.f, -1.f);  // the face the camera sees
+  const vec3 faceCentre = vec3(0, 0, 4) + n;
+  const vec3 toEye = glm::normalize(vec3(0.f) - faceCentre);
+  const vec3 onScreen = cam.WorldToScreenPoint(faceCentre);
+  vec4 expected = Cubemap::Find("Night")->Sample(glm::reflect(-toEye, n)) * 255.f;
+  ExpectNear(At(static_cast<int>(onScreen.x), kH - 1 - static_cast<int>(onScreen.y)),
+             {int(expected.x), int(expected.y), int(expected.z)}, 12, "reflection");
 }
 
 TEST_F(GlRenderTest, SkyboxFillsTheBackgroundAndItsBlendTurnsDayToNight) {
