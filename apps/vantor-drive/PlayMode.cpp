@@ -9,8 +9,13 @@
 //   --autodrive    the car drives the City's loop by itself (screenshots, demos)
 //   --screenshot FILE --frames N   render N frames, write a PNG, exit
 // --bench-frames drives the City's benchmark loop for --frames N frames (default 600) at
-// 1280 x 720 without vsync and prints one JSON line of frame times and draw calls.
+// 1280 x 720 without vsync, then draws the same visible triangles as one plain batch, and
+// prints one JSON line: frame times, draw calls, visible triangles, the reference's time
+// and the ratio of the two.
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 #include <cstdio>
 #include <string>
 
@@ -26,6 +31,15 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/app/DeviceInfo.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "frame/GameControl.h"
 #include "frame/GameData.h"
@@ -92,21 +106,107 @@ int RunPlay(const engine::CommandLine& args) {
   });
 }
 
-// Starts the benchmark drive once the car is in: the route driver takes the wheel, and the
-// frame statistics restart after a short warm-up (shader and mesh uploads).
+// The benchmark in three phases: a warm-up (shader and mesh uploads), the drive, recorded,
+// with the route driver at the wheel; then the reference: the triangles the camera saw on
+// one frame of the drive (of the frames sampled along it, the one whose count is nearest the
+// drive's median), merged into one mesh with one plain lit material and drawn from that
+// frame's camera with the clock stopped, without shadows, fog, sky, depth pre-pass or edge
+// smoothing. The ratio of the two medians says what the game's look costs over the bare
+// triangles on this host, whatever else the host is doing.
+struct BenchResult {
+  engine::FrameStatsSummary drive, reference;
+  int referenceTriangles = 0;
+  bool done = false;
+};
+BenchResult g_benchResult;
+
 class BenchDrive : public engine::Behaviour {
  public:
   int warmUpFrames = 30;
+  int driveFrames = 600;
+  int referenceFrames = 150;
+  int sampleEvery = 40;  // frames between captures of the visible geometry
+  static constexpr int kReferenceLayer = 31;  // a layer nothing else uses
+
   void Update() override {
-    if (--warmUpFrames == 0) {
-      if (auto* r = engine::RenderSystem::Instance()) r->recorder().Clear();
+    engine::RenderSystem* r = engine::RenderSystem::Instance();
+    if (!r) return;
+    ++frame_;
+    const int driveEnd = warmUpFrames + driveFrames, referenceStart = driveEnd + 6;
+    if (frame_ == warmUpFrames) r->recorder().Clear();
+    KeepCapture(*r);
+    if (frame_ < driveEnd) {
+      StartDriving();
+      if (frame_ > warmUpFrames && (frame_ - warmUpFrames) % sampleEvery == 0) r->CaptureVisibleGeometry();
+    } else if (frame_ == driveEnd) {
+      g_benchResult.drive = r->recorder().Summarise();
+      engine::Time::SetTimeScale(0.f);  // the drive stops where it is
+      ShowReference();
+    } else if (frame_ == referenceStart) {
+      r->recorder().Clear();
+    } else if (frame_ >= referenceStart + referenceFrames) {
+      g_benchResult.reference = r->recorder().Summarise();
+      g_benchResult.done = true;
+      engine::App::Quit();
     }
+  }
+
+ private:
+  struct Capture {
+    std::shared_ptr<engine::Mesh> mesh;
+    engine::vec3 position;
+    engine::quat rotation;
+    float fieldOfView, nearClip, farClip;
+  };
+  int frame_ = 0;
+  std::vector<Capture> captures_;
+
+  void StartDriving() {
     DriveSession* control = DriveSession::Instance();
     CarControl* car = control ? control->currentCarControl.get() : nullptr;
     if (!car || car->GetComponent<RouteDriver>()) return;
     auto* network = SceneRoadNetwork::Current();
     if (!network) return;
     car->gameObject().AddComponent<RouteDriver>().points = RouteDriver::CityLoop(network->graph());
+  }
+
+  // A capture is taken while its frame is drawn; the camera still has that frame's pose
+  // when the next frame's updates begin.
+  void KeepCapture(engine::RenderSystem& r) {
+    auto mesh = r.TakeCapturedGeometry();
+    engine::Camera* cam = engine::Camera::main();
+    if (!mesh || !cam) return;
+    const engine::Transform& t = cam->transform();
+    captures_.push_back({std::move(mesh), t.position(), t.rotation(), cam->fieldOfView, cam->nearClipPlane, cam->farClipPlane});
+  }
+
+  void ShowReference() {
+    engine::Camera* game = engine::Camera::main();
+    if (captures_.empty() || !game) return;
+    const int median = g_benchResult.drive.medianVisibleTriangles;
+    const Capture& c = *std::min_element(captures_.begin(), captures_.end(), [median](const Capture& a, const Capture& b) {
+      return std::abs(a.mesh->triangleCount() - median) < std::abs(b.mesh->triangleCount() - median);
+    });
+    g_benchResult.referenceTriangles = c.mesh->triangleCount();
+    engine::GameObject& go = engine::GameObject::Create("BenchReference");
+    go.SetLayer(kReferenceLayer);
+    go.AddComponent<engine::MeshFilter>(c.mesh);
+    go.AddComponent<engine::MeshRenderer>(engine::Material::Create("Lit", "BenchReference"));
+    game->SetEnabled(false);
+    engine::GameObject& view = engine::GameObject::Create("BenchReferenceCamera");
+    view.SetTag("MainCamera");
+    view.transform().SetPositionAndRotation(c.position, c.rotation);
+    auto& cam = view.AddComponent<engine::Camera>();
+    cam.fieldOfView = c.fieldOfView;
+    cam.nearClipPlane = c.nearClip;
+    cam.farClipPlane = c.farClip;
+    cam.cullingMask = 1 << kReferenceLayer;
+    cam.clearFlags = engine::CameraClearFlags::SolidColor;
+    engine::RenderSettings::fog = false;
+    engine::RenderSettings::occluderPrepass = false;
+    if (engine::Light* sun = engine::RenderSettings::ActiveSun()) sun->shadows = engine::LightShadows::None;
+    engine::DeviceInfo::SetEdgeSmoothing(false);
+    engine::DeviceInfo::OverrideAntiAliasing(0);
   }
 };
 
@@ -120,17 +220,26 @@ int RunBench(const engine::CommandLine& args) {
   if (!args.Has("height")) options.height = 720;
   options.vsync = false;
   options.fps = 0;
-  if (options.frames <= 0) options.frames = 600;
-  const int code = engine::WindowLoop::Run(options, [] {
+  const int driveFrames = options.frames > 0 ? options.frames : 600;
+  options.frames = 0;  // the benchmark ends itself after its reference phase
+  const int code = engine::WindowLoop::Run(options, [driveFrames] {
     engine::SceneManager::LoadSceneNow("City");
-    engine::GameObject::Create("BenchDrive").AddComponent<BenchDrive>();
+    engine::GameObject::Create("BenchDrive").AddComponent<BenchDrive>().driveFrames = driveFrames;
   });
   if (code != 0) return code;
-  const engine::FrameStatsSummary s = engine::WindowLoop::summary();
-  std::fprintf(stderr, "%s\n", s.ToString().c_str());
+  if (!g_benchResult.done) {
+    std::fprintf(stderr, "vantor-drive: the benchmark ended before its reference frames\n");
+    return 1;
+  }
+  const engine::FrameStatsSummary& s = g_benchResult.drive;
+  const engine::FrameStatsSummary& ref = g_benchResult.reference;
+  std::fprintf(stderr, "drive:     %s\nreference: %s\n", s.ToString().c_str(), ref.ToString().c_str());
   std::printf("{\"width\": %d, \"height\": %d, \"frames\": %d, \"median_ms\": %.2f, \"p95_ms\": %.2f, \"draw_calls\": %d, "
-              "\"ui_draw_calls\": %d}\n",
-              options.width, options.height, s.frames, s.medianMs, s.p95Ms, s.maxDrawCalls, s.maxUiDrawCalls);
+              "\"ui_draw_calls\": %d, \"triangles\": %d, \"reference_triangles\": %d, \"reference_ms\": %.2f, "
+              "\"ratio\": %.2f}\n",
+              options.width, options.height, s.frames, s.medianMs, s.p95Ms, s.maxDrawCalls, s.maxUiDrawCalls,
+              s.medianVisibleTriangles, g_benchResult.referenceTriangles, ref.medianMs,
+              ref.medianMs > 0 ? s.medianMs / ref.medianMs : 0.0);
   return 0;
 }
 

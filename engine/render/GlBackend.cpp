@@ -54,6 +54,12 @@ const char* kShadowVert =
 const char* kShadowFrag =
 #include "engine/render/shaders/Shadow.frag"
     ;
+const char* kPostVert =
+#include "engine/render/shaders/Post.vert"
+    ;
+const char* kEdgeSmoothFrag =
+#include "engine/render/shaders/EdgeSmooth.frag"
+    ;
 
 
 // The display's transfer curve, as the shaders' ToLinear / ToDisplay use it (Common.glsl).
@@ -67,7 +73,7 @@ bool IsSoftwareRenderer(const std::string& renderer) {
   return false;
 }
 
-enum class Prog { Sky, SkySingle, Shadow, Count };
+enum class Prog { Sky, SkySingle, Shadow, EdgeSmooth, Count };
 
 // The surface shaders and the features compiled into one program of them. Each feature is
 // a define rather than a uniform switch, so a draw pays only for what it uses.
@@ -96,15 +102,19 @@ struct SurfaceVariant {
 };
 
 // The frame is drawn into these, then shown in the window (and read back for screenshots).
+// Without multisampling the 3D scene may be smoothed from sceneColor into postColor, and
+// the interface is drawn over that.
 struct Targets {
   int width = 0, height = 0, samples = 0;
+  int requested = 0;  // samples the frame asked for (the driver may offer fewer)
   gl::FramebufferHandle sceneFbo;     // drawn into
   gl::RenderbufferHandle sceneDepth;
   gl::RenderbufferHandle sceneColorMsaa;  // when samples > 0
   gl::TextureHandle sceneColor;           // when samples == 0
   gl::FramebufferHandle resolveFbo;  // single-sample copy (when samples > 0)
   gl::TextureHandle resolveColor;
-  GLuint finalFbo() const { return samples > 0 ? resolveFbo.get() : sceneFbo.get(); }
+  gl::FramebufferHandle postFbo;  // smoothed copy (when samples == 0)
+  gl::TextureHandle postColor;
 };
 
 class GlBackend final : public RenderBackend {
@@ -132,6 +142,8 @@ class GlBackend final : public RenderBackend {
   void DrawItems(const FrameData& frame, const CameraPass& pass, const std::vector<DrawItem>& items,
                  std::uint64_t stamp, bool blended, int& uploads);
   void DrawSky(const CameraPass& pass, const Material& sky, int& uploads);
+  void SmoothEdges();
+  GLuint FinalFbo() const;
   gl::Program& ProgramFor(const FrameData& frame, const DrawItem& item);
   gl::Program& SurfaceProgram(const SurfaceVariant& v);
   void SetPassUniforms(gl::Program& p, const FrameData& frame, const CameraPass& pass);
@@ -161,6 +173,8 @@ class GlBackend final : public RenderBackend {
   GlCanvas canvas_;
   std::uint64_t stamp_ = 0;
   bool haveFrame_ = false;
+  bool smoothed_ = false;  // the last frame went through the edge smoothing pass
+  bool software_ = false;  // a rasteriser on the CPU: the lowest tier
   int errorsLogged_ = 0;
 };
 
@@ -178,6 +192,7 @@ bool GlBackend::Init() {
     // Every pixel costs CPU time here: no multisampling (the post-process smooths the
     // edges), four shadow taps, and the big occluders' depth first so hidden pixels are
     // not shaded.
+    software_ = true;
     DeviceInfo::ReportSoftwareRenderer(true);
     DeviceInfo::SetAntiAliasing(0);
     RenderSettings::occluderPrepass = true;
@@ -216,6 +231,7 @@ bool GlBackend::BuildPrograms() {
       {Prog::Sky, "Sky", kVersion + kSkyVert, kVersion + kSkyFrag},
       {Prog::SkySingle, "Sky (one map)", kVersion + kSkyVert, kVersion + "#define SKY_SINGLE 1\n" + kSkyFrag},
       {Prog::Shadow, "Shadow", kVersion + kShadowVert, kVersion + kShadowFrag},
+      {Prog::EdgeSmooth, "Edge smoothing", kVersion + kPostVert, kVersion + kEdgeSmoothFrag},
   };
   for (auto& d : defs) {
     if (!programs_[static_cast<int>(d.p)].Build(d.name, d.vs, d.fs)) return false;
@@ -226,6 +242,9 @@ bool GlBackend::BuildPrograms() {
     glUniform1i(sky.Loc("u_CubeDay"), 2);
     glUniform1i(sky.Loc("u_CubeNight"), 3);
   }
+  auto& smooth = programs_[static_cast<int>(Prog::EdgeSmooth)];
+  smooth.Use();
+  glUniform1i(smooth.Loc("u_Scene"), 0);
   glUseProgram(0);
   // The plain surface shaders are built now so a broken shader fails at start, not mid-drive.
   for (auto surface : {Surface::Lit, Surface::LitCutout, Surface::CarPaint, Surface::Unlit, Surface::UnlitCutout}) {
@@ -243,7 +262,7 @@ gl::Program& GlBackend::SurfaceProgram(const SurfaceVariant& v) {
   static const char* kFrags[] = {kLitFrag, kLitFrag, kCarPaintFrag, kUnlitFrag, kUnlitFrag};
   const int i = static_cast<int>(v.surface);
   const std::string prelude = std::string(gl::ShaderPrelude()) + v.Defines() + "#define SHADOW_TAPS " +
-                              std::to_string(DeviceInfo::softwareRenderer() ? 4 : 9) + "\n" + kCommon;
+                              std::to_string(software_ ? 4 : 9) + "\n" + kCommon;
   slot = std::make_unique<gl::Program>();
   if (!slot->Build(kNames[i], std::string(gl::ShaderPrelude()) + kLitVert, prelude + kFrags[i])) {
     slot = std::make_unique<gl::Program>();  // id 0: its draws are skipped; the error is logged
@@ -298,15 +317,42 @@ void GlBackend::MakeSkyCube() {
   glBindVertexArray(0);
 }
 
-void GlBackend::MakeTargets(int width, int height, int samples) {
-  targets_ = Targets{};
+// A colour texture of the target's size that is sampled without mipmaps.
+gl::TextureHandle NewColorTexture(int width, int height) {
+  gl::TextureHandle t = gl::NewTexture();
+  glBindTexture(GL_TEXTURE_2D, t.get());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return t;
+}
+
+// The sample count the driver gives for a request, with a log line when it gives fewer.
+int OfferedSamples(int requested) {
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  samples = std::min(samples, static_cast<int>(maxSamples));
+  int samples = std::min(requested, static_cast<int>(maxSamples));
   if (samples == 1) samples = 0;
+  if (samples < requested) {
+    Debug::LogWarning("GlBackend: " + std::to_string(requested) + "x multisampling asked for, the driver offers " +
+                      (samples > 0 ? std::to_string(samples) + "x; using " + std::to_string(samples) + "x"
+                                   : std::string("none; edges are smoothed by the post-process instead")));
+  } else if (samples > 0) {
+    Debug::Log("GlBackend: " + std::to_string(samples) + "x multisampling");
+  }
+  return samples;
+}
+
+void GlBackend::MakeTargets(int width, int height, int requested) {
+  const bool sameRequest = requested == targets_.requested;
+  const int samples = sameRequest ? targets_.samples : OfferedSamples(requested);
+  targets_ = Targets{};
   targets_.width = width;
   targets_.height = height;
   targets_.samples = samples;
+  targets_.requested = requested;
   targets_.sceneFbo = gl::NewFramebuffer();
   glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
   targets_.sceneDepth = gl::NewRenderbuffer();
@@ -319,10 +365,7 @@ void GlBackend::MakeTargets(int width, int height, int samples) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targets_.sceneColorMsaa.get());
   } else {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    targets_.sceneColor = gl::NewTexture();
-    glBindTexture(GL_TEXTURE_2D, targets_.sceneColor.get());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    targets_.sceneColor = NewColorTexture(width, height);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targets_.sceneColor.get(), 0);
   }
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targets_.sceneDepth.get());
@@ -333,11 +376,13 @@ void GlBackend::MakeTargets(int width, int height, int samples) {
   if (samples > 0) {
     targets_.resolveFbo = gl::NewFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, targets_.resolveFbo.get());
-    targets_.resolveColor = gl::NewTexture();
-    glBindTexture(GL_TEXTURE_2D, targets_.resolveColor.get());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    targets_.resolveColor = NewColorTexture(width, height);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targets_.resolveColor.get(), 0);
+  } else {
+    targets_.postFbo = gl::NewFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.postFbo.get());
+    targets_.postColor = NewColorTexture(width, height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targets_.postColor.get(), 0);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   haveFrame_ = false;
@@ -345,7 +390,7 @@ void GlBackend::MakeTargets(int width, int height, int samples) {
 
 void GlBackend::Execute(const FrameData& frame, int& uploads) {
   int w = std::max(frame.width, 1), h = std::max(frame.height, 1);
-  if (w != targets_.width || h != targets_.height || frame.msaa != targets_.samples) MakeTargets(w, h, frame.msaa);
+  if (w != targets_.width || h != targets_.height || frame.msaa != targets_.requested) MakeTargets(w, h, frame.msaa);
   glBindVertexArray(0);
   if (frame.shadow.enabled && shadowFbo_) DrawShadowPass(frame, uploads);
   glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
@@ -358,9 +403,11 @@ void GlBackend::Execute(const FrameData& frame, int& uploads) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (const auto& pass : frame.cameras) DrawCamera(frame, pass, ++stamp_, uploads);
-  glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
+  smoothed_ = frame.edgeSmoothing && targets_.samples == 0 && screenCamera;
+  if (smoothed_) SmoothEdges();
+  glBindFramebuffer(GL_FRAMEBUFFER, smoothed_ ? targets_.postFbo.get() : targets_.sceneFbo.get());
   canvas_.Draw(frame.canvas, w, h, uploads);
   canvas_.Draw(frame.overlay, w, h, uploads);
   if (targets_.samples > 0) {
@@ -379,10 +426,35 @@ void GlBackend::Execute(const FrameData& frame, int& uploads) {
   }
 }
 
+GLuint GlBackend::FinalFbo() const {
+  if (targets_.samples > 0) return targets_.resolveFbo.get();
+  return smoothed_ ? targets_.postFbo.get() : targets_.sceneFbo.get();
+}
+
+// The scene's colour through the edge smoothing shader into the post target: one triangle
+// over the whole frame, no depth, no blending.
+void GlBackend::SmoothEdges() {
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.postFbo.get());
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  auto& p = programs_[static_cast<int>(Prog::EdgeSmooth)];
+  p.Use();
+  glUniform2f(p.Loc("u_Texel"), 1.f / static_cast<float>(targets_.width), 1.f / static_cast<float>(targets_.height));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, targets_.sceneColor.get());
+  glBindVertexArray(streamVao_.get());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
+}
+
 void GlBackend::Present() {
   if (!haveFrame_) return;
   int ww = window_.width(), wh = window_.height();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.finalFbo());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, FinalFbo());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, targets_.width, targets_.height, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -394,7 +466,7 @@ bool GlBackend::ReadPixels(std::vector<unsigned char>& rgba, int& width, int& he
   width = targets_.width;
   height = targets_.height;
   std::vector<unsigned char> raw(static_cast<size_t>(width) * height * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.finalFbo());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, FinalFbo());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -77,6 +77,7 @@ struct FrameData {
   std::vector<CanvasBatch> canvas;   // the interface, drawn after every camera
   std::vector<CanvasBatch> overlay;  // the statistics overlay, drawn last
   int msaa = 0;
+  bool edgeSmoothing = false;  // smooth the 3D scene's edges when the frame is not multisampled
 };
 
 class RenderBackend {

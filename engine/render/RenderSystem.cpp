@@ -14,6 +14,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -320,6 +321,7 @@ void RenderSystem::DrawFrame() {
   frame.width = DeviceInfo::screenWidth();
   frame.height = DeviceInfo::screenHeight();
   frame.msaa = DeviceInfo::antiAliasing();
+  frame.edgeSmoothing = DeviceInfo::edgeSmoothing();
   FrameStats stats;
   BeginCameraPasses(frame, stats);
   CullRenderers(frame, stats);
@@ -331,6 +333,7 @@ void RenderSystem::DrawFrame() {
   GatherPointLights(frame);
   SetFog(frame);
   CountDraws(frame, stats);
+  if (captureVisible_) CaptureVisible(frame);
   AddCanvas(frame, stats);
   Execute(frame, stats, start);
   RecycleLists(frame);
@@ -434,15 +437,21 @@ void RenderSystem::CountDraws(const FrameData& frame, FrameStats& stats) {
     count(item);
     ++stats.shadowDrawCalls;
   }
+  auto visible = [&](const DrawItem& item) {
+    count(item);
+    stats.visibleTriangles += static_cast<int>(item.mesh->GetTriangles(item.submesh).size() / 3);
+  };
   for (const auto& pass : frame.cameras) {
     for (const auto& item : pass.prepass) count(item);
-    for (const auto& item : pass.opaque) count(item);
-    for (const auto& item : pass.transparent) count(item);
+    for (const auto& item : pass.opaque) visible(item);
+    for (const auto& item : pass.transparent) visible(item);
     if (pass.sky) {
       ++stats.drawCalls;
       stats.triangles += 12;
     }
   }
+  // The edge smoothing pass: one triangle over the frame.
+  if (frame.edgeSmoothing && frame.msaa == 0 && !frame.cameras.empty()) ++stats.drawCalls;
 }
 
 // The interface's batches and the overlay (which shows this frame's counts and the
@@ -476,6 +485,37 @@ void RenderSystem::Execute(const FrameData& frame, FrameStats& stats, std::chron
   stats.frameMs = last_.frameMs;
   last_ = stats;
   if (recording_) recorder_.Add(stats);
+}
+
+// The main camera's opaque and transparent meshes of this frame in one world-space mesh of
+// positions and normals.
+void RenderSystem::CaptureVisible(const FrameData& frame) {
+  captureVisible_ = false;
+  auto mesh = std::make_shared<Mesh>("VisibleGeometry");
+  std::vector<vec3> positions, normals;
+  std::vector<std::uint32_t> indices;
+  Camera* viewer = Camera::main();
+  for (const CameraPass& pass : frame.cameras) {
+    if (viewer && pass.camera != viewer) continue;
+    for (const auto* list : {&pass.opaque, &pass.transparent}) {
+      for (const DrawItem& item : *list) {
+        const auto base = static_cast<std::uint32_t>(positions.size());
+        const auto& v = item.mesh->vertices();
+        const auto& n = item.mesh->normals();
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        for (size_t i = 0; i < v.size(); ++i) {
+          positions.push_back(vec3(item.model * vec4(v[i], 1.f)));
+          normals.push_back(i < n.size() ? glm::normalize(normalMatrix * n[i]) : Vector3::up);
+        }
+        for (std::uint32_t index : item.mesh->GetTriangles(item.submesh)) indices.push_back(base + index);
+      }
+    }
+    break;
+  }
+  mesh->SetVertices(std::move(positions));
+  mesh->SetNormals(std::move(normals));
+  mesh->SetTriangles(std::move(indices));
+  captured_ = std::move(mesh);
 }
 
 void RenderSystem::RecycleLists(FrameData& frame) {

@@ -22,7 +22,8 @@ using Clock = std::chrono::steady_clock;
 ValueOptionRegistration g_fps{"fps", "frame rate cap in the window (0: the display's rate)"};
 ValueOptionRegistration g_width{"width", "window width in pixels (1280)"};
 ValueOptionRegistration g_height{"height", "window height in pixels (720)"};
-ValueOptionRegistration g_msaa{"msaa", "anti-aliasing samples: 0, 2, 4 or 8"};
+ValueOptionRegistration g_msaa{"msaa", "anti-aliasing samples: 0, 2, 4 or 8 (fewer when the driver offers fewer)"};
+ValueOptionRegistration g_smoothing{"edge-smoothing", "on|off  the edge smoothing pass on frames without multisampling (on)"};
 ValueOptionRegistration g_screenshot{"screenshot", "write a PNG of the last frame to this file and exit"};
 ValueOptionRegistration g_frames{"frames", "number of frames to run before exiting"};
 
@@ -90,6 +91,13 @@ WindowLoopOptions WindowLoopOptions::FromCommandLine(const CommandLine& args) {
   o.height = IntOption(args, "height", o.height, 64, 16384);
   o.fps = IntOption(args, "fps", 0, 0, 1000);
   o.msaa = IntOption(args, "msaa", -1, 0, 16);
+  if (auto smoothing = args.Value("edge-smoothing")) {
+    if (*smoothing == "on" || *smoothing == "off") {
+      o.edgeSmoothing = *smoothing == "on";
+    } else {
+      Debug::LogWarning("WindowLoop: --edge-smoothing takes on or off; keeping it on");
+    }
+  }
   o.frames = IntOption(args, "frames", 0, 0, 100000000);
   o.fullscreen = args.Has("fullscreen");
   o.vsync = !args.Has("no-vsync");
@@ -115,8 +123,9 @@ int WindowLoop::Run(const WindowLoopOptions& o, const std::function<void()>& set
   DeviceInfo::SetScreenSize(window->width(), window->height());
   auto renderer = RenderSystem::CreateGL(*window);
   if (!renderer) return 1;
-  // After the renderer, which picks the device's default: a sample count asked for wins.
-  if (o.msaa >= 0) DeviceInfo::SetAntiAliasing(o.msaa);
+  // A sample count asked for wins over the device's default and the game's quality level.
+  if (o.msaa >= 0) DeviceInfo::OverrideAntiAliasing(o.msaa);
+  DeviceInfo::SetEdgeSmoothing(o.edgeSmoothing);
   if (!App::GetSystem<InputSystem>()) App::AddSystem(std::make_shared<InputSystem>());
   App::AddSystem(renderer);
   renderer->SetRecording(true);

@@ -7,6 +7,7 @@
 //   --fullscreen     start in desktop full screen (F11 toggles)
 //   --width, --height  window size in pixels (1280 x 720)
 //   --msaa N         anti-aliasing samples (else DeviceInfo::antiAliasing())
+//   --edge-smoothing on|off   the post-process on frames without multisampling (on)
 //   --screenshot FILE --frames N   render N frames, write a PNG, exit
 //   --frame-stats    print the frame statistics summary at the end
 //   --overlay        start with the statistics overlay shown
@@ -33,6 +34,7 @@ struct WindowLoopOptions {
   bool vsync = true;
   int fps = 0;          // 0 = no cap beyond vsync
   int msaa = -1;        // -1 = DeviceInfo::antiAliasing()
+  bool edgeSmoothing = true;
   int frames = 0;       // > 0: stop after that many frames
   std::string screenshotPath;  // written after the last frame
   bool printStats = false;     // print the frame statistics summary at the end
