@@ -450,8 +450,6 @@ void RenderSystem::CountDraws(const FrameData& frame, FrameStats& stats) {
       stats.triangles += 12;
     }
   }
-  // The edge smoothing pass: one triangle over the frame.
-  if (frame.edgeSmoothing && frame.msaa == 0 && !frame.cameras.empty()) ++stats.drawCalls;
 }
 
 // The interface's batches and the overlay (which shows this frame's counts and the

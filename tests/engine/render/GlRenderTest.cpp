@@ -3,6 +3,7 @@
 // tests skip with a message.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -13,6 +14,7 @@
 
 #include "RenderTestScene.h"
 #include "engine/app/DeviceInfo.h"
+#include "engine/core/Debug.h"
 #include "engine/render/Cubemap.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
@@ -54,6 +56,7 @@ class GlRenderTest : public vtest::EngineTest {
     EngineTest::SetUp();
     if (!window_ || !renderer_ || !*renderer_) GTEST_SKIP() << "no display or no GL 3.3: window tests skipped";
     DeviceInfo::SetScreenSize(kW, kH);
+    DeviceInfo::SetEdgeSmoothing(false);  // the edge tests turn it on
     RenderSettings::Reset();
     App::AddSystem(*renderer_);
     (*renderer_)->SetOverlayVisible(false);
@@ -222,23 +225,93 @@ TEST_F(GlRenderTest, ScreenshotWritesAValidPngOfTheWindowSize) {
   EXPECT_FALSE(std::filesystem::exists(saveFolder_ / "none.png"));
 }
 
-TEST_F(GlRenderTest, AntiAliasingKeepsColoursAndSmoothsEdges) {
-  DeviceInfo::SetAntiAliasing(4);
-  Camera& cam = MakeCamera();
-  cam.clearFlags = CameraClearFlags::SolidColor;
-  cam.backgroundColor = vec4(0.f, 0.f, 0.f, 1.f);
-  GameObject& box = MakeBox(vec3(0, 0, 5), Colour(vec4(1, 1, 1, 1)));
-  box.transform().SetEulerAngles(vec3(0, 0, 20));
-  Draw();
-  ExpectNear(At(kW / 2, kH / 2), {255, 255, 255}, 2, "box");
-  int partial = 0;
-  for (int x = 0; x < kW; ++x) {
-    for (int y = 0; y < kH; ++y) {
-      int v = At(x, y).r;
-      if (v > 20 && v < 235) ++partial;
+// A white box tilted on black: pixels between the two colours along its edges. A frame
+// without any anti-aliasing has none but for rounding; the edge smoothing pass and MSAA
+// blend the steps, and both keep the flat colours where there is no edge.
+class GlEdgeTest : public GlRenderTest {
+ protected:
+  int PartialPixels() {
+    Camera& cam = MakeCamera();
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = vec4(0.f, 0.f, 0.f, 1.f);
+    GameObject& box = MakeBox(vec3(0, 0, 5), Colour(vec4(1, 1, 1, 1)));
+    box.transform().SetEulerAngles(vec3(0, 0, 20));
+    Draw();
+    EXPECT_EQ(At(kW / 2, kH / 2).r, 255) << "inside the box";
+    EXPECT_EQ(At(4, 4).r, 0) << "background";
+    int partial = 0;
+    for (int x = 0; x < kW; ++x) {
+      for (int y = 0; y < kH; ++y) {
+        const int v = At(x, y).r;
+        if (v > 20 && v < 235) ++partial;
+      }
     }
+    return partial;
   }
-  EXPECT_GT(partial, 20) << "edge pixels are blended with MSAA";
+};
+
+TEST_F(GlEdgeTest, WithoutAntiAliasingTheEdgesAreHardSteps) {
+  EXPECT_LT(PartialPixels(), 8);
+}
+
+TEST_F(GlEdgeTest, TheEdgeSmoothingPassBlendsTheSteps) {
+  // The box's edges are about 4 x 110 pixels long; most of their pixels get blended.
+  DeviceInfo::SetEdgeSmoothing(true);
+  EXPECT_GT(PartialPixels(), 100);
+}
+
+TEST_F(GlEdgeTest, MultisamplingBlendsTheStepsWithoutThePass) {
+  DeviceInfo::SetAntiAliasing(4);
+  EXPECT_GT(PartialPixels(), 100);
+}
+
+TEST_F(GlRenderTest, MoreSamplesThanTheDriverOffersAreRefusedWithALogLine) {
+  Debug::Capture log;
+  DeviceInfo::OverrideAntiAliasing(64);
+  MakeCamera();
+  Draw();
+  EXPECT_TRUE(log.Contains("64x multisampling asked for, the driver offers", LogLevel::Warning));
+  Draw();
+  log.Clear();
+  Draw();
+  EXPECT_FALSE(log.Contains("multisampling")) << "said once, not every frame";
+  DeviceInfo::OverrideAntiAliasing(-1);
+}
+
+// A flat floor under a low sun with full-strength shadows and nothing above it: every pixel
+// of it is lit alike. Acne (the floor shadowing itself) shows as speckles and stripes.
+TEST_F(GlRenderTest, ALitFloorShowsNoShadowAcneAtAnySunHeight) {
+  for (float elevation : {70.f, 35.f, 15.f, 6.f}) {
+    App::Shutdown();
+    App::AddSystem(*renderer_);
+    Camera& cam = MakeCamera(vec3(0, 4, -6));
+    cam.transform().LookAt(vec3(0, 0, 6));
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    GameObject& sun = GameObject::Create("Sun");
+    auto& light = sun.AddComponent<Light>();
+    light.color = vec4(1.f);
+    light.shadowStrength = 1.f;
+    sun.transform().SetEulerAngles(vec3(elevation, 30.f, 0));
+    RenderSettings::ambientLight = vec4(0.3f, 0.3f, 0.3f, 1.f);
+    GameObject& floor = GameObject::Create("Floor");
+    floor.AddComponent<MeshFilter>(MeshBuilder().AddPlane(vec3(0.f), 200.f, 200.f).Build());
+    floor.AddComponent<MeshRenderer>(Colour(vec4(0.7f, 0.7f, 0.7f, 1.f), "Lit"));
+    Draw();
+    double sum = 0.0, sumSq = 0.0;
+    int n = 0;
+    for (int y = kH / 2; y < kH; y += 2) {  // the floor fills the lower half
+      for (int x = 0; x < kW; x += 2, ++n) {
+        const double v = At(x, y).g;
+        sum += v;
+        sumSq += v * v;
+      }
+    }
+    const double mean = sum / n, variance = sumSq / n - mean * mean;
+    EXPECT_LT(variance, 2.0) << "sun " << elevation << " degrees high, mean " << mean;
+    // Unshadowed: 0.7 x (0.3^2.2 + sin(elevation))^(1/2.2) of full white.
+    const double lit = 255.0 * std::pow(std::pow(0.7, 2.2) * (std::pow(0.3, 2.2) + std::sin(glm::radians(elevation))), 1.0 / 2.2);
+    EXPECT_NEAR(mean, lit, 3.0) << "lit, not in shadow, at " << elevation << " degrees";
+  }
 }
 
 TEST_F(GlRenderTest, CameraRectsSplitTheWindowAndTransparentsBlend) {
