@@ -124,6 +124,7 @@ void SceneGenerator::BuildEnvironment(const SceneLayout& layout) {
   light.intensity = 1.05f;
   light.color = {1.f, 0.96f, 0.88f, 1.f};
   light.shadows = engine::LightShadows::Soft;
+  light.shadowStrength = 0.85f;  // light adds up linearly: the shade keeps its depth
   engine::RenderSettings::sun = engine::Ref<engine::Light>(&light);
   engine::RenderSettings::ambientLight = {0.46f, 0.50f, 0.58f, 1.f};
   engine::RenderSettings::skybox = engine::CreateSkyboxMaterial(layout.sceneName, "Night");
