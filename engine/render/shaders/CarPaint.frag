@@ -1,10 +1,10 @@
 R"GLSL(
 // Car paint: a coloured base coat under a clear coat. The base is the paint colour lit like
 // Lit; the clear coat adds the sun's highlight and, in the ENV_MAP variant, a reflection of
-// the scene's cube map. The coat reflects little when seen head-on and more towards grazing
-// angles (Fresnel), so the paint shows its own colour where the player looks at it and the
-// sky runs along the flanks and the roof line:
-//   reflection weight = "_Reflection_intensity" x (kHeadOn + "_Fresnel_intensity" x rim)
+// the scene's cube map. The coat reflects nothing seen head-on and more and more towards
+// grazing angles (Fresnel), so the paint shows its own colour where the player looks at it
+// and the sky runs along the flanks and the roof line:
+//   reflection weight = "_Reflection_intensity" x "_Fresnel_intensity" x rim
 //   rim = (1 - n.v) ^ "_Fresnel"
 in vec3 v_WorldPos;
 in vec3 v_Normal;
@@ -24,8 +24,6 @@ uniform float u_FresnelIntensity;  // "_Fresnel_intensity", 0..~2
 
 out vec4 o_Color;
 
-const float kHeadOn = 0.06;  // share of the reflection a coat shows at normal incidence
-
 void main() {
   vec4 tex = texture(u_MainTex, v_UV);
   vec3 paint = ToLinear(u_ChangeColor.rgb * tex.rgb * v_Color.rgb);
@@ -39,7 +37,7 @@ void main() {
 
 #ifdef ENV_MAP
   float rim = pow(clamp(1.0 - max(dot(n, v), 0.0), 0.0, 1.0), max(u_Fresnel, 0.01));
-  float coat = clamp(u_Reflection * (kHeadOn + u_FresnelIntensity * rim), 0.0, 1.0);
+  float coat = clamp(u_Reflection * u_FresnelIntensity * rim, 0.0, 1.0);
   vec3 env = ToLinear(texture(u_CubemapD, reflect(-v, n)).rgb);
   color = mix(color, env, coat);
 #endif

@@ -168,12 +168,10 @@ TEST_F(GlRenderTest, CarPaintShowsItsColourHeadOnAndTheCubeMapAtAGrazingAngle) {
   paint->SetCubemap("_CubemapD", "Night");
   GameObject& body = MakeBox(vec3(0, 0, 4), paint, 2.f);
   Draw();
-  // Head-on the coat shows kHeadOn (6 %) of the dark night sky over the paint.
-  Rgb green = At(kW / 2, kH / 2);
-  EXPECT_NEAR(green.g, 200, 8);
-  EXPECT_LT(green.r, 40);
+  // Head-on the coat reflects nothing: the paint's own colour.
+  ExpectNear(At(kW / 2, kH / 2), {0, 204, 0}, 3, "paint head-on");
   // Turned 60 degrees away, the face is seen 74 degrees off its normal: the coat's weight is
-  // 1 x (0.06 + 2 x 0.72), all reflection.
+  // 1 x 2 x 0.72, all reflection.
   body.transform().SetEulerAngles(vec3(0.f, -60.f, 0.f));
   Draw();
   const vec3 n = body.transform().rotation() * vec3(0.f, 0.f, -1.f);  // the face the camera sees
