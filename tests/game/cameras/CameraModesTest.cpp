@@ -84,7 +84,7 @@ TEST_F(CameraModesTest, TheInsideViewShowsTheCabinAndUsesTheInsideCamera) {
     EXPECT_TRUE(renderer->transform().IsChildOf(cam_->interiorModel.get()->transform())) << renderer->gameObject().name();
   }
   cam_->setCameraType(CarCameraType::FreeTurn);
-  EXPECT_EQ(model.GetComponentsInChildren<engine::MeshRenderer>().size(), 5u);  // body and four wheels
+  EXPECT_EQ(model.GetComponentsInChildren<engine::MeshRenderer>().size(), 6u);  // body, four wheels, contact shadow
   EXPECT_FALSE(cam_->interiorModel.get()->activeSelf());
   EXPECT_TRUE(cam_->exteriorModel.get()->activeSelf());
   EXPECT_FALSE(follow_->childCamera.get()->activeSelf());
