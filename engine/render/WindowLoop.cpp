@@ -147,6 +147,7 @@ int WindowLoop::Run(const WindowLoopOptions& o, const std::function<void()>& set
     double dt = std::chrono::duration<double>(start - last).count();
     last = start;
     if (frame == 0 || dt <= 0.0) dt = 1.0 / 60.0;
+    if (o.fixedFrameSeconds > 0.f) dt = o.fixedFrameSeconds;
     PumpEvents(*window, input, *renderer);
     App::RunFrame(static_cast<float>(dt));
     ++frame;

@@ -40,6 +40,9 @@ struct WindowLoopOptions {
   bool printStats = false;     // print the frame statistics summary at the end
   bool overlay = false;        // statistics overlay shown from the start (F3 toggles)
   bool hidden = false;
+  // > 0: every frame advances the clock by this many seconds, however long it took, so a
+  // run is the same every time (screenshot sets); 0: the clock follows the wall clock.
+  float fixedFrameSeconds = 0.f;
 
   // Reads the options above from the command line; errors are logged and skipped.
   static WindowLoopOptions FromCommandLine(const CommandLine& args);
