@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "cameras/CameraViewBlockers.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Cubemap.h"
 #include "engine/render/Light.h"
@@ -97,6 +98,7 @@ const char* SceneGenerator::SurfaceName(SceneSurface surface) {
 
 std::shared_ptr<const BuiltScene> SceneGenerator::Build(const SceneLayout& layout) {
   auto scene = std::make_shared<BuiltScene>();
+  CameraViewBlockers::Clear();  // the blockers of the scene being replaced
   scene->layout = layout;
   scene->graph = SceneLayouts::BuildGraph(layout);
   scene->garages = SceneTableWriter::PlaceGarages(layout, scene->graph);
