@@ -130,6 +130,17 @@ TEST_F(CameraModesTest, AtOneHundredAndFiftyKmhTheFollowCameraAimsAtSeventyFiveD
   EXPECT_NEAR(follow_->targetFieldOfView, 55.f + 15.f * std::min(follow_->speed / 150.f, 1.f) + 5.f, 1e-3f);
 }
 
+// The drive's first frames already frame the car as it comes to rest: the camera does not
+// rise into place or zoom (the car itself still settles onto its springs).
+TEST_F(CameraModesTest, TheFirstFrameOfADriveShowsTheSettledFollowCamera) {
+  auto framing = [this] { return rig_->transform().position() - cam_->cameraLookPosition.get()->transform().position(); };
+  const engine::vec3 first = framing();
+  const float firstFov = follow_->camera.get()->fieldOfView;
+  RunSeconds(3.f);
+  EXPECT_LT(engine::Vector3::Distance(first, framing()), 0.3f) << first.y << " " << framing().y;
+  EXPECT_NEAR(firstFov, follow_->camera.get()->fieldOfView, 0.5f);
+}
+
 TEST_F(CameraModesTest, TheFollowCameraSitsBehindAndAboveTheCarAtRest) {
   RunSeconds(3.f);
   const engine::vec3 look = cam_->cameraLookPosition.get()->transform().position();
