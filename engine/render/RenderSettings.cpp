@@ -47,7 +47,7 @@ void RenderSettings::Reset() {
   skybox.reset();
   sun = nullptr;
   shadowDistance = 90.f;
-  shadowResolution = 1024;
+  shadowResolution = 0;
   occluderPrepass = false;
   occluderSize = 20.f;
 }

@@ -402,7 +402,9 @@ void RenderSystem::PrepareSunAndShadows(FrameData& frame) {
   if (sun->shadows == LightShadows::None || !viewer || viewer->orthographic) return;
   float radius = 0.f;
   frame.shadow.enabled = true;
-  frame.shadow.resolution = std::clamp(RenderSettings::shadowResolution, 256, 4096);
+  const int tierResolution = DeviceInfo::softwareRenderer() ? 1024 : 2048;
+  const int resolution = RenderSettings::shadowResolution > 0 ? RenderSettings::shadowResolution : tierResolution;
+  frame.shadow.resolution = std::clamp(resolution, 256, 4096);
   frame.shadow.lightViewProjection = ShadowMatrix(*viewer, frame.sunDirection, frame.shadow.resolution, radius);
   frame.shadow.lightDirection = frame.sunDirection;
   frame.shadow.strength = Mathf::Clamp01(sun->shadowStrength);
