@@ -89,16 +89,21 @@ void CamSmoothFollow::LateUpdate() {
 
 // The chase and side views sit on markers outside the car: a wall, lamp post or tree
 // between the car and the marker moves the camera in front of it, still looking at the car.
+namespace {
+constexpr float kNearestMarkerView = 1.5f;  // metres from the look marker at the closest
+}  // namespace
+
 void CamSmoothFollow::KeepMarkerInView(vec3& position, quat& rotation) {
   const bool outside = carCameraType == static_cast<int>(CarCameraType::LockBack) ||
                        carCameraType == static_cast<int>(CarCameraType::LockSideView);
   CamThroughWall* wall = m_camThroughWall.get();
   if (!outside || !IsThroughWall || !wall || !wall->_target.get()) return;
-  const vec3 clear = wall->GetThroughWallPosition(position);
+  // From the car's own look marker, level with the view: the camera slides in along it.
+  const vec3 look = wall->_target.get()->transform().position();
+  const vec3 clear = wall->ClearPoint(look, position, kNearestMarkerView);
   if (engine::Vector3::Distance(clear, position) < 1e-4f) return;
   position = clear;
-  const vec3 look = wall->_target.get()->transform().position();
-  if (engine::Vector3::Distance(look, position) > 1e-3f) rotation = engine::Quaternion::LookRotation(look - position);
+  rotation = engine::Quaternion::LookRotation(look - position);
 }
 
 void CamSmoothFollow::Settle() {

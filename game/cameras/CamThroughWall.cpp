@@ -40,6 +40,16 @@ bool FirstBlock(const vec3& look, const vec3& dir, float maxDistance, float radi
 }
 }  // namespace
 
+vec3 CamThroughWall::ClearPoint(const vec3& from, const vec3& to, float nearest) const {
+  const float length = engine::Vector3::Distance(from, to);
+  if (length <= nearest) return to;
+  const vec3 dir = (to - from) / length;
+  float distance = 0.f;
+  vec3 point(0.f);
+  if (!FirstBlock(from, dir, length, probeRadius, detectLayer, distance, point)) return to;
+  return from + dir * std::max(distance, nearest);
+}
+
 void CamThroughWall::playerToCameraRay(const vec3& origin) {
   if (!_target.get()) return;
   const vec3 look = LookPoint();

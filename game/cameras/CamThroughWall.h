@@ -35,6 +35,9 @@ class CamThroughWall : public engine::Behaviour {
 
   // The point the view is kept open to: the target raised by its height ratio.
   engine::vec3 LookPoint() const;
+  // The nearest point to `to` on the way from `from` that the probe reaches without
+  // touching a wall or a view blocker, but not nearer `from` than nearest metres.
+  engine::vec3 ClearPoint(const engine::vec3& from, const engine::vec3& to, float nearest) const;
 
   // The camera position to use instead of originPosition.
   engine::vec3 GetThroughWallPosition(const engine::vec3& originPosition);
