@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <cstdio>
 #include <string>
@@ -54,6 +55,8 @@ namespace {
 const engine::ValueOptionRegistration g_scene("scene", "NAME  (play) driving scene: City, Seaport or Mountain");
 const engine::ValueOptionRegistration g_car("car", "ID  (play) car 1..8");
 const engine::ValueOptionRegistration g_garage("garage", "ID  (play) garage 1..6");
+const engine::ValueOptionRegistration g_benchWithout(
+    "bench-without", "PART  (bench-frames) every other frame without edge-smoothing, shadow-filter or shadows");
 const engine::ValueOptionRegistration g_camera("camera", "N  (play) camera mode 1..5 at the start");
 
 // The car, garage and scene from the options (else the saved ones); false with a message
@@ -117,7 +120,40 @@ struct BenchResult {
   engine::FrameStatsSummary drive, reference;
   int referenceTriangles = 0;
   bool done = false;
+  // With --bench-without: the drive's frames alternate with and without that part of the
+  // look, so both medians come from the same seconds of the host's load.
+  double withMs = 0.0, withoutMs = 0.0;
 };
+
+// Parts of the look a benchmark can leave out on every other frame.
+enum class BenchPart { None, EdgeSmoothing, ShadowFilter, Shadows };
+
+std::optional<BenchPart> ParseBenchPart(const std::string& name) {
+  if (name == "edge-smoothing") return BenchPart::EdgeSmoothing;
+  if (name == "shadow-filter") return BenchPart::ShadowFilter;
+  if (name == "shadows") return BenchPart::Shadows;
+  return std::nullopt;
+}
+
+// Leaves the part out (or puts it back) for the frame about to be drawn.
+void SetBenchPart(BenchPart part, bool on) {
+  switch (part) {
+    case BenchPart::EdgeSmoothing: engine::DeviceInfo::SetEdgeSmoothing(on); break;
+    case BenchPart::ShadowFilter: engine::RenderSettings::shadowFilterTaps = on ? 0 : 1; break;
+    case BenchPart::Shadows:
+      if (engine::Light* sun = engine::RenderSettings::ActiveSun()) {
+        sun->shadows = on ? engine::LightShadows::Soft : engine::LightShadows::None;
+      }
+      break;
+    case BenchPart::None: break;
+  }
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
 BenchResult g_benchResult;
 
 class BenchDrive : public engine::Behaviour {
@@ -126,6 +162,7 @@ class BenchDrive : public engine::Behaviour {
   int driveFrames = 600;
   int referenceFrames = 150;
   int sampleEvery = 40;  // frames between captures of the visible geometry
+  BenchPart without = BenchPart::None;
   static constexpr int kReferenceLayer = 31;  // a layer nothing else uses
 
   void Update() override {
@@ -137,9 +174,12 @@ class BenchDrive : public engine::Behaviour {
     KeepCapture(*r);
     if (frame_ < driveEnd) {
       StartDriving();
+      AlternatePart();
       if (frame_ > warmUpFrames && (frame_ - warmUpFrames) % sampleEvery == 0) r->CaptureVisibleGeometry();
     } else if (frame_ == driveEnd) {
       g_benchResult.drive = r->recorder().Summarise();
+      SplitAlternateFrames(*r);
+      SetBenchPart(without, true);
       engine::Time::SetTimeScale(0.f);  // the drive stops where it is
       ShowReference();
     } else if (frame_ == referenceStart) {
@@ -160,6 +200,25 @@ class BenchDrive : public engine::Behaviour {
   };
   int frame_ = 0;
   std::vector<Capture> captures_;
+  std::vector<bool> partOff_;  // per recorded frame: drawn without the part
+
+  void AlternatePart() {
+    if (without == BenchPart::None || frame_ < warmUpFrames) return;
+    const bool off = (frame_ - warmUpFrames) % 2 == 1;
+    SetBenchPart(without, !off);
+    partOff_.push_back(off);
+  }
+
+  void SplitAlternateFrames(engine::RenderSystem& r) {
+    if (without == BenchPart::None) return;
+    std::vector<double> with, withoutPart;
+    const auto& frames = r.recorder().frames();
+    for (size_t i = 0; i < frames.size() && i < partOff_.size(); ++i) {
+      (partOff_[i] ? withoutPart : with).push_back(frames[i].frameMs > 0 ? frames[i].frameMs : frames[i].renderMs);
+    }
+    g_benchResult.withMs = Median(with);
+    g_benchResult.withoutMs = Median(withoutPart);
+  }
 
   void StartDriving() {
     DriveSession* control = DriveSession::Instance();
@@ -211,6 +270,16 @@ class BenchDrive : public engine::Behaviour {
 };
 
 int RunBench(const engine::CommandLine& args) {
+  BenchPart without = BenchPart::None;
+  if (auto name = args.Value("bench-without")) {
+    auto part = ParseBenchPart(*name);
+    if (!part) {
+      std::fprintf(stderr, "vantor-drive: --bench-without takes edge-smoothing, shadow-filter or shadows, not \"%s\"\n",
+                   name->c_str());
+      return 2;
+    }
+    without = *part;
+  }
   vantor_app::StartGame();
   GameData::playerCarID = 6;
   if (const GarageStruct* g = GarageData::GetGarageData(2)) GarageManage::SetCurrentGarage(g);
@@ -222,9 +291,11 @@ int RunBench(const engine::CommandLine& args) {
   options.fps = 0;
   const int driveFrames = options.frames > 0 ? options.frames : 600;
   options.frames = 0;  // the benchmark ends itself after its reference phase
-  const int code = engine::WindowLoop::Run(options, [driveFrames] {
+  const int code = engine::WindowLoop::Run(options, [driveFrames, without] {
     engine::SceneManager::LoadSceneNow("City");
-    engine::GameObject::Create("BenchDrive").AddComponent<BenchDrive>().driveFrames = driveFrames;
+    auto& bench = engine::GameObject::Create("BenchDrive").AddComponent<BenchDrive>();
+    bench.driveFrames = driveFrames;
+    bench.without = without;
   });
   if (code != 0) return code;
   if (!g_benchResult.done) {
@@ -236,10 +307,16 @@ int RunBench(const engine::CommandLine& args) {
   std::fprintf(stderr, "drive:     %s\nreference: %s\n", s.ToString().c_str(), ref.ToString().c_str());
   std::printf("{\"width\": %d, \"height\": %d, \"frames\": %d, \"median_ms\": %.2f, \"p95_ms\": %.2f, \"draw_calls\": %d, "
               "\"ui_draw_calls\": %d, \"triangles\": %d, \"reference_triangles\": %d, \"reference_ms\": %.2f, "
-              "\"ratio\": %.2f}\n",
+              "\"ratio\": %.2f",
               options.width, options.height, s.frames, s.medianMs, s.p95Ms, s.maxDrawCalls, s.maxUiDrawCalls,
               s.medianVisibleTriangles, g_benchResult.referenceTriangles, ref.medianMs,
               ref.medianMs > 0 ? s.medianMs / ref.medianMs : 0.0);
+  if (without != BenchPart::None) {
+    std::printf(", \"without\": \"%s\", \"median_with_ms\": %.2f, \"median_without_ms\": %.2f, \"cost_ms\": %.2f",
+                args.Value("bench-without")->c_str(), g_benchResult.withMs, g_benchResult.withoutMs,
+                g_benchResult.withMs - g_benchResult.withoutMs);
+  }
+  std::printf("}\n");
   return 0;
 }
 

@@ -63,7 +63,7 @@ const char* kEdgeSmoothFrag =
 
 
 // The display's transfer curve, as the shaders' ToLinear / ToDisplay use it (Common.glsl).
-constexpr float kDisplayGamma = 2.2f;
+constexpr float kDisplayGamma = 2.f;
 
 // Rasterisers that run on the CPU.
 bool IsSoftwareRenderer(const std::string& renderer) {
@@ -82,11 +82,12 @@ struct SurfaceVariant {
   Surface surface = Surface::Lit;
   int fogMode = -1;  // -1 none, else FogMode
   bool shadows = false, pointLights = false, specular = false, envMap = false;
+  int shadowTaps = 4;  // 1, 4 or 9 percentage-closer taps
 
   std::uint32_t Key() const {
     return static_cast<std::uint32_t>(surface) | static_cast<std::uint32_t>(fogMode + 1) << 4 |
            (shadows ? 1u : 0u) << 8 | (pointLights ? 1u : 0u) << 9 | (specular ? 1u : 0u) << 10 |
-           (envMap ? 1u : 0u) << 11;
+           (envMap ? 1u : 0u) << 11 | static_cast<std::uint32_t>(shadowTaps) << 12;
   }
   std::string Defines() const {
     std::string d;
@@ -96,6 +97,7 @@ struct SurfaceVariant {
     if (pointLights) d += "#define POINT_LIGHTS 1\n";
     if (specular) d += "#define SPECULAR 1\n";
     if (envMap) d += "#define ENV_MAP 1\n";
+    d += "#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n";
     if (surface == Surface::LitCutout || surface == Surface::UnlitCutout) d += "#define ALPHA_TEST 1\n";
     return d;
   }
@@ -261,8 +263,7 @@ gl::Program& GlBackend::SurfaceProgram(const SurfaceVariant& v) {
   static const char* kNames[] = {"Lit", "Lit (cut-out)", "CarPaint", "Unlit", "Unlit (cut-out)"};
   static const char* kFrags[] = {kLitFrag, kLitFrag, kCarPaintFrag, kUnlitFrag, kUnlitFrag};
   const int i = static_cast<int>(v.surface);
-  const std::string prelude = std::string(gl::ShaderPrelude()) + v.Defines() + "#define SHADOW_TAPS " +
-                              std::to_string(software_ ? 4 : 9) + "\n" + kCommon;
+  const std::string prelude = std::string(gl::ShaderPrelude()) + v.Defines() + kCommon;
   slot = std::make_unique<gl::Program>();
   if (!slot->Build(kNames[i], std::string(gl::ShaderPrelude()) + kLitVert, prelude + kFrags[i])) {
     slot = std::make_unique<gl::Program>();  // id 0: its draws are skipped; the error is logged
@@ -647,6 +648,8 @@ gl::Program& GlBackend::ProgramFor(const FrameData& frame, const DrawItem& item)
   v.fogMode = fog ? std::clamp(frame.fogMode, 0, 2) : -1;
   if (!unlit) {
     v.shadows = frame.shadow.enabled && shadowFbo_ && item.receiveShadows;
+    const int taps = RenderSettings::shadowFilterTaps;
+    v.shadowTaps = taps == 1 || taps == 4 || taps == 9 ? taps : (software_ ? 4 : 9);
     v.pointLights = frame.pointLights > 0;
     v.specular = v.surface == Surface::CarPaint || m.GetFloat("_Glossiness") > 0.f;
     v.envMap = v.surface == Surface::CarPaint && m.GetCubemap("_CubemapD") != nullptr;

@@ -48,6 +48,7 @@ void RenderSettings::Reset() {
   sun = nullptr;
   shadowDistance = 90.f;
   shadowResolution = 0;
+  shadowFilterTaps = 0;
   occluderPrepass = false;
   occluderSize = 20.f;
 }

@@ -20,9 +20,11 @@ uniform int u_PointCount;             // 1..4
 uniform vec4 u_PointPositions[4];     // xyz position, w range
 uniform vec3 u_PointColors[4];        // colour x intensity, linear
 
-const float kDisplayGamma = 2.2;
-vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(kDisplayGamma)); }
-vec3 ToDisplay(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / kDisplayGamma)); }
+// The display's curve taken as a power of 2 (close to sRGB's 2.2 over the range that
+// matters): a square and a square root cost a software rasteriser far less than pow, and
+// the round trip is exact, so an authored colour lit with 1 comes back unchanged.
+vec3 ToLinear(vec3 c) { return c * c; }
+vec3 ToDisplay(vec3 c) { return sqrt(max(c, vec3(0.0))); }
 
 // Diffuse light of the point lights at a surface point.
 vec3 PointLight(vec3 worldPos, vec3 n) {
@@ -44,13 +46,15 @@ vec3 PointLight(vec3 worldPos, vec3 n) {
 // 1 = fully lit by the sun, 0 = in shadow. Percentage-closer filtering: every tap is a
 // depth comparison that the hardware filters bilinearly over 2 x 2 texels, so four taps
 // half a texel apart (the lowest tier) blend a 3 x 3 texel tent and nine taps a texel apart
-// a 4 x 4 one. SHADOW_TAPS (4 or 9) is set by the renderer for its tier.
+// a 4 x 4 one. SHADOW_TAPS (1, 4 or 9) is set by the renderer for its tier.
 float SunVisibility(vec4 shadowPos) {
 #ifdef SHADOWS
   vec3 p = shadowPos.xyz / shadowPos.w * 0.5 + 0.5;
   p.z -= u_ShadowParams.z;
   float t = u_ShadowParams.x;
-#if SHADOW_TAPS >= 9
+#if SHADOW_TAPS == 1
+  float lit = texture(u_ShadowMap, p);
+#elif SHADOW_TAPS >= 9
   float lit = 0.0;
   for (int y = -1; y <= 1; ++y) {
     for (int x = -1; x <= 1; ++x) lit += texture(u_ShadowMap, vec3(p.xy + vec2(float(x), float(y)) * t, p.z));

@@ -3,7 +3,9 @@ R"GLSL(
 // diagonal neighbours gives the direction across an edge; two and then four samples along
 // the edge blend the stair steps away. Where the wider blend would pull in a colour from
 // beyond the neighbourhood's luma range (a thin line, a corner) the narrow one is kept.
-// Nine texture reads a pixel, no branches: cheap enough for a software rasteriser.
+// Pixels whose neighbourhood has too little contrast to show a step keep their colour and
+// skip the blend. The neighbourhood is read unfiltered (cheaper on a software rasteriser);
+// only the samples along the edge are filtered.
 in vec2 v_UV;
 uniform sampler2D u_Scene;
 uniform vec2 u_Texel;  // 1 / target size
@@ -11,19 +13,27 @@ out vec4 o_Color;
 
 const float kReduceMin = 1.0 / 128.0;
 const float kReduceMul = 1.0 / 8.0;
-const float kSpanMax = 8.0;  // pixels
+const float kSpanMax = 8.0;          // pixels
+const float kContrastMin = 0.0312;   // luma range below which nothing is smoothed
+const float kContrastShare = 0.125;  // ... or below this share of the brightest neighbour
 
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
 void main() {
-  vec3 nw = texture(u_Scene, v_UV + vec2(-1.0, -1.0) * u_Texel).rgb;
-  vec3 ne = texture(u_Scene, v_UV + vec2(1.0, -1.0) * u_Texel).rgb;
-  vec3 sw = texture(u_Scene, v_UV + vec2(-1.0, 1.0) * u_Texel).rgb;
-  vec3 se = texture(u_Scene, v_UV + vec2(1.0, 1.0) * u_Texel).rgb;
-  vec3 m = texture(u_Scene, v_UV).rgb;
-  float lNW = Luma(nw), lNE = Luma(ne), lSW = Luma(sw), lSE = Luma(se), lM = Luma(m);
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(u_Scene, 0) - 1;
+  vec3 m = texelFetch(u_Scene, p, 0).rgb;
+  float lNW = Luma(texelFetch(u_Scene, clamp(p + ivec2(-1, -1), ivec2(0), last), 0).rgb);
+  float lNE = Luma(texelFetch(u_Scene, clamp(p + ivec2(1, -1), ivec2(0), last), 0).rgb);
+  float lSW = Luma(texelFetch(u_Scene, clamp(p + ivec2(-1, 1), ivec2(0), last), 0).rgb);
+  float lSE = Luma(texelFetch(u_Scene, clamp(p + ivec2(1, 1), ivec2(0), last), 0).rgb);
+  float lM = Luma(m);
   float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
   float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
+  if (lMax - lMin < max(kContrastMin, lMax * kContrastShare)) {
+    o_Color = vec4(m, 1.0);
+    return;
+  }
 
   vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
   float reduce = max((lNW + lNE + lSW + lSE) * 0.25 * kReduceMul, kReduceMin);

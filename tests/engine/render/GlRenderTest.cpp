@@ -126,15 +126,15 @@ TEST_F(GlRenderTest, SunLightsTheFacesTurnedToItAndTheShadowOfABoxDarkensTheGrou
   vec3 litSpot = cam.WorldToScreenPoint(vec3(3, 0, 3.2f));
   Rgb shaded = At(static_cast<int>(shadowSpot.x), kH - 1 - static_cast<int>(shadowSpot.y));
   Rgb lit = At(static_cast<int>(litSpot.x), kH - 1 - static_cast<int>(litSpot.y));
-  // Light adds up in linear space: lit ground shows 0.8 x (1 + 0.2^2.2)^(1/2.2) = 0.81, in
+  // Light adds up in linear space: lit ground shows 0.8 x (1 + 0.2^2)^(1/2) = 0.816, in
   // shadow only the ambient: 0.8 x 0.2 = 0.16.
-  EXPECT_NEAR(Brightness(lit), 3 * 207, 3 * 4);
+  EXPECT_NEAR(Brightness(lit), 3 * 208, 3 * 4);
   EXPECT_LT(Brightness(shaded), 3 * 50);
   light.shadows = LightShadows::None;
   Draw();
 
   shaded = At(static_cast<int>(shadowSpot.x), kH - 1 - static_cast<int>(shadowSpot.y));
-  EXPECT_NEAR(Brightness(shaded), 3 * 207, 3 * 4);
+  EXPECT_NEAR(Brightness(shaded), 3 * 208, 3 * 4);
 }
 
 TEST_F(GlRenderTest, FogTurnsAFarObjectIntoTheFogColour) {
@@ -306,8 +306,8 @@ TEST_F(GlRenderTest, ALitFloorShowsNoShadowAcneAtAnySunHeight) {
     }
     const double mean = sum / n, variance = sumSq / n - mean * mean;
     EXPECT_LT(variance, 2.0) << "sun " << elevation << " degrees high, mean " << mean;
-    // Unshadowed: 0.7 x (0.3^2.2 + sin(elevation))^(1/2.2) of full white.
-    const double lit = 255.0 * std::pow(std::pow(0.7, 2.2) * (std::pow(0.3, 2.2) + std::sin(glm::radians(elevation))), 1.0 / 2.2);
+    // Unshadowed: 0.7 x (0.3^2 + sin(elevation))^(1/2) of full white.
+    const double lit = 255.0 * 0.7 * std::sqrt(0.09 + std::sin(glm::radians(elevation)));
     EXPECT_NEAR(mean, lit, 3.0) << "lit, not in shadow, at " << elevation << " degrees";
   }
 }
