@@ -44,11 +44,17 @@ using namespace engine;
 const ValueOptionRegistration g_galleryDir("gallery-shots", "DIR  write the fixed review frames into DIR");
 constexpr const char* kShowroom = "GalleryShowroom";
 
-// A frame to take: the scene to load first (empty: stay), what to arrange once it is in,
-// and how many frames to let it settle before the picture.
+// Where a shot happens: where the previous one was, the showroom, or a fresh drive.
+struct Stage {
+  enum class Kind { Stay, Showroom, Drive } kind = Kind::Stay;
+  int car = 0, garage = 0;  // a drive's car and garage
+};
+
+// A frame to take: the stage to set first, what to arrange once it is in, and how many
+// frames to let it settle before the picture.
 struct Shot {
   std::string file;
-  std::string scene;
+  Stage stage;
   std::function<void()> arrange;
   int settleFrames = 4;
 };
@@ -106,16 +112,17 @@ std::string PrepareDrive(int car, int garage) {
 std::vector<Shot> Shots() {
   std::vector<Shot> shots;
   for (int id = 1; id <= 8; ++id) {
-    shots.push_back({"car-" + std::to_string(id) + "-" + PlayerCarManage::CAR_NAME[id - 1] + ".png", id == 1 ? kShowroom : "",
+    const Stage stage{id == 1 ? Stage::Kind::Showroom : Stage::Kind::Stay};
+    shots.push_back({"car-" + std::to_string(id) + "-" + PlayerCarManage::CAR_NAME[id - 1] + ".png", stage,
                      [id] { ShowCar(id); }, 4});
   }
   const char* modes[] = {"follow", "back", "inside", "side", "orbit"};
   for (int m = 1; m <= 5; ++m) {
-    Shot s{"camera-" + std::to_string(m) + "-" + modes[m - 1] + ".png", "", [m] {
+    Shot s{"camera-" + std::to_string(m) + "-" + modes[m - 1] + ".png", Stage{}, [m] {
              if (CarCamera* cam = DrivingCarCamera()) cam->setCameraType(static_cast<CarCameraType>(m));
            }, 60};
     if (m == 1) {
-      s.scene = "drive:6:2";
+      s.stage = Stage{Stage::Kind::Drive, 6, 2};
       s.settleFrames = 120;
     }
     shots.push_back(s);
@@ -123,8 +130,7 @@ std::vector<Shot> Shots() {
   for (int g = 1; g <= 6; ++g) {
     const GarageStruct* garage = GarageData::GetGarageData(g);
     const std::string name = garage ? garage->senceName : "garage";
-    shots.push_back({"scene-" + name + "-garage" + std::to_string(g) + ".png", "drive:" + std::to_string(g) + ":" + std::to_string(g),
-                     [] {}, 120});
+    shots.push_back({"scene-" + name + "-garage" + std::to_string(g) + ".png", Stage{Stage::Kind::Drive, g, g}, [] {}, 120});
   }
   return shots;
 }
@@ -142,14 +148,14 @@ class GallerySession : public Behaviour {
       return;
     }
     Shot& shot = shots[index_];
-    if (step_ == 0 && !shot.scene.empty()) {
+    if (step_ == 0 && shot.stage.kind != Stage::Kind::Stay) {
       g_showCar = nullptr;
-      SceneManager::LoadScene(SceneFor(shot.scene));
+      SceneManager::LoadScene(SceneFor(shot.stage));
       step_ = 1;
       return;
     }
     if (step_ <= 1) {
-      if (shot.scene == kShowroom) BuildShowroom();
+      if (shot.stage.kind == Stage::Kind::Showroom) BuildShowroom();
       shot.arrange();
       step_ = 2;
       waited_ = 0;
@@ -165,13 +171,11 @@ class GallerySession : public Behaviour {
   size_t index_ = 0;
   int step_ = 0, waited_ = 0;
 
-  // "drive:CAR:GARAGE" prepares that drive and loads its scene; anything else is a scene name.
-  // Each drive starts afresh: the car of the previous drive does not drive over.
-  static std::string SceneFor(const std::string& spec) {
+  // The scene to load for a stage. Each stage starts afresh: the car of the previous drive
+  // does not drive over.
+  static std::string SceneFor(const Stage& stage) {
     DeleteDontDestroyOnLoad::DestroySurvivors();
-    if (!spec.starts_with("drive:")) return spec;
-    const size_t colon = spec.find(':', 6);
-    return PrepareDrive(std::stoi(spec.substr(6, colon - 6)), std::stoi(spec.substr(colon + 1)));
+    return stage.kind == Stage::Kind::Drive ? PrepareDrive(stage.car, stage.garage) : kShowroom;
   }
 };
 
