@@ -109,23 +109,23 @@ int RunPlay(const engine::CommandLine& args) {
   });
 }
 
-// The benchmark in three phases: a warm-up (shader and mesh uploads), the drive, recorded,
-// with the route driver at the wheel; then the reference: the triangles the camera saw on
-// one frame of the drive (of the frames sampled along it, the one whose count is nearest the
-// drive's median), merged into one mesh with one plain lit material and drawn from that
-// frame's camera with the clock stopped, without shadows, fog, sky, depth pre-pass or edge
-// smoothing. The ratio of the two medians says what the game's look costs over the bare
-// triangles on this host, whatever else the host is doing.
+// The benchmark: a warm-up (shader and mesh uploads), after which the triangles the camera
+// sees are merged into one mesh with one plain lit material (the reference); then the
+// drive, with the route driver at the wheel, and on every other frame the reference drawn
+// from the warm-up's last camera pose with the clock stopped, without shadows, fog, sky,
+// depth pre-pass or edge smoothing. Drive and reference frames take turns, so the ratio of
+// their medians says what the game's look costs over the bare triangles on this host
+// whatever else the host is doing meanwhile. With --bench-without the drive frames
+// themselves alternate with and without that part of the look.
 struct BenchResult {
-  engine::FrameStatsSummary drive, reference;
+  engine::FrameStatsSummary drive;  // the drive frames (with the part, when one is left out)
+  double referenceMs = 0.0;
   int referenceTriangles = 0;
+  double withMs = 0.0, withoutMs = 0.0;  // --bench-without: drive frames with and without the part
   bool done = false;
-  // With --bench-without: the drive's frames alternate with and without that part of the
-  // look, so both medians come from the same seconds of the host's load.
-  double withMs = 0.0, withoutMs = 0.0;
 };
 
-// Parts of the look a benchmark can leave out on every other frame.
+// Parts of the look a benchmark can leave out on every other drive frame.
 enum class BenchPart { None, EdgeSmoothing, ShadowFilter, Shadows };
 
 std::optional<BenchPart> ParseBenchPart(const std::string& name) {
@@ -133,20 +133,6 @@ std::optional<BenchPart> ParseBenchPart(const std::string& name) {
   if (name == "shadow-filter") return BenchPart::ShadowFilter;
   if (name == "shadows") return BenchPart::Shadows;
   return std::nullopt;
-}
-
-// Leaves the part out (or puts it back) for the frame about to be drawn.
-void SetBenchPart(BenchPart part, bool on) {
-  switch (part) {
-    case BenchPart::EdgeSmoothing: engine::DeviceInfo::SetEdgeSmoothing(on); break;
-    case BenchPart::ShadowFilter: engine::RenderSettings::shadowFilterTaps = on ? 0 : 1; break;
-    case BenchPart::Shadows:
-      if (engine::Light* sun = engine::RenderSettings::ActiveSun()) {
-        sun->shadows = on ? engine::LightShadows::Soft : engine::LightShadows::None;
-      }
-      break;
-    case BenchPart::None: break;
-  }
 }
 
 double Median(std::vector<double> v) {
@@ -159,9 +145,7 @@ BenchResult g_benchResult;
 class BenchDrive : public engine::Behaviour {
  public:
   int warmUpFrames = 30;
-  int driveFrames = 600;
-  int referenceFrames = 150;
-  int sampleEvery = 40;  // frames between captures of the visible geometry
+  int driveFrames = 600;  // drive frames recorded (as many reference frames come between)
   BenchPart without = BenchPart::None;
   static constexpr int kReferenceLayer = 31;  // a layer nothing else uses
 
@@ -169,56 +153,36 @@ class BenchDrive : public engine::Behaviour {
     engine::RenderSystem* r = engine::RenderSystem::Instance();
     if (!r) return;
     ++frame_;
-    const int driveEnd = warmUpFrames + driveFrames, referenceStart = driveEnd + 6;
-    if (frame_ == warmUpFrames) r->recorder().Clear();
-    KeepCapture(*r);
-    if (frame_ < driveEnd) {
-      StartDriving();
-      AlternatePart();
-      if (frame_ > warmUpFrames && (frame_ - warmUpFrames) % sampleEvery == 0) r->CaptureVisibleGeometry();
-    } else if (frame_ == driveEnd) {
-      g_benchResult.drive = r->recorder().Summarise();
-      SplitAlternateFrames(*r);
-      SetBenchPart(without, true);
-      engine::Time::SetTimeScale(0.f);  // the drive stops where it is
-      ShowReference();
-    } else if (frame_ == referenceStart) {
+    StartDriving();
+    if (frame_ == warmUpFrames - 1) r->CaptureVisibleGeometry();
+    if (frame_ < warmUpFrames) return;
+    if (frame_ == warmUpFrames) {
+      if (!MakeReference(r->TakeCapturedGeometry())) {
+        engine::App::Quit();
+        return;
+      }
       r->recorder().Clear();
-    } else if (frame_ >= referenceStart + referenceFrames) {
-      g_benchResult.reference = r->recorder().Summarise();
-      g_benchResult.done = true;
-      engine::App::Quit();
     }
+    if (static_cast<int>(kinds_.size()) >= 2 * driveFrames) {
+      Finish(*r);
+      return;
+    }
+    const size_t turn = kinds_.size();
+    const Kind kind = turn % 2 == 1 ? Kind::Reference : (without != BenchPart::None && turn % 4 == 2 ? Kind::DriveWithout : Kind::Drive);
+    Show(kind);
+    kinds_.push_back(kind);
   }
 
  private:
-  struct Capture {
-    std::shared_ptr<engine::Mesh> mesh;
-    engine::vec3 position;
-    engine::quat rotation;
-    float fieldOfView, nearClip, farClip;
+  enum class Kind { Drive, DriveWithout, Reference };
+  struct Looks {
+    engine::LightShadows shadows = engine::LightShadows::Soft;
+    bool fog = false, prepass = false, smoothing = true;
   };
   int frame_ = 0;
-  std::vector<Capture> captures_;
-  std::vector<bool> partOff_;  // per recorded frame: drawn without the part
-
-  void AlternatePart() {
-    if (without == BenchPart::None || frame_ < warmUpFrames) return;
-    const bool off = (frame_ - warmUpFrames) % 2 == 1;
-    SetBenchPart(without, !off);
-    partOff_.push_back(off);
-  }
-
-  void SplitAlternateFrames(engine::RenderSystem& r) {
-    if (without == BenchPart::None) return;
-    std::vector<double> with, withoutPart;
-    const auto& frames = r.recorder().frames();
-    for (size_t i = 0; i < frames.size() && i < partOff_.size(); ++i) {
-      (partOff_[i] ? withoutPart : with).push_back(frames[i].frameMs > 0 ? frames[i].frameMs : frames[i].renderMs);
-    }
-    g_benchResult.withMs = Median(with);
-    g_benchResult.withoutMs = Median(withoutPart);
-  }
+  std::vector<Kind> kinds_;  // per recorded frame
+  engine::Ref<engine::Camera> game_, reference_;
+  Looks looks_;
 
   void StartDriving() {
     DriveSession* control = DriveSession::Instance();
@@ -229,43 +193,70 @@ class BenchDrive : public engine::Behaviour {
     car->gameObject().AddComponent<RouteDriver>().points = RouteDriver::CityLoop(network->graph());
   }
 
-  // A capture is taken while its frame is drawn; the camera still has that frame's pose
-  // when the next frame's updates begin.
-  void KeepCapture(engine::RenderSystem& r) {
-    auto mesh = r.TakeCapturedGeometry();
-    engine::Camera* cam = engine::Camera::main();
-    if (!mesh || !cam) return;
-    const engine::Transform& t = cam->transform();
-    captures_.push_back({std::move(mesh), t.position(), t.rotation(), cam->fieldOfView, cam->nearClipPlane, cam->farClipPlane});
-  }
-
-  void ShowReference() {
+  bool MakeReference(std::shared_ptr<engine::Mesh> mesh) {
     engine::Camera* game = engine::Camera::main();
-    if (captures_.empty() || !game) return;
-    const int median = g_benchResult.drive.medianVisibleTriangles;
-    const Capture& c = *std::min_element(captures_.begin(), captures_.end(), [median](const Capture& a, const Capture& b) {
-      return std::abs(a.mesh->triangleCount() - median) < std::abs(b.mesh->triangleCount() - median);
-    });
-    g_benchResult.referenceTriangles = c.mesh->triangleCount();
+    if (!mesh || !game) return false;
+    g_benchResult.referenceTriangles = mesh->triangleCount();
     engine::GameObject& go = engine::GameObject::Create("BenchReference");
     go.SetLayer(kReferenceLayer);
-    go.AddComponent<engine::MeshFilter>(c.mesh);
+    go.AddComponent<engine::MeshFilter>(std::move(mesh));
     go.AddComponent<engine::MeshRenderer>(engine::Material::Create("Lit", "BenchReference"));
-    game->SetEnabled(false);
     engine::GameObject& view = engine::GameObject::Create("BenchReferenceCamera");
-    view.SetTag("MainCamera");
-    view.transform().SetPositionAndRotation(c.position, c.rotation);
+    view.transform().SetPositionAndRotation(game->transform().position(), game->transform().rotation());
     auto& cam = view.AddComponent<engine::Camera>();
-    cam.fieldOfView = c.fieldOfView;
-    cam.nearClipPlane = c.nearClip;
-    cam.farClipPlane = c.farClip;
+    cam.fieldOfView = game->fieldOfView;
+    cam.nearClipPlane = game->nearClipPlane;
+    cam.farClipPlane = game->farClipPlane;
     cam.cullingMask = 1 << kReferenceLayer;
     cam.clearFlags = engine::CameraClearFlags::SolidColor;
-    engine::RenderSettings::fog = false;
-    engine::RenderSettings::occluderPrepass = false;
-    if (engine::Light* sun = engine::RenderSettings::ActiveSun()) sun->shadows = engine::LightShadows::None;
-    engine::DeviceInfo::SetEdgeSmoothing(false);
-    engine::DeviceInfo::OverrideAntiAliasing(0);
+    cam.SetEnabled(false);
+    game->cullingMask &= ~(1 << kReferenceLayer);
+    game_ = engine::Ref<engine::Camera>(game);
+    reference_ = engine::Ref<engine::Camera>(&cam);
+    if (engine::Light* sun = engine::RenderSettings::ActiveSun()) looks_.shadows = sun->shadows;
+    looks_.fog = engine::RenderSettings::fog;
+    looks_.prepass = engine::RenderSettings::occluderPrepass;
+    looks_.smoothing = engine::DeviceInfo::edgeSmoothing();
+    return true;
+  }
+
+  // Sets up the frame about to be drawn, and the clock for the next one: the drive moves on
+  // only across drive frames.
+  void Show(Kind kind) {
+    const bool reference = kind == Kind::Reference;
+    const bool part = kind == Kind::Drive;  // the part left out is only missing on DriveWithout
+    if (engine::Camera* g = game_.get()) g->SetEnabled(!reference);
+    if (engine::Camera* c = reference_.get()) c->SetEnabled(reference);
+    const bool shadowsOn = !reference && (part || without != BenchPart::Shadows);
+    if (engine::Light* sun = engine::RenderSettings::ActiveSun()) sun->shadows = shadowsOn ? looks_.shadows : engine::LightShadows::None;
+    engine::RenderSettings::fog = !reference && looks_.fog;
+    engine::RenderSettings::occluderPrepass = !reference && looks_.prepass;
+    engine::DeviceInfo::SetEdgeSmoothing(!reference && looks_.smoothing && (part || without != BenchPart::EdgeSmoothing));
+    engine::RenderSettings::shadowFilterTaps = !part && without == BenchPart::ShadowFilter ? 1 : 0;
+    engine::Time::SetTimeScale(reference ? 1.f : 0.f);
+  }
+
+  void Finish(engine::RenderSystem& r) {
+    std::vector<double> drive, driveWithout, reference;
+    engine::FrameStatsRecorder driveFrames;
+    const auto& frames = r.recorder().frames();
+    for (size_t i = 0; i < frames.size() && i < kinds_.size(); ++i) {
+      const double ms = frames[i].frameMs > 0 ? frames[i].frameMs : frames[i].renderMs;
+      if (kinds_[i] == Kind::Reference) {
+        reference.push_back(ms);
+      } else if (kinds_[i] == Kind::DriveWithout) {
+        driveWithout.push_back(ms);
+      } else {
+        drive.push_back(ms);
+        driveFrames.Add(frames[i]);
+      }
+    }
+    g_benchResult.drive = driveFrames.Summarise();
+    g_benchResult.referenceMs = Median(reference);
+    g_benchResult.withMs = Median(drive);
+    g_benchResult.withoutMs = Median(driveWithout);
+    g_benchResult.done = true;
+    engine::App::Quit();
   }
 };
 
@@ -303,14 +294,14 @@ int RunBench(const engine::CommandLine& args) {
     return 1;
   }
   const engine::FrameStatsSummary& s = g_benchResult.drive;
-  const engine::FrameStatsSummary& ref = g_benchResult.reference;
-  std::fprintf(stderr, "drive:     %s\nreference: %s\n", s.ToString().c_str(), ref.ToString().c_str());
+  const double referenceMs = g_benchResult.referenceMs;
+  std::fprintf(stderr, "drive: %s\nreference: median %.2f ms\n", s.ToString().c_str(), referenceMs);
   std::printf("{\"width\": %d, \"height\": %d, \"frames\": %d, \"median_ms\": %.2f, \"p95_ms\": %.2f, \"draw_calls\": %d, "
               "\"ui_draw_calls\": %d, \"triangles\": %d, \"reference_triangles\": %d, \"reference_ms\": %.2f, "
               "\"ratio\": %.2f",
               options.width, options.height, s.frames, s.medianMs, s.p95Ms, s.maxDrawCalls, s.maxUiDrawCalls,
-              s.medianVisibleTriangles, g_benchResult.referenceTriangles, ref.medianMs,
-              ref.medianMs > 0 ? s.medianMs / ref.medianMs : 0.0);
+              s.medianVisibleTriangles, g_benchResult.referenceTriangles, referenceMs,
+              referenceMs > 0 ? s.medianMs / referenceMs : 0.0);
   if (without != BenchPart::None) {
     std::printf(", \"without\": \"%s\", \"median_with_ms\": %.2f, \"median_without_ms\": %.2f, \"cost_ms\": %.2f",
                 args.Value("bench-without")->c_str(), g_benchResult.withMs, g_benchResult.withoutMs,
