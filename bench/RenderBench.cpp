@@ -1,6 +1,6 @@
 // Renderer costs on this machine: frame time (CPU + GPU, synced) at 1280 x 720 for scenes
-// of a given number of draw calls and triangles, with and without the sun's shadows and
-// MSAA, and the front end's culling cost with the null backend. Prints one table.
+// of a given number of draw calls and triangles, with and without the sun's shadows, MSAA
+// and the edge smoothing pass (rows repeated to show the run's own spread), and the front end's culling cost with the null backend. Prints one table.
 // Needs a display for the GL rows (run under xvfb-run when headless).
 #include <algorithm>
 #include <chrono>
@@ -33,6 +33,7 @@ struct Scenario {
   bool shadows;
   int msaa;
   bool ground;
+  bool smoothing = false;  // the edge smoothing post-process
 };
 
 void BuildScene(const Scenario& s) {
@@ -70,6 +71,7 @@ void RunGl(Window& window, const Scenario& s) {
   Time::Reset();
   DeviceInfo::SetScreenSize(1280, 720);
   DeviceInfo::SetAntiAliasing(s.msaa);
+  DeviceInfo::SetEdgeSmoothing(s.smoothing);
   auto renderer = RenderSystem::CreateGL(window);
   renderer->SetSyncTiming(true);
   App::AddSystem(renderer);
@@ -119,6 +121,10 @@ int main() {
         {"ground + 300 balls, shadows", 300, 8, true, 0, true},
         {"ground + 100 balls 1k tris, shadows", 100, 32, true, 0, true},
         {"ground + 50 balls, shadows, MSAA 4", 50, 8, true, 4, true},
+        {"ground + 50 balls, shadows, edge smoothing", 50, 8, true, 0, true, true},
+        {"ground + 50 balls, no shadows (again)", 50, 8, false, 0, true},
+        {"ground + 50 balls, shadows (again)", 50, 8, true, 0, true},
+        {"ground + 50 balls, shadows, smoothing (again)", 50, 8, true, 0, true, true},
     };
     for (const auto& s : scenarios) RunGl(*window, s);
   }

@@ -9,8 +9,14 @@
 //   --autodrive    the car drives the City's loop by itself (screenshots, demos)
 //   --screenshot FILE --frames N   render N frames, write a PNG, exit
 // --bench-frames drives the City's benchmark loop for --frames N frames (default 600) at
-// 1280 x 720 without vsync and prints one JSON line of frame times and draw calls.
+// 1280 x 720 without vsync, then draws the same visible triangles as one plain batch, and
+// prints one JSON line: frame times, draw calls, visible triangles, the reference's time
+// and the ratio of the two.
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
 #include <cstdio>
 #include <string>
 
@@ -27,6 +33,15 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/app/DeviceInfo.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "frame/GameControl.h"
 #include "frame/GameData.h"
@@ -47,6 +62,14 @@ const engine::ValueOptionRegistration g_camera("camera", "N  (play) camera mode 
 const engine::FlagRegistration g_free("free", "(play) free driving: no traffic", engine::OnlyIn({"play"}));
 const engine::FlagRegistration g_autodrive("autodrive", "(play) the car drives the City's loop by itself",
                                            engine::OnlyIn({"play"}));
+engine::OptionRules BenchWithoutRules() {
+  engine::OptionRules r = engine::OneOf({"edge-smoothing", "shadow-filter", "shadows"});
+  r.modes = {"bench-frames"};
+  return r;
+}
+const engine::ValueOptionRegistration g_benchWithout(
+    "bench-without", "PART  (bench-frames) every other frame without edge-smoothing, shadow-filter or shadows",
+    BenchWithoutRules());
 
 // The car, garage and scene from the options (else the saved ones); false with a message
 // on bad values.
@@ -109,15 +132,82 @@ int RunPlay(const engine::CommandLine& args) {
   return engine::WindowLoop::RunScripted(options, setup, [&args] { return vantor_app::RunScript(args); });
 }
 
-// Starts the benchmark drive once the car is in: the route driver takes the wheel, and the
-// frame statistics restart after a short warm-up (shader and mesh uploads).
+// The benchmark: a warm-up (shader and mesh uploads), after which the triangles the camera
+// sees are merged into one mesh with one plain lit material (the reference); then the
+// drive, with the route driver at the wheel, and on every other frame the reference drawn
+// from the warm-up's last camera pose with the clock stopped, without shadows, fog, sky,
+// depth pre-pass or edge smoothing. Drive and reference frames take turns, so the ratio of
+// their medians says what the game's look costs over the bare triangles on this host
+// whatever else the host is doing meanwhile. With --bench-without the drive frames
+// themselves alternate with and without that part of the look.
+struct BenchResult {
+  engine::FrameStatsSummary drive;  // the drive frames (with the part, when one is left out)
+  double referenceMs = 0.0;
+  int referenceTriangles = 0;
+  double withMs = 0.0, withoutMs = 0.0;  // --bench-without: drive frames with and without the part
+  bool done = false;
+};
+
+// Parts of the look a benchmark can leave out on every other drive frame.
+enum class BenchPart { None, EdgeSmoothing, ShadowFilter, Shadows };
+
+std::optional<BenchPart> ParseBenchPart(const std::string& name) {
+  if (name == "edge-smoothing") return BenchPart::EdgeSmoothing;
+  if (name == "shadow-filter") return BenchPart::ShadowFilter;
+  if (name == "shadows") return BenchPart::Shadows;
+  return std::nullopt;
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+BenchResult g_benchResult;
+
 class BenchDrive : public engine::Behaviour {
  public:
   int warmUpFrames = 30;
+  int driveFrames = 600;  // drive frames recorded (as many reference frames come between)
+  BenchPart without = BenchPart::None;
+  static constexpr int kReferenceLayer = 31;  // a layer nothing else uses
+
   void Update() override {
-    if (--warmUpFrames == 0) {
-      if (auto* r = engine::RenderSystem::Instance()) r->recorder().Clear();
+    engine::RenderSystem* r = engine::RenderSystem::Instance();
+    if (!r) return;
+    ++frame_;
+    StartDriving();
+    if (frame_ == warmUpFrames - 1) r->CaptureVisibleGeometry();
+    if (frame_ < warmUpFrames) return;
+    if (frame_ == warmUpFrames) {
+      if (!MakeReference(r->TakeCapturedGeometry())) {
+        engine::App::Quit();
+        return;
+      }
+      r->recorder().Clear();
     }
+    if (static_cast<int>(kinds_.size()) >= 2 * driveFrames) {
+      Finish(*r);
+      return;
+    }
+    const size_t turn = kinds_.size();
+    const Kind kind = turn % 2 == 1 ? Kind::Reference : (without != BenchPart::None && turn % 4 == 2 ? Kind::DriveWithout : Kind::Drive);
+    Show(kind);
+    kinds_.push_back(kind);
+  }
+
+ private:
+  enum class Kind { Drive, DriveWithout, Reference };
+  struct Looks {
+    engine::LightShadows shadows = engine::LightShadows::Soft;
+    bool fog = false, prepass = false, smoothing = true;
+  };
+  int frame_ = 0;
+  std::vector<Kind> kinds_;  // per recorded frame
+  engine::Ref<engine::Camera> game_, reference_;
+  Looks looks_;
+
+  void StartDriving() {
     DriveSession* control = DriveSession::Instance();
     CarControl* car = control ? control->currentCarControl.get() : nullptr;
     if (!car || car->GetComponent<RouteDriver>()) return;
@@ -125,9 +215,85 @@ class BenchDrive : public engine::Behaviour {
     if (!network) return;
     car->gameObject().AddComponent<RouteDriver>().points = RouteDriver::CityLoop(network->graph());
   }
+
+  bool MakeReference(std::shared_ptr<engine::Mesh> mesh) {
+    engine::Camera* game = engine::Camera::main();
+    if (!mesh || !game) return false;
+    g_benchResult.referenceTriangles = mesh->triangleCount();
+    engine::GameObject& go = engine::GameObject::Create("BenchReference");
+    go.SetLayer(kReferenceLayer);
+    go.AddComponent<engine::MeshFilter>(std::move(mesh));
+    go.AddComponent<engine::MeshRenderer>(engine::Material::Create("Lit", "BenchReference"));
+    engine::GameObject& view = engine::GameObject::Create("BenchReferenceCamera");
+    view.transform().SetPositionAndRotation(game->transform().position(), game->transform().rotation());
+    auto& cam = view.AddComponent<engine::Camera>();
+    cam.fieldOfView = game->fieldOfView;
+    cam.nearClipPlane = game->nearClipPlane;
+    cam.farClipPlane = game->farClipPlane;
+    cam.cullingMask = 1 << kReferenceLayer;
+    cam.clearFlags = engine::CameraClearFlags::SolidColor;
+    cam.SetEnabled(false);
+    game->cullingMask &= ~(1 << kReferenceLayer);
+    game_ = engine::Ref<engine::Camera>(game);
+    reference_ = engine::Ref<engine::Camera>(&cam);
+    if (engine::Light* sun = engine::RenderSettings::ActiveSun()) looks_.shadows = sun->shadows;
+    looks_.fog = engine::RenderSettings::fog;
+    looks_.prepass = engine::RenderSettings::occluderPrepass;
+    looks_.smoothing = engine::DeviceInfo::edgeSmoothing();
+    return true;
+  }
+
+  // Sets up the frame about to be drawn, and the clock for the next one: the drive moves on
+  // only across drive frames.
+  void Show(Kind kind) {
+    const bool reference = kind == Kind::Reference;
+    const bool part = kind == Kind::Drive;  // the part left out is only missing on DriveWithout
+    if (engine::Camera* g = game_.get()) g->SetEnabled(!reference);
+    if (engine::Camera* c = reference_.get()) c->SetEnabled(reference);
+    const bool shadowsOn = !reference && (part || without != BenchPart::Shadows);
+    if (engine::Light* sun = engine::RenderSettings::ActiveSun()) sun->shadows = shadowsOn ? looks_.shadows : engine::LightShadows::None;
+    engine::RenderSettings::fog = !reference && looks_.fog;
+    engine::RenderSettings::occluderPrepass = !reference && looks_.prepass;
+    engine::DeviceInfo::SetEdgeSmoothing(!reference && looks_.smoothing && (part || without != BenchPart::EdgeSmoothing));
+    engine::RenderSettings::shadowFilterTaps = !part && without == BenchPart::ShadowFilter ? 1 : 0;
+    engine::Time::SetTimeScale(reference ? 1.f : 0.f);
+  }
+
+  void Finish(engine::RenderSystem& r) {
+    std::vector<double> drive, driveWithout, reference;
+    engine::FrameStatsRecorder driveFrames;
+    const auto& frames = r.recorder().frames();
+    for (size_t i = 0; i < frames.size() && i < kinds_.size(); ++i) {
+      const double ms = frames[i].frameMs > 0 ? frames[i].frameMs : frames[i].renderMs;
+      if (kinds_[i] == Kind::Reference) {
+        reference.push_back(ms);
+      } else if (kinds_[i] == Kind::DriveWithout) {
+        driveWithout.push_back(ms);
+      } else {
+        drive.push_back(ms);
+        driveFrames.Add(frames[i]);
+      }
+    }
+    g_benchResult.drive = driveFrames.Summarise();
+    g_benchResult.referenceMs = Median(reference);
+    g_benchResult.withMs = Median(drive);
+    g_benchResult.withoutMs = Median(driveWithout);
+    g_benchResult.done = true;
+    engine::App::Quit();
+  }
 };
 
 int RunBench(const engine::CommandLine& args) {
+  BenchPart without = BenchPart::None;
+  if (auto name = args.Value("bench-without")) {
+    auto part = ParseBenchPart(*name);
+    if (!part) {
+      std::fprintf(stderr, "vantor-drive: --bench-without takes edge-smoothing, shadow-filter or shadows, not \"%s\"\n",
+                   name->c_str());
+      return 2;
+    }
+    without = *part;
+  }
   vantor_app::StartGame();
   GameData::playerCarID = 6;
   if (const GarageStruct* g = GarageData::GetGarageData(2)) GarageManage::SetCurrentGarage(g);
@@ -137,17 +303,34 @@ int RunBench(const engine::CommandLine& args) {
   if (!args.Has("height")) options.height = 720;
   options.vsync = false;
   options.fps = 0;
-  if (options.frames <= 0) options.frames = 600;
-  const int code = engine::WindowLoop::Run(options, [] {
+  const int driveFrames = options.frames > 0 ? options.frames : 600;
+  options.frames = 0;  // the benchmark ends itself after its reference phase
+  const int code = engine::WindowLoop::Run(options, [driveFrames, without] {
     engine::SceneManager::LoadSceneNow("City");
-    engine::GameObject::Create("BenchDrive").AddComponent<BenchDrive>();
+    auto& bench = engine::GameObject::Create("BenchDrive").AddComponent<BenchDrive>();
+    bench.driveFrames = driveFrames;
+    bench.without = without;
   });
   if (code != 0) return code;
-  const engine::FrameStatsSummary s = engine::WindowLoop::summary();
-  std::fprintf(stderr, "%s\n", s.ToString().c_str());
+  if (!g_benchResult.done) {
+    std::fprintf(stderr, "vantor-drive: the benchmark ended before its reference frames\n");
+    return 1;
+  }
+  const engine::FrameStatsSummary& s = g_benchResult.drive;
+  const double referenceMs = g_benchResult.referenceMs;
+  std::fprintf(stderr, "drive: %s\nreference: median %.2f ms\n", s.ToString().c_str(), referenceMs);
   std::printf("{\"width\": %d, \"height\": %d, \"frames\": %d, \"median_ms\": %.2f, \"p95_ms\": %.2f, \"draw_calls\": %d, "
-              "\"ui_draw_calls\": %d}\n",
-              options.width, options.height, s.frames, s.medianMs, s.p95Ms, s.maxDrawCalls, s.maxUiDrawCalls);
+              "\"ui_draw_calls\": %d, \"triangles\": %d, \"reference_triangles\": %d, \"reference_ms\": %.2f, "
+              "\"ratio\": %.2f",
+              options.width, options.height, s.frames, s.medianMs, s.p95Ms, s.maxDrawCalls, s.maxUiDrawCalls,
+              s.medianVisibleTriangles, g_benchResult.referenceTriangles, referenceMs,
+              referenceMs > 0 ? s.medianMs / referenceMs : 0.0);
+  if (without != BenchPart::None) {
+    std::printf(", \"without\": \"%s\", \"median_with_ms\": %.2f, \"median_without_ms\": %.2f, \"cost_ms\": %.2f",
+                args.Value("bench-without")->c_str(), g_benchResult.withMs, g_benchResult.withoutMs,
+                g_benchResult.withMs - g_benchResult.withoutMs);
+  }
+  std::printf("}\n");
   return 0;
 }
 

@@ -42,6 +42,8 @@ void DeviceInfo::Reset() {
   screenWidth_ = 1280;
   screenHeight_ = 720;
   antiAliasing_ = 0;
+  antiAliasingOverride_ = -1;
+  edgeSmoothing_ = true;
   softwareRenderer_ = false;
 }
 

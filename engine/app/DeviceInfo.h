@@ -26,9 +26,15 @@ class DeviceInfo {
   static void SetScreenSize(int width, int height);
   static SafeArea safeArea();
 
-  // Anti-aliasing sample count wanted by the game (0, 2, 4, 8); the renderer applies it.
-  static int antiAliasing() { return antiAliasing_; }
+  // Anti-aliasing sample count wanted by the game (0, 2, 4, 8); the renderer applies it
+  // (and says so in the log when the driver offers fewer). A count asked for on the command
+  // line (OverrideAntiAliasing, -1 clears it) wins over what the game and the renderer set.
+  static int antiAliasing() { return antiAliasingOverride_ >= 0 ? antiAliasingOverride_ : antiAliasing_; }
   static void SetAntiAliasing(int samples) { antiAliasing_ = samples; }
+  static void OverrideAntiAliasing(int samples) { antiAliasingOverride_ = samples; }
+  // Frames drawn without multisampling get the edge smoothing post-process (on by default).
+  static bool edgeSmoothing() { return edgeSmoothing_; }
+  static void SetEdgeSmoothing(bool on) { edgeSmoothing_ = on; }
 
   static void Reset();
 
@@ -39,6 +45,8 @@ class DeviceInfo {
   static inline int screenWidth_ = 1280;
   static inline int screenHeight_ = 720;
   static inline int antiAliasing_ = 0;
+  static inline int antiAliasingOverride_ = -1;
+  static inline bool edgeSmoothing_ = true;
   static inline bool softwareRenderer_ = false;
 };
 

@@ -65,8 +65,13 @@ std::string CheckRules(const CommandLine& args, const std::string& chosen, const
   }
   if (!r.modes.empty() && !InEffect(args, chosen, r.modes)) return option + " works only with " + JoinModes(r.modes);
   if (!r.needs.empty() && !args.Has(r.needs)) return option + " works only with --" + r.needs;
-  if (!r.integer) return "";
   const auto text = args.Value(name).value_or("");
+  if (!r.choices.empty() && std::find(r.choices.begin(), r.choices.end(), text) == r.choices.end()) {
+    std::string words;
+    for (const std::string& c : r.choices) words += (words.empty() ? "" : "|") + c;
+    return option + " wants " + words + ", not \"" + text + "\"";
+  }
+  if (!r.integer) return "";
   long long v = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, v);

@@ -22,6 +22,7 @@ struct OptionRules {
   bool integer = false;            // the value is a whole number in [min, max]
   long long min = 0;
   long long max = 0;
+  std::vector<std::string> choices;  // when not empty: the value must be one of these
 };
 
 struct ProgramMode {
@@ -76,6 +77,12 @@ inline OptionRules WholeNumber(long long min, long long max, std::vector<std::st
   r.integer = true;
   r.min = min;
   r.max = max;
+  return r;
+}
+// Rules for a value that must be one of a few words.
+inline OptionRules OneOf(std::vector<std::string> choices) {
+  OptionRules r;
+  r.choices = std::move(choices);
   return r;
 }
 inline OptionRules OnlyIn(std::vector<std::string> modes) {

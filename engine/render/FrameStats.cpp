@@ -20,11 +20,12 @@ FrameStatsSummary FrameStatsRecorder::Summarise() const {
   FrameStatsSummary s;
   s.frames = static_cast<int>(frames_.size());
   if (frames_.empty()) return s;
-  std::vector<double> frame, render;
+  std::vector<double> frame, render, visible;
   double drawSum = 0, triSum = 0;
   for (const auto& f : frames_) {
     frame.push_back(f.frameMs > 0 ? f.frameMs : f.renderMs);
     render.push_back(f.renderMs);
+    visible.push_back(f.visibleTriangles);
     drawSum += f.drawCalls;
     triSum += f.triangles;
     s.maxDrawCalls = std::max(s.maxDrawCalls, f.drawCalls);
@@ -42,6 +43,7 @@ FrameStatsSummary FrameStatsRecorder::Summarise() const {
   s.p95RenderMs = Percentile(render, 0.95);
   s.meanDrawCalls = drawSum / n;
   s.meanTriangles = triSum / n;
+  s.medianVisibleTriangles = static_cast<int>(Percentile(visible, 0.5) + 0.5);
   return s;
 }
 

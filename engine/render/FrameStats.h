@@ -12,6 +12,8 @@ struct FrameStats {
   int shadowDrawCalls = 0;   // part of drawCalls: the sun's shadow pass
   int uiDrawCalls = 0;       // part of drawCalls: the interface's canvas batches
   int triangles = 0;         // triangles drawn, all passes
+  int visibleTriangles = 0;  // part of triangles: the scene's meshes seen by the cameras
+                             // (no shadow pass, depth pre-pass, sky or interface)
   int vertices = 0;
   int visibleRenderers = 0;  // renderers seen by at least one camera
   int culledRenderers = 0;   // enabled renderers no camera saw
@@ -32,6 +34,7 @@ struct FrameStatsSummary {
   int maxUiDrawCalls = 0;
   double meanTriangles = 0;
   int maxTriangles = 0;
+  int medianVisibleTriangles = 0;
   // One line: "frames 300  median 12.1 ms  p95 15.0 ms  draw calls 84 (max 97)  triangles 41k".
   std::string ToString() const;
 };

@@ -54,7 +54,16 @@ const char* kShadowVert =
 const char* kShadowFrag =
 #include "engine/render/shaders/Shadow.frag"
     ;
+const char* kPostVert =
+#include "engine/render/shaders/Post.vert"
+    ;
+const char* kEdgeSmoothFrag =
+#include "engine/render/shaders/EdgeSmooth.frag"
+    ;
 
+
+// The display's transfer curve, as the shaders' ToLinear / ToDisplay use it (Common.glsl).
+constexpr float kDisplayGamma = 2.f;
 
 // Rasterisers that run on the CPU.
 bool IsSoftwareRenderer(const std::string& renderer) {
@@ -64,7 +73,7 @@ bool IsSoftwareRenderer(const std::string& renderer) {
   return false;
 }
 
-enum class Prog { Sky, SkySingle, Shadow, Count };
+enum class Prog { Sky, SkySingle, Shadow, EdgeSmooth, Count };
 
 // The surface shaders and the features compiled into one program of them. Each feature is
 // a define rather than a uniform switch, so a draw pays only for what it uses.
@@ -73,11 +82,12 @@ struct SurfaceVariant {
   Surface surface = Surface::Lit;
   int fogMode = -1;  // -1 none, else FogMode
   bool shadows = false, pointLights = false, specular = false, envMap = false;
+  int shadowTaps = 4;  // 1, 4 or 9 percentage-closer taps
 
   std::uint32_t Key() const {
     return static_cast<std::uint32_t>(surface) | static_cast<std::uint32_t>(fogMode + 1) << 4 |
            (shadows ? 1u : 0u) << 8 | (pointLights ? 1u : 0u) << 9 | (specular ? 1u : 0u) << 10 |
-           (envMap ? 1u : 0u) << 11;
+           (envMap ? 1u : 0u) << 11 | static_cast<std::uint32_t>(shadowTaps) << 12;
   }
   std::string Defines() const {
     std::string d;
@@ -87,21 +97,26 @@ struct SurfaceVariant {
     if (pointLights) d += "#define POINT_LIGHTS 1\n";
     if (specular) d += "#define SPECULAR 1\n";
     if (envMap) d += "#define ENV_MAP 1\n";
+    d += "#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n";
     if (surface == Surface::LitCutout || surface == Surface::UnlitCutout) d += "#define ALPHA_TEST 1\n";
     return d;
   }
 };
 
 // The frame is drawn into these, then shown in the window (and read back for screenshots).
+// Without multisampling the 3D scene may be smoothed from sceneColor into postColor, and
+// the interface is drawn over that.
 struct Targets {
   int width = 0, height = 0, samples = 0;
+  int requested = 0;  // samples the frame asked for (the driver may offer fewer)
   gl::FramebufferHandle sceneFbo;     // drawn into
   gl::RenderbufferHandle sceneDepth;
   gl::RenderbufferHandle sceneColorMsaa;  // when samples > 0
   gl::TextureHandle sceneColor;           // when samples == 0
   gl::FramebufferHandle resolveFbo;  // single-sample copy (when samples > 0)
   gl::TextureHandle resolveColor;
-  GLuint finalFbo() const { return samples > 0 ? resolveFbo.get() : sceneFbo.get(); }
+  gl::FramebufferHandle postFbo;  // smoothed copy (when samples == 0)
+  gl::TextureHandle postColor;
 };
 
 class GlBackend final : public RenderBackend {
@@ -129,6 +144,8 @@ class GlBackend final : public RenderBackend {
   void DrawItems(const FrameData& frame, const CameraPass& pass, const std::vector<DrawItem>& items,
                  std::uint64_t stamp, bool blended, int& uploads);
   void DrawSky(const CameraPass& pass, const Material& sky, int& uploads);
+  void SmoothEdges();
+  GLuint FinalFbo() const;
   gl::Program& ProgramFor(const FrameData& frame, const DrawItem& item);
   gl::Program& SurfaceProgram(const SurfaceVariant& v);
   void SetPassUniforms(gl::Program& p, const FrameData& frame, const CameraPass& pass);
@@ -158,6 +175,8 @@ class GlBackend final : public RenderBackend {
   GlCanvas canvas_;
   std::uint64_t stamp_ = 0;
   bool haveFrame_ = false;
+  bool smoothed_ = false;  // the last frame went through the edge smoothing pass
+  bool software_ = false;  // a rasteriser on the CPU: the lowest tier
   int errorsLogged_ = 0;
 };
 
@@ -169,6 +188,19 @@ bool GlBackend::Init() {
     Debug::LogError("GlBackend: the context has GL " + std::to_string(epoxy_gl_version()) + ", 3.3 is needed");
     return false;
   }
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  Debug::Log("GlBackend: " + renderer + ", GL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  if (IsSoftwareRenderer(renderer)) {
+    // Every pixel costs CPU time here: no multisampling (the post-process smooths the
+    // edges), four shadow taps, and the big occluders' depth first so hidden pixels are
+    // not shaded.
+    software_ = true;
+    DeviceInfo::ReportSoftwareRenderer(true);
+    DeviceInfo::SetAntiAliasing(0);
+    RenderSettings::occluderPrepass = true;
+    Debug::Log("GlBackend: software renderer; lowest graphics tier (edge smoothing pass instead of multisampling, "
+               "4 shadow taps, occluder depth pre-pass)");
+  }
   if (!BuildPrograms()) return false;
   MakeShadowMap(1024);
   MakeSkyCube();
@@ -179,16 +211,6 @@ bool GlBackend::Init() {
   GLint memKb = 0;
   if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) glGetIntegerv(0x9048, &memKb);
   if (memKb > 0) DeviceInfo::ReportDriverGraphicsMemory(memKb / 1024);
-  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  Debug::Log("GlBackend: " + renderer + ", GL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-  if (IsSoftwareRenderer(renderer)) {
-    // Every pixel costs CPU time here: no anti-aliasing, and the big occluders' depth first so
-    // hidden pixels are not shaded.
-    DeviceInfo::ReportSoftwareRenderer(true);
-    DeviceInfo::SetAntiAliasing(0);
-    RenderSettings::occluderPrepass = true;
-    Debug::Log("GlBackend: software renderer; lowest graphics tier (no anti-aliasing, occluder depth pre-pass)");
-  }
   // Start-up makes every fixed resource: an error here leaves the renderer without one.
   return gl::CheckErrors("while starting the renderer; no GL renderer");
 }
@@ -211,6 +233,7 @@ bool GlBackend::BuildPrograms() {
       {Prog::Sky, "Sky", kVersion + kSkyVert, kVersion + kSkyFrag},
       {Prog::SkySingle, "Sky (one map)", kVersion + kSkyVert, kVersion + "#define SKY_SINGLE 1\n" + kSkyFrag},
       {Prog::Shadow, "Shadow", kVersion + kShadowVert, kVersion + kShadowFrag},
+      {Prog::EdgeSmooth, "Edge smoothing", kVersion + kPostVert, kVersion + kEdgeSmoothFrag},
   };
   for (auto& d : defs) {
     if (!programs_[static_cast<int>(d.p)].Build(d.name, d.vs, d.fs)) return false;
@@ -221,6 +244,9 @@ bool GlBackend::BuildPrograms() {
     glUniform1i(sky.Loc("u_CubeDay"), 2);
     glUniform1i(sky.Loc("u_CubeNight"), 3);
   }
+  auto& smooth = programs_[static_cast<int>(Prog::EdgeSmooth)];
+  smooth.Use();
+  glUniform1i(smooth.Loc("u_Scene"), 0);
   glUseProgram(0);
   // The plain surface shaders are built now so a broken shader fails at start, not mid-drive.
   for (auto surface : {Surface::Lit, Surface::LitCutout, Surface::CarPaint, Surface::Unlit, Surface::UnlitCutout}) {
@@ -292,15 +318,42 @@ void GlBackend::MakeSkyCube() {
   glBindVertexArray(0);
 }
 
-void GlBackend::MakeTargets(int width, int height, int samples) {
-  targets_ = Targets{};
+// A colour texture of the target's size that is sampled without mipmaps.
+gl::TextureHandle NewColorTexture(int width, int height) {
+  gl::TextureHandle t = gl::NewTexture();
+  glBindTexture(GL_TEXTURE_2D, t.get());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return t;
+}
+
+// The sample count the driver gives for a request, with a log line when it gives fewer.
+int OfferedSamples(int requested) {
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  samples = std::min(samples, static_cast<int>(maxSamples));
+  int samples = std::min(requested, static_cast<int>(maxSamples));
   if (samples == 1) samples = 0;
+  if (samples < requested) {
+    Debug::LogWarning("GlBackend: " + std::to_string(requested) + "x multisampling asked for, the driver offers " +
+                      (samples > 0 ? std::to_string(samples) + "x; using " + std::to_string(samples) + "x"
+                                   : std::string("none; edges are smoothed by the post-process instead")));
+  } else if (samples > 0) {
+    Debug::Log("GlBackend: " + std::to_string(samples) + "x multisampling");
+  }
+  return samples;
+}
+
+void GlBackend::MakeTargets(int width, int height, int requested) {
+  const bool sameRequest = requested == targets_.requested;
+  const int samples = sameRequest ? targets_.samples : OfferedSamples(requested);
+  targets_ = Targets{};
   targets_.width = width;
   targets_.height = height;
   targets_.samples = samples;
+  targets_.requested = requested;
   targets_.sceneFbo = gl::NewFramebuffer();
   glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
   targets_.sceneDepth = gl::NewRenderbuffer();
@@ -313,10 +366,7 @@ void GlBackend::MakeTargets(int width, int height, int samples) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targets_.sceneColorMsaa.get());
   } else {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    targets_.sceneColor = gl::NewTexture();
-    glBindTexture(GL_TEXTURE_2D, targets_.sceneColor.get());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    targets_.sceneColor = NewColorTexture(width, height);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targets_.sceneColor.get(), 0);
   }
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targets_.sceneDepth.get());
@@ -327,11 +377,13 @@ void GlBackend::MakeTargets(int width, int height, int samples) {
   if (samples > 0) {
     targets_.resolveFbo = gl::NewFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, targets_.resolveFbo.get());
-    targets_.resolveColor = gl::NewTexture();
-    glBindTexture(GL_TEXTURE_2D, targets_.resolveColor.get());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    targets_.resolveColor = NewColorTexture(width, height);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targets_.resolveColor.get(), 0);
+  } else {
+    targets_.postFbo = gl::NewFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.postFbo.get());
+    targets_.postColor = NewColorTexture(width, height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targets_.postColor.get(), 0);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   haveFrame_ = false;
@@ -339,7 +391,7 @@ void GlBackend::MakeTargets(int width, int height, int samples) {
 
 void GlBackend::Execute(const FrameData& frame, int& uploads) {
   int w = std::max(frame.width, 1), h = std::max(frame.height, 1);
-  if (w != targets_.width || h != targets_.height || frame.msaa != targets_.samples) MakeTargets(w, h, frame.msaa);
+  if (w != targets_.width || h != targets_.height || frame.msaa != targets_.requested) MakeTargets(w, h, frame.msaa);
   glBindVertexArray(0);
   if (frame.shadow.enabled && shadowFbo_) DrawShadowPass(frame, uploads);
   glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
@@ -352,9 +404,11 @@ void GlBackend::Execute(const FrameData& frame, int& uploads) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (const auto& pass : frame.cameras) DrawCamera(frame, pass, ++stamp_, uploads);
-  glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
+  smoothed_ = frame.edgeSmoothing && targets_.samples == 0 && screenCamera;
+  if (smoothed_) SmoothEdges();
+  glBindFramebuffer(GL_FRAMEBUFFER, smoothed_ ? targets_.postFbo.get() : targets_.sceneFbo.get());
   canvas_.Draw(frame.canvas, w, h, uploads);
   canvas_.Draw(frame.overlay, w, h, uploads);
   if (targets_.samples > 0) {
@@ -373,10 +427,35 @@ void GlBackend::Execute(const FrameData& frame, int& uploads) {
   }
 }
 
+GLuint GlBackend::FinalFbo() const {
+  if (targets_.samples > 0) return targets_.resolveFbo.get();
+  return smoothed_ ? targets_.postFbo.get() : targets_.sceneFbo.get();
+}
+
+// The scene's colour through the edge smoothing shader into the post target: one triangle
+// over the whole frame, no depth, no blending.
+void GlBackend::SmoothEdges() {
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.postFbo.get());
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  auto& p = programs_[static_cast<int>(Prog::EdgeSmooth)];
+  p.Use();
+  glUniform2f(p.Loc("u_Texel"), 1.f / static_cast<float>(targets_.width), 1.f / static_cast<float>(targets_.height));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, targets_.sceneColor.get());
+  glBindVertexArray(streamVao_.get());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
+}
+
 void GlBackend::Present() {
   if (!haveFrame_) return;
   int ww = window_.width(), wh = window_.height();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.finalFbo());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, FinalFbo());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, targets_.width, targets_.height, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -388,7 +467,7 @@ bool GlBackend::ReadPixels(std::vector<unsigned char>& rgba, int& width, int& he
   width = targets_.width;
   height = targets_.height;
   std::vector<unsigned char> raw(static_cast<size_t>(width) * height * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.finalFbo());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, FinalFbo());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -569,6 +648,8 @@ gl::Program& GlBackend::ProgramFor(const FrameData& frame, const DrawItem& item)
   v.fogMode = fog ? std::clamp(frame.fogMode, 0, 2) : -1;
   if (!unlit) {
     v.shadows = frame.shadow.enabled && shadowFbo_ && item.receiveShadows;
+    const int taps = RenderSettings::shadowFilterTaps;
+    v.shadowTaps = taps == 1 || taps == 4 || taps == 9 ? taps : (software_ ? 4 : 9);
     v.pointLights = frame.pointLights > 0;
     v.specular = v.surface == Surface::CarPaint || m.GetFloat("_Glossiness") > 0.f;
     v.envMap = v.surface == Surface::CarPaint && m.GetCubemap("_CubemapD") != nullptr;
@@ -576,20 +657,30 @@ gl::Program& GlBackend::ProgramFor(const FrameData& frame, const DrawItem& item)
   return SurfaceProgram(v);
 }
 
+// Authored colours are display (sRGB) values; the lit shaders add light up in linear space.
+vec3 Linear(const vec3& c) { return glm::pow(glm::max(c, vec3(0.f)), vec3(kDisplayGamma)); }
+vec4 Linear(const vec4& c) { return vec4(Linear(vec3(c)), c.w); }
+
 void GlBackend::SetPassUniforms(gl::Program& p, const FrameData& f, const CameraPass& pass) {
   glm::mat4 vp = pass.projection * pass.view;
   glUniformMatrix4fv(p.Loc("u_ViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
   glUniformMatrix4fv(p.Loc("u_LightViewProj"), 1, GL_FALSE, glm::value_ptr(f.shadow.lightViewProjection));
   glUniform3fv(p.Loc("u_Eye"), 1, glm::value_ptr(pass.eye));
   glUniform3fv(p.Loc("u_SunDir"), 1, glm::value_ptr(f.sunDirection));
-  glUniform3fv(p.Loc("u_SunColor"), 1, glm::value_ptr(f.sunColor));
-  glUniform3fv(p.Loc("u_Ambient"), 1, glm::value_ptr(f.ambient));
+  glUniform3fv(p.Loc("u_SunColor"), 1, glm::value_ptr(Linear(f.sunColor)));
+  glUniform3fv(p.Loc("u_Ambient"), 1, glm::value_ptr(Linear(f.ambient)));
   glUniform1i(p.Loc("u_PointCount"), f.pointLights);
   glUniform4fv(p.Loc("u_PointPositions"), 4, glm::value_ptr(f.pointPositions[0]));
-  glUniform3fv(p.Loc("u_PointColors"), 4, glm::value_ptr(f.pointColors[0]));
-  glUniform4fv(p.Loc("u_FogColor"), 1, glm::value_ptr(f.fogColor));
+  vec3 points[4];
+  for (int i = 0; i < 4; ++i) points[i] = Linear(f.pointColors[i]);
+  glUniform3fv(p.Loc("u_PointColors"), 4, glm::value_ptr(points[0]));
+  glUniform4fv(p.Loc("u_FogColor"), 1, glm::value_ptr(Linear(f.fogColor)));
   glUniform3f(p.Loc("u_FogParams"), f.fogStart, f.fogEnd, f.fogDensity);
-  glUniform3f(p.Loc("u_ShadowParams"), 0.f, f.shadow.strength, 0.f);
+  const ShadowPass& sh = f.shadow;
+  glUniform3f(p.Loc("u_ShadowParams"), 1.f / static_cast<float>(std::max(sh.resolution, 1)), sh.strength, sh.depthBias);
+  // About one and a half texels off the surface: past the texel the surface itself wrote.
+  glUniform4f(p.Loc("u_ShadowOffset"), sh.lightDirection.x, sh.lightDirection.y, sh.lightDirection.z,
+              1.5f * sh.texelMetres);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTex_.get());
   glActiveTexture(GL_TEXTURE0);
@@ -622,7 +713,7 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
   glUniform1f(p.Loc("u_OutLine"), m.GetFloat("_OutLine"));
   glUniform1f(p.Loc("u_Cutoff"), m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.f);
   vec4 specular = m.HasProperty("_Specular_Color") ? m.GetColor("_Specular_Color") : m.GetColor("_SpecColor");
-  glUniform4fv(p.Loc("u_SpecColor"), 1, glm::value_ptr(specular));
+  glUniform4fv(p.Loc("u_SpecColor"), 1, glm::value_ptr(Linear(specular)));
   float intensity = m.HasProperty("_Specular_Intensity") ? m.GetFloat("_Specular_Intensity") : 1.f;
   glUniform1f(p.Loc("u_SpecIntensity"), intensity);
   // Glossiness 0..1 maps to a highlight exponent of 2..2048.
@@ -630,7 +721,7 @@ void GlBackend::SetMaterialUniforms(gl::Program& p, const Material& m, int& uplo
   vec4 emission = m.HasProperty("_Emission")        ? m.GetColor("_Emission")
                   : m.HasProperty("_EmissionColor") ? m.GetColor("_EmissionColor")
                                                     : vec4(0.f);
-  glUniform4fv(p.Loc("u_Emission"), 1, glm::value_ptr(emission));
+  glUniform4fv(p.Loc("u_Emission"), 1, glm::value_ptr(Linear(emission)));
   if (m.shaderKind() == ShaderKind::CarPaint) {
     glUniform4fv(p.Loc("u_ChangeColor"), 1, glm::value_ptr(m.GetColor("_ChangeColor")));
     glUniform1f(p.Loc("u_Reflection"), m.GetFloat("_Reflection_intensity"));

@@ -55,6 +55,8 @@ struct ShadowPass {
   float strength = 0.75f;
   bool soft = true;
   int resolution = 1024;  // texels per edge
+  float texelMetres = 0.1f;   // edge of one shadow-map texel in the world
+  float depthBias = 0.f;      // subtracted from the receiver's depth, map depth units (0..1)
   std::vector<DrawItem> casters;
 };
 
@@ -75,6 +77,7 @@ struct FrameData {
   std::vector<CanvasBatch> canvas;   // the interface, drawn after every camera
   std::vector<CanvasBatch> overlay;  // the statistics overlay, drawn last
   int msaa = 0;
+  bool edgeSmoothing = false;  // smooth the 3D scene's edges when the frame is not multisampled
 };
 
 class RenderBackend {

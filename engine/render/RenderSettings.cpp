@@ -47,7 +47,8 @@ void RenderSettings::Reset() {
   skybox.reset();
   sun = nullptr;
   shadowDistance = 90.f;
-  shadowResolution = 1024;
+  shadowResolution = 0;
+  shadowFilterTaps = 0;
   occluderPrepass = false;
   occluderSize = 20.f;
 }

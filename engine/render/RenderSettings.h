@@ -31,9 +31,12 @@ class RenderSettings {
   static inline Ref<Light> sun;
   // Shadow map covers this far from the camera (metres).
   static inline float shadowDistance = 90.f;
-  // Edge of the sun's shadow map in texels (256..4096). 1024 keeps the software renderer
-  // fast; 2048 gives sharper shadows on a real GPU.
-  static inline int shadowResolution = 1024;
+  // Edge of the sun's shadow map in texels (256..4096); 0 picks by the renderer's tier:
+  // 1024 keeps the software renderer fast, 2048 gives sharper shadows on a real GPU.
+  static inline int shadowResolution = 0;
+  // Percentage-closer taps per shadow lookup: 1, 4 or 9; 0 picks by the renderer's tier
+  // (4 on a software renderer, 9 on a GPU).
+  static inline int shadowFilterTaps = 0;
   // Before the colour pass, lay down the depth of the big standing opaque meshes (walls and
   // buildings at least occluderSize metres tall and wide) with a colour-less shader, so each covered
   // pixel is shaded once. Pays off where hidden pixels are not rejected for free (a software

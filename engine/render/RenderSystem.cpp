@@ -14,6 +14,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -228,6 +229,9 @@ void SortPass(CameraPass& pass, DrawScratch& scratch) {
 
 // An orthographic box along the sun that covers the first shadowDistance metres of the
 // view, snapped to shadow-map texels so the shadows do not crawl as the camera moves.
+constexpr float kShadowBack = 250.f;  // metres of room for tall casters between the sun and the view
+constexpr float kShadowFront = 50.f;  // metres beyond the covered sphere, along the light
+
 glm::mat4 ShadowMatrix(const Camera& view, const vec3& lightDir, int resolution, float& radius) {
   float distance = std::min(RenderSettings::shadowDistance, view.farClipPlane);
   radius = distance * 0.6f;
@@ -238,9 +242,8 @@ glm::mat4 ShadowMatrix(const Camera& view, const vec3& lightDir, int resolution,
   float texel = 2.f * radius / static_cast<float>(resolution);
   ls.x = std::floor(ls.x / texel) * texel;
   ls.y = std::floor(ls.y / texel) * texel;
-  const float back = 250.f;  // room for tall casters between the sun and the view
   glm::mat4 lightView = glm::translate(glm::mat4(1.f), -ls) * lightRot;
-  glm::mat4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, -back, radius + 50.f);
+  glm::mat4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, -kShadowBack, radius + kShadowFront);
   return proj * lightView;
 }
 // The point lights nearest to the main camera whose range reaches into some camera's view.
@@ -329,6 +332,7 @@ void RenderSystem::DrawFrame() {
   frame.width = DeviceInfo::screenWidth();
   frame.height = DeviceInfo::screenHeight();
   frame.msaa = DeviceInfo::antiAliasing();
+  frame.edgeSmoothing = DeviceInfo::edgeSmoothing();
   FrameStats stats;
   BeginCameraPasses(frame, stats);
   CullRenderers(frame, stats);
@@ -340,6 +344,7 @@ void RenderSystem::DrawFrame() {
   GatherPointLights(frame);
   SetFog(frame);
   CountDraws(frame, stats);
+  if (captureVisible_) CaptureVisible(frame);
   AddCanvas(frame, stats);
   Execute(frame, stats, start);
   RecycleLists(frame);
@@ -444,11 +449,15 @@ void RenderSystem::PrepareSunAndShadows(FrameData& frame) {
   if (sun->shadows == LightShadows::None || !viewer || viewer->orthographic) return;
   float radius = 0.f;
   frame.shadow.enabled = true;
-  frame.shadow.resolution = std::clamp(RenderSettings::shadowResolution, 256, 4096);
+  const int tierResolution = DeviceInfo::softwareRenderer() ? 1024 : 2048;
+  const int resolution = RenderSettings::shadowResolution > 0 ? RenderSettings::shadowResolution : tierResolution;
+  frame.shadow.resolution = std::clamp(resolution, 256, 4096);
   frame.shadow.lightViewProjection = ShadowMatrix(*viewer, frame.sunDirection, frame.shadow.resolution, radius);
   frame.shadow.lightDirection = frame.sunDirection;
   frame.shadow.strength = Mathf::Clamp01(sun->shadowStrength);
   frame.shadow.soft = sun->shadows == LightShadows::Soft;
+  frame.shadow.texelMetres = 2.f * radius / static_cast<float>(frame.shadow.resolution);
+  frame.shadow.depthBias = std::max(sun->shadowBias, 0.f) / (kShadowBack + radius + kShadowFront);
   const Frustum lightBox = Frustum::FromViewProjection(frame.shadow.lightViewProjection);
   CullContext viewerLimits = MakeContext(*viewer);
   frame.shadow.casters = scratch_->TakeList();
@@ -477,10 +486,14 @@ void RenderSystem::CountDraws(const FrameData& frame, FrameStats& stats) {
     count(item);
     ++stats.shadowDrawCalls;
   }
+  auto visible = [&](const DrawItem& item) {
+    count(item);
+    stats.visibleTriangles += static_cast<int>(item.mesh->GetTriangles(item.submesh).size() / 3);
+  };
   for (const auto& pass : frame.cameras) {
     for (const auto& item : pass.prepass) count(item);
-    for (const auto& item : pass.opaque) count(item);
-    for (const auto& item : pass.transparent) count(item);
+    for (const auto& item : pass.opaque) visible(item);
+    for (const auto& item : pass.transparent) visible(item);
     if (pass.sky) {
       ++stats.drawCalls;
       stats.triangles += 12;
@@ -519,6 +532,37 @@ void RenderSystem::Execute(const FrameData& frame, FrameStats& stats, std::chron
   stats.frameMs = last_.frameMs;
   last_ = stats;
   if (recording_) recorder_.Add(stats);
+}
+
+// The main camera's opaque and transparent meshes of this frame in one world-space mesh of
+// positions and normals.
+void RenderSystem::CaptureVisible(const FrameData& frame) {
+  captureVisible_ = false;
+  auto mesh = std::make_shared<Mesh>("VisibleGeometry");
+  std::vector<vec3> positions, normals;
+  std::vector<std::uint32_t> indices;
+  Camera* viewer = Camera::main();
+  for (const CameraPass& pass : frame.cameras) {
+    if (viewer && pass.camera != viewer) continue;
+    for (const auto* list : {&pass.opaque, &pass.transparent}) {
+      for (const DrawItem& item : *list) {
+        const auto base = static_cast<std::uint32_t>(positions.size());
+        const auto& v = item.mesh->vertices();
+        const auto& n = item.mesh->normals();
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        for (size_t i = 0; i < v.size(); ++i) {
+          positions.push_back(vec3(item.model * vec4(v[i], 1.f)));
+          normals.push_back(i < n.size() ? glm::normalize(normalMatrix * n[i]) : Vector3::up);
+        }
+        for (std::uint32_t index : item.mesh->GetTriangles(item.submesh)) indices.push_back(base + index);
+      }
+    }
+    break;
+  }
+  mesh->SetVertices(std::move(positions));
+  mesh->SetNormals(std::move(normals));
+  mesh->SetTriangles(std::move(indices));
+  captured_ = std::move(mesh);
 }
 
 void RenderSystem::RecycleLists(FrameData& frame) {

@@ -31,6 +31,7 @@ class Window;
 class RenderBackend;
 class MeshRenderer;
 class Renderer;
+class Mesh;
 class StatsOverlay;
 struct FrameData;
 
@@ -88,6 +89,12 @@ class RenderSystem final : public EngineSystem {
   // The overlay's text this frame (statistics first).
   std::string OverlayText() const;
 
+  // The next frame's meshes seen by the main camera, merged into one world-space mesh
+  // (positions and normals, one submesh): benchmarks draw it as their reference. Taken
+  // once the frame is drawn (nullptr until then).
+  void CaptureVisibleGeometry() { captureVisible_ = true; }
+  std::shared_ptr<Mesh> TakeCapturedGeometry() { return std::move(captured_); }
+
   // Merge renderers flagged isStatic automatically on the first frame after they appear.
   bool autoStaticBatching = true;
 
@@ -105,6 +112,7 @@ class RenderSystem final : public EngineSystem {
   void PrepareSunAndShadows(FrameData& frame);
   void CountDraws(const FrameData& frame, FrameStats& stats);
   void AddCanvas(FrameData& frame, FrameStats& stats);
+  void CaptureVisible(const FrameData& frame);
   void Execute(const FrameData& frame, FrameStats& stats, std::chrono::steady_clock::time_point start);
   // Hands the frame's draw lists back to the scratch for the next frame.
   void RecycleLists(FrameData& frame);
@@ -122,6 +130,8 @@ class RenderSystem final : public EngineSystem {
   std::string pendingScreenshot_;
   bool inFrame_ = false;
   bool visibilityOnly_ = false;
+  bool captureVisible_ = false;
+  std::shared_ptr<Mesh> captured_;
   // Scratch lists kept between frames so drawing allocates little.
   std::vector<std::pair<MeshRenderer*, Bounds>> shadowCandidates_;  // with their bounds
   std::vector<Ref<Renderer>> visibilityChanges_;

@@ -24,7 +24,10 @@ using Clock = std::chrono::steady_clock;
 ValueOptionRegistration g_fps{"fps", "N  frame rate cap in the window (0: the display's rate)", WindowOption(WholeNumber(0, 1000))};
 ValueOptionRegistration g_width{"width", "PX  window width in pixels (1280)", WindowOption(WholeNumber(64, 16384))};
 ValueOptionRegistration g_height{"height", "PX  window height in pixels (720)", WindowOption(WholeNumber(64, 16384))};
-ValueOptionRegistration g_msaa{"msaa", "N  anti-aliasing samples: 0, 2, 4 or 8", WindowOption(WholeNumber(0, 16))};
+ValueOptionRegistration g_msaa{"msaa", "N  anti-aliasing samples: 0, 2, 4 or 8 (fewer when the driver offers fewer)",
+                               WindowOption(WholeNumber(0, 16))};
+ValueOptionRegistration g_smoothing{"edge-smoothing", "on|off  the edge smoothing pass on frames without multisampling (on)",
+                                    WindowOption(OneOf({"on", "off"}))};
 ValueOptionRegistration g_screenshot{"screenshot", "FILE  write a PNG of the last frame to this file and exit",
                                      WindowOption()};
 ValueOptionRegistration g_frames{"frames", "N  number of frames to run before exiting",
@@ -112,6 +115,7 @@ WindowLoopOptions WindowLoopOptions::FromCommandLine(const CommandLine& args) {
   o.height = IntOption(args, "height", o.height, 64, 16384);
   o.fps = IntOption(args, "fps", 0, 0, 1000);
   o.msaa = IntOption(args, "msaa", -1, 0, 16);
+  if (auto smoothing = args.Value("edge-smoothing")) o.edgeSmoothing = *smoothing != "off";
   o.frames = IntOption(args, "frames", 0, 0, 100000000);
   o.fullscreen = args.Has("fullscreen");
   o.vsync = !args.Has("no-vsync");
@@ -145,6 +149,7 @@ void RunRealTime(const WindowLoopOptions& o, Window& window, SdlInputBackend& in
     double dt = std::chrono::duration<double>(start - last).count();
     last = start;
     if (frame == 0 || dt <= 0.0) dt = 1.0 / 60.0;
+    if (o.fixedFrameSeconds > 0.f) dt = o.fixedFrameSeconds;
     PumpEvents(window, input, renderer);
     App::RunFrame(static_cast<float>(dt));
     ++frame;
@@ -160,8 +165,9 @@ int RunWindow(const WindowLoopOptions& o, const std::function<void()>& setup, co
   DeviceInfo::SetScreenSize(window->width(), window->height());
   auto renderer = RenderSystem::CreateGL(*window);
   if (!renderer) return 1;
-  // After the renderer, which picks the device's default: a sample count asked for wins.
-  if (o.msaa >= 0) DeviceInfo::SetAntiAliasing(o.msaa);
+  // A sample count asked for wins over the device's default and the game's quality level.
+  if (o.msaa >= 0) DeviceInfo::OverrideAntiAliasing(o.msaa);
+  DeviceInfo::SetEdgeSmoothing(o.edgeSmoothing);
   if (!App::GetSystem<InputSystem>()) App::AddSystem(std::make_shared<InputSystem>());
   App::AddSystem(renderer);
   renderer->SetRecording(true);

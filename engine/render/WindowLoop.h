@@ -7,6 +7,7 @@
 //   --fullscreen     start in desktop full screen (F11 toggles)
 //   --width, --height  window size in pixels (1280 x 720)
 //   --msaa N         anti-aliasing samples (else DeviceInfo::antiAliasing())
+//   --edge-smoothing on|off   the post-process on frames without multisampling (on)
 //   --screenshot FILE --frames N   render N frames, write a PNG, exit
 //   --frame-stats    print the frame statistics summary at the end
 //   --overlay        start with the statistics overlay shown
@@ -33,11 +34,15 @@ struct WindowLoopOptions {
   bool vsync = true;
   int fps = 0;          // 0 = no cap beyond vsync
   int msaa = -1;        // -1 = DeviceInfo::antiAliasing()
+  bool edgeSmoothing = true;
   int frames = 0;       // > 0: stop after that many frames
   std::string screenshotPath;  // written after the last frame
   bool printStats = false;     // print the frame statistics summary at the end
   bool overlay = false;        // statistics overlay shown from the start (F3 toggles)
   bool hidden = false;
+  // > 0: every frame advances the clock by this many seconds, however long it took, so a
+  // run is the same every time (screenshot sets); 0: the clock follows the wall clock.
+  float fixedFrameSeconds = 0.f;
 
   // Reads the options above from the command line; errors are logged and skipped.
   static WindowLoopOptions FromCommandLine(const CommandLine& args);

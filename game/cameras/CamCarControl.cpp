@@ -34,6 +34,7 @@ void CamCarControl::Init(CarControl* carControl) {
   SetCameraType();
   CloseSeeScene();
   CloseWatchScene();
+  if (CamSmoothFollow* follow = m_camSmoothFollow.get()) follow->Settle();
 }
 
 void CamCarControl::SetCameraType() {
@@ -120,6 +121,8 @@ CamCarControl& CamCarControl::CreateRig() {
   inside.SetActive(false);
   auto& wall = rig.AddComponent<CamThroughWall>();
   wall.detectLayer = (1 << LayerManage::Wall()) | (1 << LayerManage::Ground());
+  wall.pullAtOnce = true;
+  wall.probeRadius = 0.4f;  // a little more than the near plane's half diagonal (0.35 m)
   auto& follow = rig.AddComponent<CamSmoothFollow>();
   follow.pivot = engine::Ref<GameObject>(&pivot);
   follow.childCamera = engine::Ref<GameObject>(&inside);

@@ -81,7 +81,48 @@ void CamSmoothFollow::LateUpdate() {
     PositionStep();
     return;
   }
-  transform().SetPositionAndRotation(t->transform().position(), t->transform().rotation());
+  vec3 position = t->transform().position();
+  quat rotation = t->transform().rotation();
+  KeepMarkerInView(position, rotation);
+  transform().SetPositionAndRotation(position, rotation);
+}
+
+// The chase and side views sit on markers outside the car: a wall, lamp post or tree
+// between the car and the marker moves the camera in front of it, still looking at the car.
+namespace {
+constexpr float kNearestMarkerView = 1.5f;  // metres from the look marker at the closest
+}  // namespace
+
+void CamSmoothFollow::KeepMarkerInView(vec3& position, quat& rotation) {
+  const bool outside = carCameraType == static_cast<int>(CarCameraType::LockBack) ||
+                       carCameraType == static_cast<int>(CarCameraType::LockSideView);
+  CamThroughWall* wall = m_camThroughWall.get();
+  if (!outside || !IsThroughWall || !wall || !wall->_target.get()) return;
+  // From the car's own look marker, level with the view: the camera slides in along it.
+  const vec3 look = wall->_target.get()->transform().position();
+  const vec3 clear = wall->ClearPoint(look, position, kNearestMarkerView);
+  if (engine::Vector3::Distance(clear, position) < 1e-4f) return;
+  position = clear;
+  rotation = engine::Quaternion::LookRotation(look - position);
+}
+
+void CamSmoothFollow::Settle() {
+  engine::GameObject* t = target.get();
+  if (!t) return;
+  currentHeight = t->transform().position().y + heightTarget;
+  currentRotationAngle = t->transform().eulerAngles().y;
+  currentVisualAngleRatio = 1.f;
+  tiltHeight = 0.f;
+  index = brakeIndex = 0.f;
+  collisionPos = vec3(0.f);
+  collisionRot = engine::Quaternion::identity;
+  targetFieldOfView = minimumFOV + 5.f;  // at rest, no effect running
+  if (engine::Camera* cam = camera.get()) cam->fieldOfView = targetFieldOfView;
+  if (CamThroughWall* wall = m_camThroughWall.get()) {
+    wall->isWall = false;
+    wall->time = 1.f;
+  }
+  LateUpdate();
 }
 
 vec3 CamSmoothFollow::BodyVelocity() const {

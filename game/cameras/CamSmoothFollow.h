@@ -55,6 +55,10 @@ class CamSmoothFollow : public engine::Behaviour {
 
   void Init(CarControl* carControl);
   void RecoveryOrigin();
+  // Puts the camera where it comes to rest behind a standing car (height reached, field of
+  // view at rest, walls already avoided), so the first frame of a drive shows the settled
+  // view instead of the camera rising into place.
+  void Settle();
   void Brake();
   void Collision(const engine::Collision& collision);
   // The shake of a collision with this relative velocity and first contact normal.
@@ -69,6 +73,7 @@ class CamSmoothFollow : public engine::Behaviour {
   void SpeedStep();
   void PositionStep();
   void DecayShake(float dt);
+  void KeepMarkerInView(engine::vec3& position, engine::quat& rotation);
   engine::vec3 BodyVelocity() const;
   // Shakes when the followed car crashes.
   void OnCarCrash(const CarCrash& crash);

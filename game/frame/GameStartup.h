@@ -63,6 +63,7 @@ enum class GameStartupStep {
   SmallGameControl = 37,
   SmallGameFlow = 38,
   CarCrashEvents = 39,
+  CameraViewBlockers = 40,
 };
 
 class GameStartup {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cameras/CameraViewBlockers.h"
 #include "scenes/PolygonTools.h"
 #include "scenes/RoadMeshBuilder.h"
 
@@ -176,11 +177,15 @@ void BlockBuilder::AddTree(const vec3& foot, float scale, ChunkedMeshes& meshes)
   b.SetColor({0.40f, 0.28f, 0.18f, 1.f}).AddCylinderY(foot, 0.18f * scale, 2.2f * scale, 5);
   b.SetColor({0.22f, 0.44f, 0.18f, 1.f}).AddConeY(foot + vec3(0.f, 1.6f * scale, 0.f), 1.9f * scale, 3.2f * scale, 7);
   b.SetColor({0.28f, 0.52f, 0.22f, 1.f}).AddConeY(foot + vec3(0.f, 3.3f * scale, 0.f), 1.4f * scale, 2.6f * scale, 7);
+  // The trunk, and the dense middle of the crown, hide the car from a camera behind them.
+  CameraViewBlockers::Add({foot, 0.18f * scale, 1.6f * scale});
+  CameraViewBlockers::Add({foot + vec3(0.f, 1.6f * scale, 0.f), 1.1f * scale, 3.6f * scale});
 }
 
 void BlockBuilder::AddLampPost(const vec3& foot, const vec3& arm, ChunkedMeshes& meshes) {
   MeshBuilder& b = meshes.At(foot, SceneSurface::Props);
   b.SetColor({0.25f, 0.27f, 0.30f, 1.f}).AddCylinderY(foot, 0.09f, 6.5f, 5);
+  CameraViewBlockers::Add({foot, 0.09f, 6.5f});
   b.AddBox(foot + arm * 0.8f + vec3(0.f, 6.45f, 0.f), vec3(std::fabs(arm.x) * 1.6f + 0.12f, 0.1f, std::fabs(arm.z) * 1.6f + 0.12f));
   b.SetColor({1.f, 0.93f, 0.7f, 1.f}).AddBox(foot + arm * 1.5f + vec3(0.f, 6.35f, 0.f), vec3(0.5f, 0.12f, 0.5f));
 }

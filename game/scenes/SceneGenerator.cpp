@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "cameras/CameraViewBlockers.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Cubemap.h"
 #include "engine/render/Light.h"
@@ -107,6 +108,7 @@ const char* SceneGenerator::SurfaceName(SceneSurface surface) {
 
 std::shared_ptr<const BuiltScene> SceneGenerator::Build(const SceneLayout& layout) {
   auto scene = std::make_shared<BuiltScene>();
+  CameraViewBlockers::Clear();  // the blockers of the scene being replaced
   scene->layout = layout;
   scene->graph = SceneLayouts::BuildGraph(layout);
   scene->garages = SceneTableWriter::PlaceGarages(layout, scene->graph);
@@ -133,7 +135,8 @@ void SceneGenerator::BuildEnvironment(const SceneLayout& layout) {
   light.type = engine::LightType::Directional;
   light.intensity = 1.05f;
   light.color = {1.f, 0.96f, 0.88f, 1.f};
-  light.shadows = engine::LightShadows::Hard;
+  light.shadows = engine::LightShadows::Soft;
+  light.shadowStrength = 0.85f;  // light adds up linearly: the shade keeps its depth
   engine::RenderSettings::sun = engine::Ref<engine::Light>(&light);
   engine::RenderSettings::ambientLight = {0.46f, 0.50f, 0.58f, 1.f};
   engine::RenderSettings::skybox = engine::CreateSkyboxMaterial(layout.sceneName, "Night");

@@ -9,10 +9,10 @@ in vec4 v_ShadowPos;
 
 uniform sampler2D u_MainTex;
 uniform vec4 u_Color;
-uniform vec4 u_SpecColor;    // "_Specular_Color" (or "_SpecColor")
+uniform vec4 u_SpecColor;    // "_Specular_Color" (or "_SpecColor"), linear
 uniform float u_SpecPower;  // highlight exponent from "_Glossiness" (set once per material)
 uniform float u_SpecIntensity;
-uniform vec4 u_Emission;
+uniform vec4 u_Emission;     // linear
 uniform float u_Cutoff;      // alpha below this is discarded (the ALPHA_TEST variant only)
 
 out vec4 o_Color;
@@ -29,7 +29,8 @@ void main() {
   vec3 l = -u_SunDir;
   float ndl = max(dot(n, l), 0.0);
   float sun = SunVisibility(v_ShadowPos);
-  vec3 color = albedo.rgb * (u_Ambient + u_SunColor * ndl * sun + PointLight(v_WorldPos, n));
+  vec3 base = ToLinear(albedo.rgb);
+  vec3 color = base * (u_Ambient + u_SunColor * ndl * sun + PointLight(v_WorldPos, n));
 #ifdef SPECULAR
   vec3 v = normalize(u_Eye - v_WorldPos);
   vec3 h = normalize(l + v);
@@ -37,6 +38,6 @@ void main() {
   color += u_SpecColor.rgb * u_SpecIntensity * s * sun * u_SunColor;
 #endif
   color += u_Emission.rgb;
-  o_Color = vec4(ApplyFog(color, v_WorldPos), albedo.a);
+  o_Color = vec4(ToDisplay(ApplyFog(color, v_WorldPos)), albedo.a);
 }
 )GLSL"

@@ -10,6 +10,10 @@ uniform mat3 u_NormalMatrix;
 uniform mat4 u_ViewProj;
 uniform mat4 u_LightViewProj;
 uniform vec4 u_MainTex_ST;  // scale xy, offset zw
+// The way the sun's light travels (xyz) and the normal offset of the shadow lookup (w,
+// metres): the lookup point moves off the surface along its normal, the more the steeper
+// the light falls on it, so a lit surface never shadows itself (no acne).
+uniform vec4 u_ShadowOffset;
 
 out vec3 v_WorldPos;
 out vec3 v_Normal;
@@ -24,7 +28,9 @@ void main() {
   v_Normal = u_NormalMatrix * a_Normal;
   v_UV = a_UV * u_MainTex_ST.xy + u_MainTex_ST.zw;
   v_Color = a_Color;
-  v_ShadowPos = u_LightViewProj * world;
+  vec3 n = normalize(v_Normal);
+  float ndl = clamp(dot(n, -u_ShadowOffset.xyz), -1.0, 1.0);
+  v_ShadowPos = u_LightViewProj * vec4(world.xyz + n * (u_ShadowOffset.w * (0.35 + sqrt(1.0 - ndl * ndl))), 1.0);
   gl_Position = u_ViewProj * world;
 }
 )GLSL"

@@ -26,6 +26,9 @@ void main() {
     if (u_OutLine > 0.0 && d > u_Circle.z - u_OutLine) c.rgb *= 0.25;
   }
 #endif
-  o_Color = vec4(ApplyFog(c.rgb, v_WorldPos), c.a);
+#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2)
+  c.rgb = ToDisplay(ApplyFog(ToLinear(c.rgb), v_WorldPos));
+#endif
+  o_Color = c;
 }
 )GLSL"

@@ -23,6 +23,7 @@
 #include "prefabs/models/CarBodyStyle.h"
 #include "prefabs/models/CarModelBuilder.h"
 #include "prefabs/models/CarPaintMaterials.h"
+#include "prefabs/models/ContactShadow.h"
 
 using engine::GameObject;
 using engine::vec3;
@@ -86,6 +87,7 @@ GameObject& CarModels::AddModel(GameObject& root, int modelId, bool driving) {
                                    {paint, CarModelBuilder::TrimMaterial(), tail});
   GameObject& interior = MeshChild(model, "Interior", meshes.interior,
                                    {paint, CarModelBuilder::TrimMaterial()});
+  ContactShadow::Add(exterior, engine::vec2(t.bodySize.x, t.bodySize.z));
   AddSteeringWheel(root, interior, modelId, driving);
   interior.SetActive(false);
   const char* names[] = {"WheelFL", "WheelFR", "WheelBL", "WheelBR"};

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "frame/NameTables.h"
+#include "prefabs/models/ContactShadow.h"
 #include "prefabs/traffic/TrafficCarMeshes.h"
 #include "prefabs/traffic/TrafficCarModel.h"
 #include "traffic/CarAIController.h"
@@ -93,6 +94,7 @@ void BuildTrafficCar(GameObject& root, const TrafficCarModel& m) {
   GameObject* const wheelMeshes[4] = {&fl.mesh->gameObject(), &fr.mesh->gameObject(), &bl.mesh->gameObject(),
                                       &br.mesh->gameObject()};
   TrafficCarMeshes::Dress(shell, wheelMeshes, m, paint);
+  ContactShadow::Add(shell, engine::vec2(m.size.x, m.size.z));
   for (Transform* t : {&shell.transform(), fl.pivot, fr.pivot, bl.pivot, br.pivot}) {
     t->gameObject().SetLayerRecursively(LayerManage::AICar());
   }

@@ -3,6 +3,7 @@
 // tests skip with a message.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -13,6 +14,7 @@
 
 #include "RenderTestScene.h"
 #include "engine/app/DeviceInfo.h"
+#include "engine/core/Debug.h"
 #include "engine/render/Cubemap.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
@@ -54,6 +56,7 @@ class GlRenderTest : public vtest::EngineTest {
     EngineTest::SetUp();
     if (!window_ || !renderer_ || !*renderer_) GTEST_SKIP() << "no display or no GL 3.3: window tests skipped";
     DeviceInfo::SetScreenSize(kW, kH);
+    DeviceInfo::SetEdgeSmoothing(false);  // the edge tests turn it on
     RenderSettings::Reset();
     App::AddSystem(*renderer_);
     (*renderer_)->SetOverlayVisible(false);
@@ -123,14 +126,15 @@ TEST_F(GlRenderTest, SunLightsTheFacesTurnedToItAndTheShadowOfABoxDarkensTheGrou
   vec3 litSpot = cam.WorldToScreenPoint(vec3(3, 0, 3.2f));
   Rgb shaded = At(static_cast<int>(shadowSpot.x), kH - 1 - static_cast<int>(shadowSpot.y));
   Rgb lit = At(static_cast<int>(litSpot.x), kH - 1 - static_cast<int>(litSpot.y));
-  // Lit ground: 0.8 x (0.2 + 1) = 0.96; in shadow only the ambient 0.8 x 0.2 = 0.16.
-  EXPECT_GT(Brightness(lit), 3 * 225);
-  EXPECT_LT(Brightness(shaded), 3 * 70);
+  // Light adds up in linear space: lit ground shows 0.8 x (1 + 0.2^2)^(1/2) = 0.816, in
+  // shadow only the ambient: 0.8 x 0.2 = 0.16.
+  EXPECT_NEAR(Brightness(lit), 3 * 208, 3 * 4);
+  EXPECT_LT(Brightness(shaded), 3 * 50);
   light.shadows = LightShadows::None;
   Draw();
 
   shaded = At(static_cast<int>(shadowSpot.x), kH - 1 - static_cast<int>(shadowSpot.y));
-  EXPECT_GT(Brightness(shaded), 3 * 225);
+  EXPECT_NEAR(Brightness(shaded), 3 * 208, 3 * 4);
 }
 
 TEST_F(GlRenderTest, FogTurnsAFarObjectIntoTheFogColour) {
@@ -150,25 +154,33 @@ TEST_F(GlRenderTest, FogTurnsAFarObjectIntoTheFogColour) {
   EXPECT_LT(At(kW / 2, kH / 2).g, 10);
 }
 
-TEST_F(GlRenderTest, CarPaintShowsItsColourAndAFullReflectionShowsTheCubeMap) {
+// The clear coat reflects little head-on and the cube map at grazing angles.
+TEST_F(GlRenderTest, CarPaintShowsItsColourHeadOnAndTheCubeMapAtAGrazingAngle) {
   Camera& cam = MakeCamera();
   cam.clearFlags = CameraClearFlags::SolidColor;
   RenderSettings::ambientLight = vec4(1.f);
   auto paint = Material::Create("CarPaint", "Paint");
   paint->SetColor("_ChangeColor", vec4(0.f, 0.8f, 0.f, 1.f));
   paint->SetFloat("_Glossiness", 0.5f);
+  paint->SetFloat("_Reflection_intensity", 1.f);
+  paint->SetFloat("_Fresnel", 1.f);
+  paint->SetFloat("_Fresnel_intensity", 2.f);
   paint->SetCubemap("_CubemapD", "Night");
   GameObject& body = MakeBox(vec3(0, 0, 4), paint, 2.f);
   Draw();
-  Rgb green = At(kW / 2, kH / 2);
-  EXPECT_GT(green.g, 180);
-  EXPECT_LT(green.r, 30);
-  body.GetComponent<MeshRenderer>()->material()->SetFloat("_Reflection_intensity", 1.f);
+  // Head-on the coat reflects nothing: the paint's own colour.
+  ExpectNear(At(kW / 2, kH / 2), {0, 204, 0}, 3, "paint head-on");
+  // Turned 60 degrees away, the face is seen 74 degrees off its normal: the coat's weight is
+  // 1 x 2 x 0.72, all reflection.
+  body.transform().SetEulerAngles(vec3(0.f, -60.f, 0.f));
   Draw();
-  // Facing the camera, the box reflects the dark night sky behind the camera (-z).
-  vec4 expected = Cubemap::Find("Night")->Sample(vec3(0, 0, -1)) * 255.f;
-  ExpectNear(At(kW / 2, kH / 2), {int(expected.x), int(expected.y), int(expected.z)}, 12, "reflection");
-  EXPECT_EQ(paint->GetFloat("_Reflection_intensity"), 0.f);  // the shared paint is untouched
+  const vec3 n = body.transform().rotation() * vec3(0.f, 0.f, -1.f);  // the face the camera sees
+  const vec3 faceCentre = vec3(0, 0, 4) + n;
+  const vec3 toEye = glm::normalize(vec3(0.f) - faceCentre);
+  const vec3 onScreen = cam.WorldToScreenPoint(faceCentre);
+  vec4 expected = Cubemap::Find("Night")->Sample(glm::reflect(-toEye, n)) * 255.f;
+  ExpectNear(At(static_cast<int>(onScreen.x), kH - 1 - static_cast<int>(onScreen.y)),
+             {int(expected.x), int(expected.y), int(expected.z)}, 12, "reflection");
 }
 
 TEST_F(GlRenderTest, SkyboxFillsTheBackgroundAndItsBlendTurnsDayToNight) {
@@ -211,23 +223,93 @@ TEST_F(GlRenderTest, ScreenshotWritesAValidPngOfTheWindowSize) {
   EXPECT_FALSE(std::filesystem::exists(saveFolder_ / "none.png"));
 }
 
-TEST_F(GlRenderTest, AntiAliasingKeepsColoursAndSmoothsEdges) {
-  DeviceInfo::SetAntiAliasing(4);
-  Camera& cam = MakeCamera();
-  cam.clearFlags = CameraClearFlags::SolidColor;
-  cam.backgroundColor = vec4(0.f, 0.f, 0.f, 1.f);
-  GameObject& box = MakeBox(vec3(0, 0, 5), Colour(vec4(1, 1, 1, 1)));
-  box.transform().SetEulerAngles(vec3(0, 0, 20));
-  Draw();
-  ExpectNear(At(kW / 2, kH / 2), {255, 255, 255}, 2, "box");
-  int partial = 0;
-  for (int x = 0; x < kW; ++x) {
-    for (int y = 0; y < kH; ++y) {
-      int v = At(x, y).r;
-      if (v > 20 && v < 235) ++partial;
+// A white box tilted on black: pixels between the two colours along its edges. A frame
+// without any anti-aliasing has none but for rounding; the edge smoothing pass and MSAA
+// blend the steps, and both keep the flat colours where there is no edge.
+class GlEdgeTest : public GlRenderTest {
+ protected:
+  int PartialPixels() {
+    Camera& cam = MakeCamera();
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = vec4(0.f, 0.f, 0.f, 1.f);
+    GameObject& box = MakeBox(vec3(0, 0, 5), Colour(vec4(1, 1, 1, 1)));
+    box.transform().SetEulerAngles(vec3(0, 0, 20));
+    Draw();
+    EXPECT_EQ(At(kW / 2, kH / 2).r, 255) << "inside the box";
+    EXPECT_EQ(At(4, 4).r, 0) << "background";
+    int partial = 0;
+    for (int x = 0; x < kW; ++x) {
+      for (int y = 0; y < kH; ++y) {
+        const int v = At(x, y).r;
+        if (v > 20 && v < 235) ++partial;
+      }
     }
+    return partial;
   }
-  EXPECT_GT(partial, 20) << "edge pixels are blended with MSAA";
+};
+
+TEST_F(GlEdgeTest, WithoutAntiAliasingTheEdgesAreHardSteps) {
+  EXPECT_LT(PartialPixels(), 8);
+}
+
+TEST_F(GlEdgeTest, TheEdgeSmoothingPassBlendsTheSteps) {
+  // The box's edges are about 4 x 110 pixels long; most of their pixels get blended.
+  DeviceInfo::SetEdgeSmoothing(true);
+  EXPECT_GT(PartialPixels(), 100);
+}
+
+TEST_F(GlEdgeTest, MultisamplingBlendsTheStepsWithoutThePass) {
+  DeviceInfo::SetAntiAliasing(4);
+  EXPECT_GT(PartialPixels(), 100);
+}
+
+TEST_F(GlRenderTest, MoreSamplesThanTheDriverOffersAreRefusedWithALogLine) {
+  Debug::Capture log;
+  DeviceInfo::OverrideAntiAliasing(64);
+  MakeCamera();
+  Draw();
+  EXPECT_TRUE(log.Contains("64x multisampling asked for, the driver offers", LogLevel::Warning));
+  Draw();
+  log.Clear();
+  Draw();
+  EXPECT_FALSE(log.Contains("multisampling")) << "said once, not every frame";
+  DeviceInfo::OverrideAntiAliasing(-1);
+}
+
+// A flat floor under a low sun with full-strength shadows and nothing above it: every pixel
+// of it is lit alike. Acne (the floor shadowing itself) shows as speckles and stripes.
+TEST_F(GlRenderTest, ALitFloorShowsNoShadowAcneAtAnySunHeight) {
+  for (float elevation : {70.f, 35.f, 15.f, 6.f}) {
+    App::Shutdown();
+    App::AddSystem(*renderer_);
+    Camera& cam = MakeCamera(vec3(0, 4, -6));
+    cam.transform().LookAt(vec3(0, 0, 6));
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    GameObject& sun = GameObject::Create("Sun");
+    auto& light = sun.AddComponent<Light>();
+    light.color = vec4(1.f);
+    light.shadowStrength = 1.f;
+    sun.transform().SetEulerAngles(vec3(elevation, 30.f, 0));
+    RenderSettings::ambientLight = vec4(0.3f, 0.3f, 0.3f, 1.f);
+    GameObject& floor = GameObject::Create("Floor");
+    floor.AddComponent<MeshFilter>(MeshBuilder().AddPlane(vec3(0.f), 200.f, 200.f).Build());
+    floor.AddComponent<MeshRenderer>(Colour(vec4(0.7f, 0.7f, 0.7f, 1.f), "Lit"));
+    Draw();
+    double sum = 0.0, sumSq = 0.0;
+    int n = 0;
+    for (int y = kH / 2; y < kH; y += 2) {  // the floor fills the lower half
+      for (int x = 0; x < kW; x += 2, ++n) {
+        const double v = At(x, y).g;
+        sum += v;
+        sumSq += v * v;
+      }
+    }
+    const double mean = sum / n, variance = sumSq / n - mean * mean;
+    EXPECT_LT(variance, 2.0) << "sun " << elevation << " degrees high, mean " << mean;
+    // Unshadowed: 0.7 x (0.3^2 + sin(elevation))^(1/2) of full white.
+    const double lit = 255.0 * 0.7 * std::sqrt(0.09 + std::sin(glm::radians(elevation)));
+    EXPECT_NEAR(mean, lit, 3.0) << "lit, not in shadow, at " << elevation << " degrees";
+  }
 }
 
 TEST_F(GlRenderTest, CameraRectsSplitTheWindowAndTransparentsBlend) {

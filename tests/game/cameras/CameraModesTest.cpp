@@ -85,7 +85,7 @@ TEST_F(CameraModesTest, TheInsideViewShowsTheCabinAndUsesTheInsideCamera) {
     EXPECT_TRUE(renderer->transform().IsChildOf(cam_->interiorModel.get()->transform())) << renderer->gameObject().name();
   }
   cam_->setCameraType(CarCameraType::FreeTurn);
-  EXPECT_EQ(model.GetComponentsInChildren<engine::MeshRenderer>().size(), 5u);  // body and four wheels
+  EXPECT_EQ(model.GetComponentsInChildren<engine::MeshRenderer>().size(), 6u);  // body, four wheels, contact shadow
   EXPECT_FALSE(cam_->interiorModel.get()->activeSelf());
   EXPECT_TRUE(cam_->exteriorModel.get()->activeSelf());
   EXPECT_FALSE(follow_->childCamera.get()->activeSelf());
@@ -129,6 +129,17 @@ TEST_F(CameraModesTest, AtOneHundredAndFiftyKmhTheFollowCameraAimsAtSeventyFiveD
   EXPECT_NEAR(follow_->targetFieldOfView, 75.f, 1e-3f);
   RunSeconds(0.5f);
   EXPECT_NEAR(follow_->targetFieldOfView, 55.f + 15.f * std::min(follow_->speed / 150.f, 1.f) + 5.f, 1e-3f);
+}
+
+// The drive's first frames already frame the car as it comes to rest: the camera does not
+// rise into place or zoom (the car itself still settles onto its springs).
+TEST_F(CameraModesTest, TheFirstFrameOfADriveShowsTheSettledFollowCamera) {
+  auto framing = [this] { return rig_->transform().position() - cam_->cameraLookPosition.get()->transform().position(); };
+  const engine::vec3 first = framing();
+  const float firstFov = follow_->camera.get()->fieldOfView;
+  RunSeconds(3.f);
+  EXPECT_LT(engine::Vector3::Distance(first, framing()), 0.3f) << first.y << " " << framing().y;
+  EXPECT_NEAR(firstFov, follow_->camera.get()->fieldOfView, 0.5f);
 }
 
 TEST_F(CameraModesTest, TheFollowCameraSitsBehindAndAboveTheCarAtRest) {

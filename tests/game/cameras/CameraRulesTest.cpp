@@ -6,6 +6,7 @@
 #include "cameras/CamLayerCullDistance.h"
 #include "cameras/CamSeeScene.h"
 #include "cameras/CamThroughWall.h"
+#include "cameras/CameraViewBlockers.h"
 #include "cameras/CarCameraAround.h"
 #include "engine/core/GameObject.h"
 #include "scenes/SceneBuilder.h"
@@ -100,6 +101,34 @@ TEST_F(CameraRulesTest, AWallCloserThanTwoMetresPutsTheCameraTwoOutAtTheWallsXAn
   EXPECT_NEAR(at.z, -0.9f, 0.05f);  // the wall's face, x and z of the hit
   EXPECT_NEAR(at.x, 0.f, 1e-3f);
   EXPECT_NEAR(at.y, 2.f, 1e-3f);
+}
+
+// The driving rig's stricter form: checked every frame, pulled in on the frame the wall or
+// the lamp post is found, the probe's radius kept clear of the wall.
+TEST_F(CameraRulesTest, TheRigPullsTheCameraInFrontOfAWallOrALampPostAtOnce) {
+  SceneBuilder::EnsurePhysics();
+  SceneBuilder::Wall(vec3(0.f, 0.f, -6.f), vec3(20.f, 10.f, 0.2f), 0.f, "Wall");
+  GameObject& target = GameObject::Create("Target");
+  target.transform().SetPosition(vec3(0.f, 2.f, 0.f));
+  GameObject& rig = GameObject::Create("Rig");
+  auto& wall = rig.AddComponent<CamThroughWall>();
+  wall._target = engine::Ref<GameObject>(&target);
+  wall.detectLayer = ~0;
+  wall.heightTarget = 0.f;
+  wall.pullAtOnce = true;
+  wall.probeRadius = 0.4f;
+  RunFrames(2);
+  const vec3 origin(0.f, 2.f, -10.f);
+  vec3 at = wall.GetThroughWallPosition(origin);
+  EXPECT_NEAR(at.z, -5.9f + 0.4f, 0.02f);  // the probe touches the wall's face
+  CameraViewBlockers::Add({vec3(0.f, 0.f, -3.f), 0.09f, 6.5f});
+  RunFrames(1);
+  at = wall.GetThroughWallPosition(origin);
+  EXPECT_NEAR(at.z, -3.f + 0.09f + 0.4f, 0.02f);  // the lamp post is nearer
+  CameraViewBlockers::Clear();
+  RunFrames(1);
+  EXPECT_NEAR(wall.GetThroughWallPosition(origin).z, -5.5f, 0.02f);  // the wall alone again
+  EXPECT_EQ(wall.GetThroughWallPosition(vec3(0.f, 2.f, -4.f)), vec3(0.f, 2.f, -4.f));  // a clear view stays
 }
 
 TEST_F(CameraRulesTest, LayerDistancesShrinkOnWeakerDevices) {

@@ -173,7 +173,7 @@ TEST_F(CarModelsTest, ShowCarsAreRegisteredForEveryCarAndCarryNoPhysics) {
     ASSERT_NE(show, nullptr);
     EXPECT_EQ(show->GetComponentInChildren<engine::Rigidbody>(), nullptr);
     EXPECT_EQ(show->GetComponentInChildren<CarControl>(), nullptr);
-    EXPECT_EQ(show->GetComponentsInChildren<engine::MeshRenderer>().size(), 5u) << id;  // body + 4 wheels
+    EXPECT_EQ(show->GetComponentsInChildren<engine::MeshRenderer>().size(), 6u) << id;  // body, 4 wheels, contact shadow
     EXPECT_NE(show->transform().Find("Model/Exterior"), nullptr);
   }
 }
