@@ -9,6 +9,7 @@
 #include "frame/GameData.h"
 #include "frame/GameStartup.h"
 #include "minigames/SmallGameEvents.h"
+#include "minigames/SmallGameInfoStruct.h"
 #include "progress/PlayerCarEvents.h"
 
 namespace {
@@ -57,7 +58,9 @@ void PlaySoundControl::InitAwake() {
   clip_SceneSprayRe = engine::AudioClips::Get("Spray_Loop");
   onSoundState_ = GameData::OnChangeSoundState.Subscribe(this, &PlaySoundControl::OnChangeSoundState);
   onSmallGameStart_ = SmallGameEvents::OnSmallGameStart.Subscribe(this, &PlaySoundControl::OnSmallGameStart);
-  onSmallGameComplete_ = SmallGameEvents::OnSmallGameComplete.Subscribe(this, &PlaySoundControl::OnSmallGameComplete);
+  onSmallGameEnded_ = SmallGameEvents::OnSmallGameEnded.Subscribe(this, &PlaySoundControl::OnSmallGameEnded);
+  onSmallGameCheckpoint_ =
+      SmallGameEvents::OnSmallGameCheckpoint.Subscribe(this, &PlaySoundControl::OnSmallGameCheckpoint);
   onPurchaseCar_ = PlayerCarEvents::OnSuccessPurchaseCar.Subscribe(this, &PlaySoundControl::OnPurchaseCar);
   onLevelUpCar_ = PlayerCarEvents::OnSuccessLevelUpCar.Subscribe(this, &PlaySoundControl::OnLevelUpCar);
 }
@@ -65,10 +68,13 @@ void PlaySoundControl::InitAwake() {
 void PlaySoundControl::OnDestroyInstance() {
   onSoundState_.Reset();
   onSmallGameStart_.Reset();
-  onSmallGameComplete_.Reset();
+  onSmallGameEnded_.Reset();
+  onSmallGameCheckpoint_.Reset();
   onPurchaseCar_.Reset();
   onLevelUpCar_.Reset();
 }
+
+void PlaySoundControl::OnSmallGameEnded(const SmallGameResult& result) { lastSmallGameWon_ = result.won; }
 
 void PlaySoundControl::MakeSource(SoundType type) {
   auto clip = engine::AudioClips::Get(SoundTypeClip(type));

@@ -27,6 +27,7 @@ class AudioClip;
 class AudioSource;
 class GameObject;
 }  // namespace engine
+struct SmallGameResult;
 
 class PlaySoundControl : public SingletonDontDestroy<PlaySoundControl> {
  public:
@@ -43,8 +44,8 @@ class PlaySoundControl : public SingletonDontDestroy<PlaySoundControl> {
   void PlayScene(SoundType soundType, const engine::vec3& positon, const std::shared_ptr<engine::AudioClip>& audioClip = {});
   // Play on the instance, when there is one.
   static void PlayIfPresent(SoundType soundType);
-  // Whether the last mini-game run was won (it completed after it started), for the
-  // finish screen's result sound.
+  // Whether the last mini-game run was won (as judged when it ended; a new run clears
+  // it), for the result screen's sound.
   bool LastSmallGameWon() const { return lastSmallGameWon_; }
 
   // The source of a type (null when none is set).
@@ -65,9 +66,13 @@ class PlaySoundControl : public SingletonDontDestroy<PlaySoundControl> {
   void MakeSource(SoundType type);
   void OnChangeSoundState();
   void OnSmallGameStart(SmallGameType, int) { lastSmallGameWon_ = false; }
-  void OnSmallGameComplete(SmallGameType, int) { lastSmallGameWon_ = true; }
+  void OnSmallGameEnded(const SmallGameResult& result);
+  // Every checkpoint after the start point chimes.
+  void OnSmallGameCheckpoint(int index) {
+    if (index > 0) Play(SoundType::UI_CheckPoint);
+  }
   void OnPurchaseCar(int) { Play(SoundType::UI_Purchase); }
   void OnLevelUpCar(TechnologyPointType, int, int) { Play(SoundType::UI_Purchase); }
   bool lastSmallGameWon_ = false;
-  engine::Subscription onSoundState_, onSmallGameStart_, onSmallGameComplete_, onPurchaseCar_, onLevelUpCar_;
+  engine::Subscription onSoundState_, onSmallGameStart_, onSmallGameEnded_, onSmallGameCheckpoint_, onPurchaseCar_, onLevelUpCar_;
 };

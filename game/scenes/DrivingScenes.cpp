@@ -11,6 +11,7 @@
 #include "frame/GameDataSetting.h"
 #include "frame/NameTables.h"
 #include "frame/SceneTypeSetting.h"
+#include "minigameui/SmallGameScreensBuilder.h"
 #include "scenes/SafetyNetLayout.h"
 #include "scenes/ScenePropLayout.h"
 #include "scenes/SceneBuilder.h"
@@ -52,6 +53,8 @@ std::vector<engine::WeightedStage> DrivingScenes::Stages(const std::string& scen
     // The drive's music and the scene's ambience.
     SceneSoundSetUp::AddDrivingScene(SceneLayouts::ByName(sceneName));
     CamCarControl::CreateRig();
+    // The mini-game prompt, run panels and screens, on a new UIRoot with its UIControl.
+    SmallGameScreensBuilder::Build(nullptr);
     engine::GameObject& control = engine::GameObject::Create("GameControl");
     control.AddComponent<CarColorSetting>();
     control.AddComponent<GameControl>();

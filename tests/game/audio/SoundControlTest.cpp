@@ -22,6 +22,7 @@
 #include "frame/GameData.h"
 #include "frame/NameTables.h"
 #include "minigames/SmallGameEvents.h"
+#include "minigames/SmallGameInfoStruct.h"
 #include "progress/PlayerCarEvents.h"
 #include "scenes/SceneSoundSetUp.h"
 #include "world/CrashEvents.h"
@@ -197,7 +198,7 @@ TEST_F(SoundControlTest, ACarBoughtOrUpgradedChimes) {
 }
 
 TEST_F(SoundControlTest, ResultAndBoxSlotSoundsFollowTheGameState) {
-  // The finish screen: success only after a run that completed.
+  // The result screen: success only after a run judged won when it ended.
   auto& result = engine::GameObject::Create("Result").AddComponent<Sound_UISuccessOrFail>();
   result.SetEnabled(false);
   SmallGameEvents::OnSmallGameStart.Raise(SmallGameType::Trial, 1);
@@ -206,10 +207,20 @@ TEST_F(SoundControlTest, ResultAndBoxSlotSoundsFollowTheGameState) {
   EXPECT_TRUE(Sounding(SoundType::UI_Fail));
   EXPECT_FALSE(Sounding(SoundType::UI_Success));
   result.SetEnabled(false);
-  SmallGameEvents::OnSmallGameComplete.Raise(SmallGameType::Trial, 1);
+  SmallGameResult won;
+  won.won = true;
+  SmallGameEvents::OnSmallGameEnded.Raise(won);
   result.SetEnabled(true);
   RunFrames(1);
   EXPECT_TRUE(Sounding(SoundType::UI_Success));
+
+  // Checkpoints chime, except the start point the car stands on.
+  SmallGameEvents::OnSmallGameCheckpoint.Raise(0);
+  RunFrames(1);
+  EXPECT_FALSE(Sounding(SoundType::UI_CheckPoint));
+  SmallGameEvents::OnSmallGameCheckpoint.Raise(1);
+  RunFrames(1);
+  EXPECT_TRUE(Sounding(SoundType::UI_CheckPoint));
 
   // A box slot's button clicks only when the slot holds a box.
   auto& slot = engine::GameObject::Create("Slot").AddComponent<Sound_UIButtonTreasureBoxSelect>();
