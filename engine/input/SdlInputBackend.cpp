@@ -159,6 +159,7 @@ void SdlInputBackend::OpenController(int deviceIndex) {
     Debug::LogWarning(std::string("SdlInputBackend: game controller not opened (") + SDL_GetError() + ")");
     return;
   }
+  if (SDL_GameControllerHasSensor(c, SDL_SENSOR_ACCEL)) SDL_GameControllerSetSensorEnabled(c, SDL_SENSOR_ACCEL, SDL_TRUE);
   int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
   controllers_[id] = reinterpret_cast<_SDL_GameController*>(c);
   Input::SetGamepadConnected(true);
@@ -216,14 +217,30 @@ void SdlInputBackend::EndOfEvents() {
     t.deltaPosition = vec2(0.f);
   }
   if (touches_.empty()) nextFingerId_ = 0;
-  if (g_accelerometer) {
-    float data[3] = {0, 0, 0};
-    if (SDL_SensorGetData(g_accelerometer, data, 3) == 0) {
-      // The sensor gives m/s² of the reaction to gravity; the game reads g with the device
-      // lying flat as (0, 0, -1).
-      Input::SetAcceleration(vec3(-data[0], -data[1], -data[2]) / kStandardGravity);
-    }
+  ReadTilt();
+}
+
+
+// The device's accelerometer first, else the motion sensor of a connected gamepad. Both
+// give m/s² of the reaction to gravity; the game reads g with the device lying flat as
+// (0, 0, -1), so x is positive when the right side dips.
+void SdlInputBackend::ReadTilt() {
+  float data[3] = {0, 0, 0};
+  if (g_accelerometer && SDL_SensorGetData(g_accelerometer, data, 3) == 0) {
+    Input::SetTiltSource(true, "accelerometer");
+    Input::SetAcceleration(vec3(-data[0], -data[1], -data[2]) / kStandardGravity);
+    return;
   }
+  for (auto& [id, c] : controllers_) {
+    auto* pad = reinterpret_cast<SDL_GameController*>(c);
+    if (!SDL_GameControllerIsSensorEnabled(pad, SDL_SENSOR_ACCEL)) continue;
+    if (SDL_GameControllerGetSensorData(pad, SDL_SENSOR_ACCEL, data, 3) != 0) continue;
+    Input::SetTiltSource(true, "gamepad");
+    Input::SetAcceleration(vec3(-data[0], -data[1], -data[2]) / kStandardGravity);
+    return;
+  }
+  Input::SetTiltSource(false, controllers_.empty() ? "no accelerometer on this device"
+                                                   : "no accelerometer, and the gamepad has no motion sensor");
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Turns SDL events into engine Input state: keyboard keys, mouse position and buttons,
 // wheel, touches (pixels, origin bottom left), game controllers (left stick, triggers,
 // face buttons as joystick buttons, d-pad as arrow keys, B also as Escape: the back key)
-// and the accelerometer when the device has one. The window loop feeds it every event it
+// and the accelerometer when the device has one (else a gamepad's motion sensor; Input
+// says which, or why tilt is unavailable). The window loop feeds it every event it
 // pumps.
 #include <map>
 
@@ -34,6 +35,7 @@ class SdlInputBackend {
   void SetBack();
   void HandleController(const SDL_Event& event);
   void OpenController(int deviceIndex);
+  void ReadTilt();
 
   int width_ = 1280, height_ = 720;
   std::map<long long, Touch> touches_;  // by SDL finger id
