@@ -11,7 +11,9 @@
 #include "frame/GameDataSetting.h"
 #include "frame/NameTables.h"
 #include "frame/SceneTypeSetting.h"
+#include "hud/HudBuilder.h"
 #include "scenes/SafetyNetLayout.h"
+#include "scenes/SceneMapPicture.h"
 #include "scenes/SceneBuilder.h"
 #include "scenes/SceneGenerator.h"
 #include "scenes/SceneLayouts.h"
@@ -35,6 +37,9 @@ void DrivingScenes::Build(const std::string& sceneName) {
   engine::GameObject::Create("TreasureBoxControl").AddComponent<TreasureBoxControl>();
   engine::GameObject::Create("AchievementSetting").AddComponent<AchievementSetting>();
   CamCarControl::CreateRig();
+  // The driving HUD and the picture its maps show.
+  SceneMapPicture::Build(*built);
+  HudBuilder::Build();
   engine::GameObject& control = engine::GameObject::Create("GameControl");
   control.AddComponent<CarColorSetting>();
   control.AddComponent<GameControl>();
