@@ -13,7 +13,7 @@
 #include "frame/StateReport.h"
 
 namespace {
-const engine::ValueOptionRegistration g_script("script", "FILE  (with --headless) run a script after start-up");
+const engine::ValueOptionRegistration g_script("script", "FILE  (with --headless, or in the play window) run a script after start-up");
 const engine::ValueOptionRegistration g_seconds("seconds", "N  (with --headless) run N seconds of the simulated clock");
 
 void PrintState(bool json) {

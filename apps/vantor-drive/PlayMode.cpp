@@ -8,6 +8,8 @@
 //   --camera N     start in camera mode N (1 follow, 2 back, 3 inside, 4 side, 5 orbit)
 //   --autodrive    the car drives the City's loop by itself (screenshots, demos)
 //   --screenshot FILE --frames N   render N frames, write a PNG, exit
+//   --script FILE  run a script in the window once the drive has started (its clock is
+//                  simulated; "screenshot FILE" in it photographs the window), then go on
 // --bench-frames drives the City's benchmark loop for --frames N frames (default 600) at
 // 1280 x 720 without vsync and prints one JSON line of frame times and draw calls.
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "data/GarageData.h"
 #include "engine/app/App.h"
 #include "engine/app/ProgramModes.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/render/WindowLoop.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -75,6 +78,19 @@ class PlayStart : public engine::Behaviour {
   }
 };
 
+// A script in the window, after two frames that let the drive start; 1 (and the window
+// closes) when it fails.
+int RunWindowScript(const std::string& file) {
+  engine::ScriptRunner runner;
+  engine::App::RunFrames(2, runner.frameSeconds());
+  const bool ok = runner.RunFile(file);
+  std::fputs(runner.PrintedText().c_str(), stdout);
+  if (ok) return 0;
+  std::fprintf(stderr, "vantor-drive: script error: %s\n", runner.Error().c_str());
+  engine::App::Quit();
+  return 1;
+}
+
 int RunPlay(const engine::CommandLine& args) {
   std::string error;
   vantor_app::StartAudio(args, /*window*/ true, error);
@@ -84,12 +100,16 @@ int RunPlay(const engine::CommandLine& args) {
   engine::WindowLoopOptions options = engine::WindowLoopOptions::FromCommandLine(args);
   const int camera = static_cast<int>(args.IntValue("camera").value_or(0));
   const bool autodrive = args.Has("autodrive") && scene == "City";
-  return engine::WindowLoop::Run(options, [scene, camera, autodrive] {
+  const std::string script = args.Value("script").value_or("");
+  int scriptCode = 0;
+  const int code = engine::WindowLoop::Run(options, [scene, camera, autodrive, script, &scriptCode] {
     engine::SceneManager::LoadSceneNow(scene);
     auto& start = engine::GameObject::Create("PlayStart").AddComponent<PlayStart>();
     start.cameraType = camera;
     start.autodrive = autodrive;
+    if (!script.empty()) scriptCode = RunWindowScript(script);
   });
+  return code != 0 ? code : scriptCode;
 }
 
 // Starts the benchmark drive once the car is in: the route driver takes the wheel, and the

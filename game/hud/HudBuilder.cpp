@@ -241,8 +241,8 @@ UIPlay& HudBuilder::Build() {
   BuildTopButtons(hud, t);
   BuildSmallMap(hud, t);
   BuildSmallGameSlots(hud, t);
-  hud.uiPause = RefTo(PauseScreenBuilder::BuildPause(root.transform()));
+  hud.uiPause = RefTo(PauseScreenBuilder::BuildPause());
   hud.uiPause->loadMainMenu = [] { engine::SceneManager::LoadScene("Main"); };
-  hud.uiMap = RefTo(PauseScreenBuilder::BuildMap(root.transform()));
+  hud.uiMap = RefTo(PauseScreenBuilder::BuildMap());
   return hud;
 }

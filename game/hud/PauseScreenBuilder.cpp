@@ -7,6 +7,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/ui/UIRoot.h"
 #include "hud/SettingStateShow.h"
 #include "hud/UIMap.h"
 #include "hud/UIPause.h"
@@ -61,7 +62,7 @@ SettingStateShow& Switch(Transform& parent, const std::string& name, const std::
 }
 
 void BuildSteerModes(UIPause& pause, Transform& panel) {
-  GameObject& row = UIFactory::Group(panel, "Steer", vec2(0.f, -62.f));
+  GameObject& row = UIFactory::Group(panel, "Steer", vec2(0.f, -10.f));
   Transform& r = row.transform();
   pause.btnSteerButton = RefTo(ImageButton(r, "btnSteerButton", "Control_arrow01", vec2(-110.f, 0.f), vec2(76.f)));
   pause.btnSteerWheel = RefTo(ImageButton(r, "btnSteerWheel", "Control_wheel01", vec2(0.f, 0.f), vec2(76.f)));
@@ -69,14 +70,18 @@ void BuildSteerModes(UIPause& pause, Transform& panel) {
   UIFactory::Text(r, "capButtons", "BUTTONS", vec2(-110.f, -50.f), 14.f, FontFace::Title, kMuted, 3);
   UIFactory::Text(r, "capWheel", "WHEEL", vec2(0.f, -50.f), 14.f, FontFace::Title, kMuted, 3);
   Label& tilt = UIFactory::Text(r, "labTiltInfo", "TILT", vec2(110.f, -50.f), 14.f, FontFace::Title, kMuted, 3);
-  tilt.SetSize(vec2(130.f, 34.f));
-  tilt.SetMaxLines(2);
+  tilt.SetOverflow(Label::Overflow::ResizeHeight);
+  tilt.SetSize(vec2(104.f, 34.f));
+  tilt.SetVerticalAlignment(Label::VerticalAlignment::Top);
+  tilt.SetPivot(vec2(0.5f, 1.f));
+  tilt.transform().SetLocalPosition(engine::vec3(110.f, -43.f, 0.f));
   pause.labTiltInfo = RefTo(tilt);
 }
 }  // namespace
 
-UIPause& PauseScreenBuilder::BuildPause(Transform& root) {
-  GameObject& screen = GameObject::Create("UIPause", &root);
+UIPause& PauseScreenBuilder::BuildPause() {
+  GameObject& screen = UIFactory::Root("UIPause");
+  screen.GetComponent<engine::UIRoot>()->sortingOrder = kPauseOrder;
   UIPause& pause = screen.AddComponent<UIPause>();
   Button& backdrop = Backdrop(screen.transform(), 0.6f);
   pause.btnScreen = RefTo(backdrop);
@@ -89,7 +94,7 @@ UIPause& PauseScreenBuilder::BuildPause(Transform& root) {
   pause.settingStateShowSound = RefTo(Switch(p, "Sound", "Icon_sound", "SOUND", vec2(110.f, 100.f)));
   pause.btnMusic = pause.settingStateShowMusic->btn_Floor;
   pause.btnSound = pause.settingStateShowSound->btn_Floor;
-  UIFactory::Text(p, "SteerTitle", "STEERING", vec2(0.f, 48.f), 16.f, FontFace::Title, kMuted, 3);
+  UIFactory::Text(p, "SteerTitle", "STEERING", vec2(0.f, 50.f), 16.f, FontFace::Title, kMuted, 3);
   BuildSteerModes(pause, p);
   Button& resume = UIFactory::TextButton(p, "btnContinue", "RESUME", vec2(95.f, -145.f), vec2(170.f, 48.f),
                                          vec4(0.25f, 0.75f, 0.35f, 1.f), 3);
@@ -105,8 +110,9 @@ UIPause& PauseScreenBuilder::BuildPause(Transform& root) {
   return pause;
 }
 
-UIMap& PauseScreenBuilder::BuildMap(Transform& root) {
-  GameObject& screen = GameObject::Create("UIMap", &root);
+UIMap& PauseScreenBuilder::BuildMap() {
+  GameObject& screen = UIFactory::Root("UIMap");
+  screen.GetComponent<engine::UIRoot>()->sortingOrder = kMapOrder;
   UIMap& map = screen.AddComponent<UIMap>();
   map.btnScreen = RefTo(Backdrop(screen.transform(), 0.85f));
   engine::TextureWidget& picture =

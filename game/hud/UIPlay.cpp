@@ -78,6 +78,13 @@ void UIPlay::WireButtons() {
   click(btnCarABS, &UIPlay::OnClickABS);
   click(btnPause, &UIPlay::OnClickPauseButton);
   if (UIPlaySmallMap* map = uiPlaySmallMap.get()) map->openMap = [this] { OpenMap(); };
+  // The full map shows the car being driven: the player's, or the mini-game car meanwhile.
+  if (UIMap* map = uiMap.get()) {
+    map->shownCar = [car = &m_carControl]() -> engine::GameObject* {
+      CarControl* c = car->get();
+      return c && c->gameObject().activeInHierarchy() ? &c->gameObject() : nullptr;
+    };
+  }
 }
 
 void UIPlay::setCarUIInteractive(CarControl* car) {

@@ -121,10 +121,12 @@ void CopyPixels(cairo_surface_t* surface, engine::Texture2D& texture) {
 }
 }  // namespace
 
+// The roads decide: the picture reaches a little beyond the farthest junction, so the
+// full map shows the drivable part of the scene as large as it fits.
 float SceneMapPicture::MapLength(const BuiltScene& s) {
-  const float reach = std::max({std::fabs(s.boundsMin.x), std::fabs(s.boundsMin.y), std::fabs(s.boundsMax.x),
-                                std::fabs(s.boundsMax.y), 50.f});
-  return 2.f * reach * 1.04f;
+  float reach = 50.f;
+  for (const RoadNode& n : s.graph.nodes()) reach = std::max({reach, std::fabs(n.position.x), std::fabs(n.position.z)});
+  return 2.f * (reach * 1.1f + 30.f);
 }
 
 std::shared_ptr<engine::Texture2D> SceneMapPicture::Draw(const BuiltScene& s, float mapLength, int pixels) {
