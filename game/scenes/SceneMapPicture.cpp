@@ -57,13 +57,14 @@ void DrawLand(cairo_t* cr, const BuiltScene& s, const Projection& p, int pixels)
   cairo_fill(cr);
 }
 
+// A block shows as town when its buildings cover a tenth of it, else as open green.
 void DrawBlocks(cairo_t* cr, const BuiltScene& s, const Projection& p) {
-  std::vector<bool> built(s.graph.blocks().size(), false);
+  std::vector<float> covered(s.graph.blocks().size(), 0.f);
   for (const auto& lot : s.contents.buildings) {
-    if (lot.block >= 0 && lot.block < static_cast<int>(built.size())) built[lot.block] = true;
+    if (lot.block >= 0 && lot.block < static_cast<int>(covered.size())) covered[lot.block] += lot.width * lot.depth;
   }
   for (const RoadBlock& block : s.graph.blocks()) {
-    SetColour(cr, built[block.id] ? kBlock : kPark);
+    SetColour(cr, covered[block.id] >= 0.1f * block.area ? kBlock : kPark);
     Polygon(cr, p, block.kerb);
   }
   SetColour(cr, kBuilding);
@@ -79,7 +80,8 @@ void DrawRoads(cairo_t* cr, const BuiltScene& s, const Projection& p) {
       const vec3 a = s.graph.node(e.from).position, b = s.graph.node(e.to).position;
       const vec2 qa = p(a.x, a.z), qb = p(b.x, b.z);
       const double width = e.width() * p.scale;
-      cairo_set_line_width(cr, std::max(pass == 0 ? 3.0 : 1.5, pass == 0 ? width + 2.0 : width));
+      // Thin country roads stay readable: at least 4 pixels of road inside a dark edge.
+      cairo_set_line_width(cr, pass == 0 ? std::max(6.0, width + 2.0) : std::max(4.0, width));
       cairo_move_to(cr, qa.x, qa.y);
       cairo_line_to(cr, qb.x, qb.y);
       cairo_stroke(cr);
