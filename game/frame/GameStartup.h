@@ -57,6 +57,9 @@ enum class GameStartupStep {
   CarCameraLookInput = 31,
   TrafficStates = 32,
   CarPaint = 33,
+  UIScreens = 34,
+  PlaySoundControl = 35,
+  PlayMusicControl = 36,
 };
 
 class GameStartup {

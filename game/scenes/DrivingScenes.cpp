@@ -17,6 +17,7 @@
 #include "scenes/SceneBuilder.h"
 #include "scenes/SceneGenerator.h"
 #include "scenes/SceneLayouts.h"
+#include "scenes/SceneSoundSetUp.h"
 #include "scenes/TrafficNetwork.h"
 #include "session/DriveSession.h"
 
@@ -36,6 +37,8 @@ void DrivingScenes::Build(const std::string& sceneName) {
   // this scene once its first frame is done.
   engine::GameObject::Create("TreasureBoxControl").AddComponent<TreasureBoxControl>();
   engine::GameObject::Create("AchievementSetting").AddComponent<AchievementSetting>();
+  // The drive's music and the scene's ambience.
+  SceneSoundSetUp::AddDrivingScene(layout);
   CamCarControl::CreateRig();
   // The driving HUD and the picture its maps show.
   SceneMapPicture::Build(*built);

@@ -1,6 +1,7 @@
 #include "session/FrameScript.h"
 
 #include <charconv>
+#include <utility>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,25 @@ ScriptRunner::Command IntCommand(void (*apply)(int)) {
   };
 }
 
+// set-volume master|music|sound V: the player's level, saved as the settings screen does.
+bool SetVolumeCommand(const Args& a, ScriptRunner&, std::string& e) {
+  static const std::pair<const char*, VolumeSetting> kNames[] = {
+      {"master", VolumeSetting::Master}, {"music", VolumeSetting::Music}, {"sound", VolumeSetting::Sound}};
+  if (a.size() != 2) return e = "expects master|music|sound V", false;
+  float volume = 0.f;
+  auto [ptr, ec] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), volume);
+  if (ec != std::errc() || ptr != a[1].data() + a[1].size() || volume < 0.f || volume > 1.f) {
+    return e = "the level must be a number from 0 to 1", false;
+  }
+  for (const auto& [name, which] : kNames) {
+    if (a[0] == name) {
+      GameData::SetVolume(which, volume);
+      return true;
+    }
+  }
+  return e = "unknown volume '" + a[0] + "' (master, music or sound)", false;
+}
+
 // A command that raises one of the pause hub's lists through the scene's GameControl.
 ScriptRunner::Command HubCommand(void (GameControl::*raise)()) {
   return [raise](const Args& a, ScriptRunner&, std::string& e) {
@@ -46,6 +66,7 @@ void RegisterCommands() {
   ScriptRunner::RegisterCommand("set-car", "set-car ID", IntCommand(&GameData::SetPlayerCarID));
   ScriptRunner::RegisterCommand("set-music", "set-music 0|1", IntCommand(&GameData::SetMusicState));
   ScriptRunner::RegisterCommand("set-sound", "set-sound 0|1", IntCommand(&GameData::SetSoundState));
+  ScriptRunner::RegisterCommand("set-volume", "set-volume master|music|sound V", &SetVolumeCommand);
   ScriptRunner::RegisterCommand("more-games-opened", "more-games-opened", [](const Args&, ScriptRunner&, std::string&) {
     GameData::SetMoreGameState(0);
     return true;

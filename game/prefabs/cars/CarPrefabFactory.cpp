@@ -1,7 +1,9 @@
 #include "prefabs/cars/CarPrefabFactory.h"
 
 #include "car/CarAntiRollBar.h"
+#include "car/CarAudio.h"
 #include "car/CarControl.h"
+#include "car/CarExhaust.h"
 #include "car/CarGearDetect.h"
 #include "car/CarLights.h"
 #include "car/CarSetUp.h"
@@ -74,6 +76,8 @@ void CarPrefabFactory::Build(GameObject& root, int modelId) {
   auto& control = root.AddComponent<CarControl>();
   auto& setting = root.AddComponent<CarSetting>();
   root.AddComponent<CarGearDetect>();
+  root.AddComponent<CarExhaust>();
+  root.AddComponent<CarAudio>();
   root.AddComponent<CarExtremeInputUI>();
   auto& setUp = root.AddComponent<CarSetUp>();
   auto& front = root.AddComponent<CarAntiRollBar>();
