@@ -1,7 +1,6 @@
 #include "hud/HudBuilder.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -22,6 +21,8 @@
 #include "hud/UIPlaySteer.h"
 #include "hud/UIPlayTreasureBox.h"
 #include "hud/UISteerWheel.h"
+#include "ui/UIControl.h"
+#include "ui/effects/SpecialEffectControl.h"
 
 using engine::Button;
 using engine::FontFace;
@@ -229,8 +230,11 @@ void BuildSmallGameSlots(UIPlay& hud, Transform& root) {
 
 UIPlay& HudBuilder::Build() {
   GameObject& root = UIFactory::Root("UIRoot");
+  UIControl& control = root.AddComponent<UIControl>();
   GameObject& play = GameObject::Create("UIPlay", &root.transform());
+  play.AddComponent<SpecialEffectControl>();
   UIPlay& hud = play.AddComponent<UIPlay>();
+  control.uiPlay = engine::Ref<GameObject>(&play);
   Transform& t = play.transform();
   BuildSteer(hud, t);
   BuildLookStick(hud, t);
@@ -241,8 +245,9 @@ UIPlay& HudBuilder::Build() {
   BuildTopButtons(hud, t);
   BuildSmallMap(hud, t);
   BuildSmallGameSlots(hud, t);
-  hud.uiPause = RefTo(PauseScreenBuilder::BuildPause());
-  hud.uiPause->loadMainMenu = [] { engine::SceneManager::LoadScene("Main"); };
-  hud.uiMap = RefTo(PauseScreenBuilder::BuildMap());
+  hud.uiPause = RefTo(PauseScreenBuilder::BuildPause(root.transform()));
+  hud.uiMap = RefTo(PauseScreenBuilder::BuildMap(root.transform()));
+  control.uiPause = engine::Ref<GameObject>(&hud.uiPause->gameObject());
+  control.uiMap = engine::Ref<GameObject>(&hud.uiMap->gameObject());
   return hud;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Builds the driving HUD's widget tree by code under one interface root: the HUD itself
-// ("UIRoot/UIPlay"), the pause screen ("UIRoot/UIPause") and the full map ("UIRoot/UIMap"),
-// and wires the behaviours' fields. The layout is designed on the 480-unit-high reference
+// Builds the driving HUD's widget tree by code under the scene's screen controller
+// (UIControl on "UIRoot"): the HUD itself ("UIRoot/UIPlay"), the pause screen
+// ("UIRoot/UIPause") and the full map ("UIRoot/UIMap"), and wires the behaviours' and the
+// controller's fields. The layout is designed on the 480-unit-high reference
 // screen with every group pinned to a corner or an edge, so one layout serves 4:3 to 21:9.
 //
 // Paths the scripts use (under UIRoot/UIPlay): Pedals/btnMoveForward, Pedals/btnMoveBack,

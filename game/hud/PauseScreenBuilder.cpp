@@ -7,10 +7,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/UIFactory.h"
-#include "engine/ui/UIRoot.h"
+#include "engine/ui/Panel.h"
 #include "hud/SettingStateShow.h"
 #include "hud/UIMap.h"
 #include "hud/UIPause.h"
+#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/UISpecialEffectAlpha.h"
+#include "ui/effects/UISpecialEffectScale.h"
 
 using engine::Button;
 using engine::FontFace;
@@ -28,6 +31,27 @@ const vec4 kMuted(0.65f, 0.74f, 0.85f, 1.f);
 
 template <class T>
 engine::Ref<T> RefTo(T& t) { return engine::Ref<T>(&t); }
+
+// A screen's object: a panel drawn at `depth` over the HUD, shown and hidden through its
+// transitions.
+GameObject& Screen(Transform& root, const char* name, int depth) {
+  GameObject& screen = GameObject::Create(name, &root);
+  screen.AddComponent<engine::Panel>().depth = depth;
+  screen.AddComponent<SpecialEffectControl>();
+  return screen;
+}
+
+// The backdrop fades in and the middle pops up, and both go back the same way.
+void Transitions(GameObject& screen, engine::Widget& backdrop, engine::Widget& middle) {
+  auto& control = *screen.GetComponent<SpecialEffectControl>();
+  auto& fade = backdrop.gameObject().AddComponent<UISpecialEffectAlpha>();
+  fade.durationTime = PauseScreenBuilder::kShowSeconds;
+  auto& pop = middle.gameObject().AddComponent<UISpecialEffectScale>();
+  pop.fromScale = engine::vec3(0.85f);
+  pop.durationTime = PauseScreenBuilder::kShowSeconds;
+  control.AddEffectObject(backdrop.gameObject());
+  control.AddEffectObject(middle.gameObject());
+}
 
 // A full-screen dimming backdrop that takes taps.
 Button& Backdrop(Transform& parent, float alpha) {
@@ -79,13 +103,18 @@ void BuildSteerModes(UIPause& pause, Transform& panel) {
 }
 }  // namespace
 
-UIPause& PauseScreenBuilder::BuildPause() {
-  GameObject& screen = UIFactory::Root("UIPause");
-  screen.GetComponent<engine::UIRoot>()->sortingOrder = kPauseOrder;
+UIPause& PauseScreenBuilder::BuildPause(Transform& root) {
+  GameObject& screen = Screen(root, "UIPause", kPauseDepth);
   UIPause& pause = screen.AddComponent<UIPause>();
+  // The dimming (shown and hidden with the screen, at once) under the tap area.
   Button& backdrop = Backdrop(screen.transform(), 0.6f);
   pause.btnScreen = RefTo(backdrop);
-  pause.backGround = engine::Ref<GameObject>(&backdrop.gameObject());
+  Sprite& dim = *backdrop.GetComponent<Sprite>();
+  pause.backGround = engine::Ref<GameObject>(&UIFactory::Group(dim.transform(), "backGround"));
+  Sprite& shade = UIFactory::Sliced(pause.backGround->transform(), "shade", "Panel_white", vec2(0.f), vec2(100.f),
+                                    vec4(0.f, 0.f, 0.f, 0.35f), 0);
+  shade.AnchorStretch(vec2(0.f), vec2(1.f), vec2(-12.f), vec2(12.f));
+  shade.raycastTarget = false;
   Sprite& panel = UIFactory::Sliced(screen.transform(), "Panel", "Panel_bg", vec2(0.f), vec2(440.f, 360.f), vec4(1.f), 1);
   Transform& p = panel.transform();
   UIFactory::Sliced(p, "Header", "Panel_header", vec2(0.f, 158.f), vec2(440.f, 44.f), vec4(1.f), 2);
@@ -106,15 +135,16 @@ UIPause& PauseScreenBuilder::BuildPause() {
   Label& tip = UIFactory::Text(p, "labTip", "", vec2(0.f, -100.f), 16.f, FontFace::Title, vec4(1.f, 0.75f, 0.3f, 1.f), 4);
   tip.gameObject().SetActive(false);
   pause.labTip = RefTo(tip);
+  Transitions(screen, dim, panel);
   screen.SetActive(false);
   return pause;
 }
 
-UIMap& PauseScreenBuilder::BuildMap() {
-  GameObject& screen = UIFactory::Root("UIMap");
-  screen.GetComponent<engine::UIRoot>()->sortingOrder = kMapOrder;
+UIMap& PauseScreenBuilder::BuildMap(Transform& root) {
+  GameObject& screen = Screen(root, "UIMap", kMapDepth);
   UIMap& map = screen.AddComponent<UIMap>();
-  map.btnScreen = RefTo(Backdrop(screen.transform(), 0.85f));
+  Button& backdrop = Backdrop(screen.transform(), 0.85f);
+  map.btnScreen = RefTo(backdrop);
   engine::TextureWidget& picture =
       UIFactory::Picture(screen.transform(), "picture", engine::Texture2D::black(), vec2(0.f, -8.f), vec2(map.MapSize), 1);
   picture.raycastTarget = false;
@@ -128,6 +158,7 @@ UIMap& PauseScreenBuilder::BuildMap() {
   title.AnchorPoint(vec2(0.5f, 1.f), vec2(0.f, -16.f));
   Label& hint = UIFactory::Text(screen.transform(), "Hint", "TAP TO CLOSE", vec2(0.f), 14.f, FontFace::Title, kMuted, 3);
   hint.AnchorPoint(vec2(0.5f, 0.f), vec2(0.f, 12.f));
+  Transitions(screen, *backdrop.GetComponent<Sprite>(), picture);
   screen.SetActive(false);
   return map;
 }

@@ -9,6 +9,8 @@
 #include "engine/ui/UIFactory.h"
 #include "frame/GameControl.h"
 #include "hud/MapPicture.h"
+#include "ui/UIControl.h"
+#include "ui/effects/SpecialEffectControl.h"
 
 using engine::vec2;
 using engine::vec3;
@@ -32,19 +34,24 @@ void UIMap::Start() {
   if (auto* button = btnScreen.get()) button->onClick.Register(this, &UIMap::OnClick);
 }
 
-bool UIMap::shown() const { return gameObject().activeSelf(); }
+bool UIMap::shown() const { return gameObject().activeSelf() && !isHideState; }
 
 void UIMap::Show() {
-  HelpShowFront();
-  gameObject().SetActive(true);
+  if (UIControl* control = UIControl::Of(*this)) control->createMap();
+  else SpecialEffectControl::SetActive(&gameObject(), true);
 }
 
-void UIMap::Hide() {
-  gameObject().SetActive(false);
+void UIMap::Hide() { SpecialEffectControl::SetActive(&gameObject(), false); }
+
+void UIMap::HelpHideFront() {
+  if (UIControl* control = UIControl::Of(*this)) control->UnRegisterOnEscListener();
+  isHideState = true;
 }
 
 // Before it shows: the scene's picture, the car's marker and the boxes still standing.
 void UIMap::HelpShowFront() {
+  isHideState = false;
+  if (UIControl* control = UIControl::Of(*this)) control->RegisterOnEscListener(this, &UIMap::Close);
   if (const MapPicture* scene = MapPicture::Current()) {
     mapLength = scene->mapLength;
     offsetPosition = scene->offset;

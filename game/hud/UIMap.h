@@ -5,10 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
+#include "ui/effects/UISpecialEffectUser.h"
 
 namespace engine {
 class Button;
@@ -17,7 +16,7 @@ class Sprite;
 class TextureWidget;
 }  // namespace engine
 
-class UIMap : public engine::Behaviour {
+class UIMap : public UISpecialEffectUser {
  public:
   engine::Ref<engine::Button> btnScreen;        // the tap area (the whole screen)
   engine::Ref<engine::Sprite> playerPoint;      // the car marker
@@ -38,9 +37,10 @@ class UIMap : public engine::Behaviour {
   void Close();
 
   void Start() override;
+  void HelpShowFront() override;
+  void HelpHideFront() override;
 
  private:
-  void HelpShowFront();
   void PlaceBoxMarkers();
   void OnClick(engine::Button&);
   std::vector<engine::Ref<engine::Sprite>> markers_;

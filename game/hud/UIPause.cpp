@@ -15,6 +15,9 @@
 #include "platform/Platform.h"
 #include "progress/PlayerPossessData.h"
 #include "tutorial/TutorialManage.h"
+#include "ui/UIControl.h"
+#include "ui/UILoading.h"
+#include "ui/effects/SpecialEffectControl.h"
 
 namespace {
 void SetButtonSprite(engine::Ref<engine::Button>& button, const char* name) {
@@ -50,35 +53,35 @@ bool UIPause::shown() const { return gameObject().activeSelf() && !isHideState; 
 void UIPause::Show() {
   Wire();
   currentButtonType = UIPauseButtonType::Resume;
-  HelpShowFront();
-  gameObject().SetActive(true);
-  isShowState = false;
+  if (UIControl* control = UIControl::Of(*this)) control->createPause();
+  else SpecialEffectControl::SetActive(&gameObject(), true);
 }
 
 void UIPause::Hide() {
-  if (!gameObject().activeSelf()) return;
-  HelpHideFront();
-  gameObject().SetActive(false);
-  HelpHideBack();
+  if (!gameObject().activeSelf() || isHideState) return;
+  SpecialEffectControl::SetActive(&gameObject(), false);
 }
 
 void UIPause::HelpShowFront() {
+  if (UIControl* control = UIControl::Of(*this)) control->RegisterOnEscListener(this, &UIPause::Resume);
   if (engine::GameObject* bg = backGround.get()) bg->SetActive(true);
   Platform::ShowFeatureView();
   setPanelInfo();
 }
 
 void UIPause::HelpHideFront() {
+  if (UIControl* control = UIControl::Of(*this)) control->UnRegisterOnEscListener();
   Platform::HideFeatureView();
   if (engine::GameObject* bg = backGround.get()) bg->SetActive(false);
   isHideState = true;
 }
 
-// After the screen has gone: leaving to the menu loads it (the drive is not resumed first).
+// After the screen has gone: leaving for the menu loads its car show through the loading
+// screen (the drive is not resumed first).
 void UIPause::HelpHideBack() {
   if (currentButtonType == UIPauseButtonType::Back) {
-    if (loadMainMenu) loadMainMenu();
-    else engine::Debug::LogWarning("UIPause: no main menu to go back to");
+    UIControl::uiControlLoadType = UIControlLoadType::CarShow;
+    UILoading::LoadScene("Main", LoadingType::Enter);
   }
   isHideState = false;
 }

@@ -3,13 +3,12 @@
 // ("BACK TO MENU" loads the main menu's car show; "BACK TO LEVEL" during a mini-game ends
 // the mini-game and returns to the drive), the music and sound switches and the three
 // steering modes. The wheel and tilt modes cannot be chosen during the driving lesson, and
-// tilt is off with its reason where no motion sensor exists. The HUD routes the back key
-// here while the screen shows (Resume).
+// tilt is off with its reason where no motion sensor exists. While it shows, the back key
+// resumes.
 #include <functional>
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "ui/effects/UISpecialEffectUser.h"
 
 namespace engine {
 class Button;
@@ -18,7 +17,7 @@ class Label;
 }  // namespace engine
 class SettingStateShow;
 
-class UIPause : public engine::Behaviour {
+class UIPause : public UISpecialEffectUser {
  public:
   enum class UIPauseButtonType { Resume = 1, Back = 2, BackLevel = 3 };
   static constexpr float kTipSeconds = 2.f;
@@ -31,9 +30,7 @@ class UIPause : public engine::Behaviour {
   engine::Ref<SettingStateShow> settingStateShowMusic, settingStateShowSound;
   engine::Ref<engine::GameObject> backGround;
   UIPauseButtonType currentButtonType = UIPauseButtonType::Resume;
-  bool isShowState = false, isHideState = false;
-  // Leaving: the main menu's car show is loaded; during a mini-game the mini-game ends.
-  std::function<void()> loadMainMenu;
+  // During a mini-game, leaving ends it (the mini-game control plugs in its finish).
   std::function<void()> finishSmallGame;
   std::function<void()> hideSmallGamePanel;
 
@@ -48,9 +45,9 @@ class UIPause : public engine::Behaviour {
   void Update() override;
 
  private:
-  void HelpShowFront();
-  void HelpHideFront();
-  void HelpHideBack();
+  void HelpShowFront() override;
+  void HelpHideFront() override;
+  void HelpHideBack() override;
   void Wire();
   void OnContinue(engine::Button&) { Resume(); }
   void OnBackClick(engine::Button&) { Leave(); }

@@ -12,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UISystem.h"
 #include "frame/GameControl.h"
 #include "frame/GlobalData.h"
 #include "hud/UIJoyStick.h"
@@ -24,6 +23,8 @@
 #include "hud/UIPlaySteer.h"
 #include "hud/UIPlayTreasureBox.h"
 #include "input/CarExtremeInputUI.h"
+#include "ui/UIControl.h"
+#include "ui/effects/SpecialEffectControl.h"
 
 namespace {
 void SetButtonSprite(engine::Button* b, const char* name) {
@@ -48,14 +49,12 @@ void UIPlay::InitOnAwake() {
   onHandOver_ = PlayerCarHandOver::OnPlayerCarHandOver.Subscribe(this, &UIPlay::OnHandOver);
 }
 
-void UIPlay::OnDestroyInstance() {
-  onHandOver_.Reset();
-  onBack_.Reset();
-}
+void UIPlay::OnDestroyInstance() { onHandOver_.Reset(); }
 
 void UIPlay::Start() {
   WireButtons();
-  if (engine::UISystem* ui = engine::UISystem::Instance()) onBack_ = ui->onBack.Subscribe(this, &UIPlay::OnBack);
+  // The back key pauses the drive while no screen is open over the HUD.
+  if (UIControl* control = UIControl::Of(*this)) control->RegisterOnEscListener(this, &UIPlay::OnBack);
 }
 
 void UIPlay::WireButtons() {
@@ -247,7 +246,7 @@ void UIPlay::setPlaySmallGameType(bool state) {
 }
 
 void UIPlay::setActive(bool state) {
-  if (gameObject().activeSelf() != state) gameObject().SetActive(state);
+  if (gameObject().activeSelf() != state) SpecialEffectControl::SetActive(&gameObject(), state);
 }
 
 void UIPlay::setSmallMapActive(bool state) {

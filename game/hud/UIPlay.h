@@ -94,5 +94,5 @@ class UIPlay : public Singleton<UIPlay> {
   void OnClickPauseButton(engine::Button&) { OnClickPause(); }
   void OnHandOver(CarControl& car) { setCarUIInteractive(&car); }
   void ShowLights();
-  engine::Subscription onHandOver_, onBack_;
+  engine::Subscription onHandOver_;
 };

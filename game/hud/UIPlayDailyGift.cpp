@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "frame/GameControl.h"
 #include "progress/DailyGiftManage.h"
+#include "ui/UIControl.h"
 
 std::string UIPlayDailyGift::FormatWait(float seconds) {
   const int whole = std::max(0, static_cast<int>(seconds));
@@ -75,10 +76,11 @@ void UIPlayDailyGift::OnPauseGame() {
 }
 
 void UIPlayDailyGift::OnClick(engine::Button&) {
-  if (!openDailyGiftScreen) {
+  UIControl* control = UIControl::Of(*this);
+  if (!control || !control->uiDailyGift) {
     engine::Debug::LogWarning("UIPlayDailyGift: this scene has no daily-gift screen to open; the drive goes on");
     return;
   }
-  if (GameControl* control = GameControl::Instance()) control->setPause();
-  openDailyGiftScreen();
+  if (GameControl* game = GameControl::Instance()) game->setPause();
+  control->createDailyGift();
 }

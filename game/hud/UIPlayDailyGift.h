@@ -3,7 +3,6 @@
 // the wait left as "mm:ss"; when the wait is over the gift is made ready ("Roll", glowing),
 // and once all of today's gifts are drawn it reads "End". A click pauses the drive and
 // opens the daily-gift screen.
-#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -26,7 +25,6 @@ class UIPlayDailyGift : public engine::Behaviour {
   bool running = true;    // false while the game is paused
   std::string strEnd = "End";
   std::string strRoll = "Roll";
-  std::function<void()> openDailyGiftScreen;
 
   // "mm:ss" of a wait in seconds (whole minutes, then the seconds within the minute).
   static std::string FormatWait(float seconds);

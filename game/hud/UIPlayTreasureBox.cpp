@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frame/GameControl.h"
+#include "ui/UIControl.h"
 
 bool UIPlayTreasureBox::ShouldShake() {
   return TreasureBoxManage::HasCurrentTreasureBox() && TreasureBoxManage::GetTreasureBoxRemainTime() <= 0;
@@ -31,8 +32,7 @@ void UIPlayTreasureBox::Update() {
   untilCheck_ -= dt;
   if (untilCheck_ <= 0.f) {
     untilCheck_ += intervalTime;
-    const bool screenOpen = treasureBoxScreenOpen && treasureBoxScreenOpen();
-    if (ShouldShake() && !screenOpen) StartShake();
+    if (ShouldShake() && !BoxScreenOpen()) StartShake();
   }
   if (shakeTime_ <= 0.f || !btnTreasureBox) return;
   shakeTime_ = std::max(0.f, shakeTime_ - dt);
@@ -46,13 +46,20 @@ void UIPlayTreasureBox::StopShake() {
   if (auto* button = btnTreasureBox.get()) button->transform().SetLocalEulerAngles(engine::vec3(0.f));
 }
 
+bool UIPlayTreasureBox::BoxScreenOpen() const {
+  const UIControl* control = UIControl::Of(*this);
+  const engine::GameObject* screen = control ? control->uiTreasureBox.get() : nullptr;
+  return screen && screen->activeInHierarchy();
+}
+
 void UIPlayTreasureBox::OnClick(engine::Button&) {
   StopShake();
+  UIControl* control = UIControl::Of(*this);
   // Without a screen to come back from, the drive is not paused.
-  if (!openTreasureBoxScreen) {
+  if (!control || !control->uiTreasureBox) {
     engine::Debug::LogWarning("UIPlayTreasureBox: this scene has no box screen to open; the drive goes on");
     return;
   }
-  if (GameControl* control = GameControl::Instance()) control->setPause();
-  openTreasureBoxScreen();
+  if (GameControl* game = GameControl::Instance()) game->setPause();
+  control->createTreasureBox();
 }

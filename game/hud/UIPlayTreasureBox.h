@@ -2,8 +2,6 @@
 // The HUD's treasure-box button: shows how many boxes the player holds, and every
 // intervalTime seconds (first after 20 s) shakes when the box being opened is ready and the
 // box screen is not open. A click pauses the drive and opens the box screen.
-#include <functional>
-
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -22,10 +20,6 @@ class UIPlayTreasureBox : public engine::Behaviour {
   engine::Ref<engine::Button> btnTreasureBox;
   engine::Ref<engine::Label> labTrasureBoxNum;
   float intervalTime = 20.f;  // seconds between checks
-  // Opens the box screen (the HUD plugs in the screen controller's).
-  std::function<void()> openTreasureBoxScreen;
-  // Whether the box screen is open now (no shake then).
-  std::function<bool()> treasureBoxScreenOpen;
 
   // Whether a check now starts the shake: a box is being opened and its wait is over.
   static bool ShouldShake();
@@ -39,6 +33,7 @@ class UIPlayTreasureBox : public engine::Behaviour {
  private:
   void OnClick(engine::Button&);
   void StartShake() { shakeTime_ = kShakeSeconds; }
+  bool BoxScreenOpen() const;
   float untilCheck_ = 20.f;  // seconds
   float shakeTime_ = 0.f;    // seconds of shake left
   engine::Subscription onCount_;

@@ -32,6 +32,7 @@
 #include "session/DriveStart.h"
 #include "support/GameTest.h"
 #include "tutorial/TutorialManage.h"
+#include "ui/UIControl.h"
 
 using engine::Input;
 using engine::KeyCode;
@@ -254,26 +255,34 @@ TEST_F(HudDriveTest, ThePauseScreenPausesResumesAndLeavesForTheMenu) {
   ASSERT_TRUE(Run("tap-widget " + kHud + "Buttons/btnPause")) << runner_.Error();
   EXPECT_TRUE(UIPlay::Instance()->uiPause->shown());
   EXPECT_EQ(paused, 1);
-  ASSERT_TRUE(Run("tap-widget UIPause/Panel/btnContinue")) << runner_.Error();
+  ASSERT_TRUE(Run("tap-widget UIRoot/UIPause/Panel/btnContinue")) << runner_.Error();
   EXPECT_FALSE(UIPlay::Instance()->uiPause->shown());
   EXPECT_EQ(resumed, 1);
-  // The back key opens it and closes it again.
-  ASSERT_TRUE(Run("press-back") && Run("press-back")) << runner_.Error();
+  // The back key opens it and closes it again (each screen takes the key a moment after it
+  // opened or closed).
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Run("press-back")) << runner_.Error();
+  EXPECT_TRUE(UIPlay::Instance()->uiPause->shown());
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Run("press-back")) << runner_.Error();
+  EXPECT_FALSE(UIPlay::Instance()->uiPause->shown());
   EXPECT_EQ(paused, 2);
   EXPECT_EQ(resumed, 2);
+  RunSeconds(0.5f);
   // The tutorial refuses the wheel; the buttons can always be chosen.
   TutorialManage::tutorialOperationState = 0;
   ASSERT_TRUE(Run("tap-widget " + kHud + "Buttons/btnPause")) << runner_.Error();
-  ASSERT_TRUE(Run("tap-widget UIPause/Panel/Steer/btnSteerWheel")) << runner_.Error();
+  ASSERT_TRUE(Run("tap-widget UIRoot/UIPause/Panel/Steer/btnSteerWheel")) << runner_.Error();
   EXPECT_EQ(PlayerPossessData::GetCarSteerInputType(), CarSteerInputType::UISteerButton);
-  EXPECT_TRUE(Shown("UIPause/Panel/labTip"));
+  EXPECT_TRUE(Shown("UIRoot/UIPause/Panel/labTip"));
   TutorialManage::tutorialOperationState = 1;
-  ASSERT_TRUE(Run("tap-widget UIPause/Panel/Steer/btnSteerWheel")) << runner_.Error();
+  ASSERT_TRUE(Run("tap-widget UIRoot/UIPause/Panel/Steer/btnSteerWheel")) << runner_.Error();
   EXPECT_EQ(PlayerPossessData::GetCarSteerInputType(), CarSteerInputType::UISteerWheel);
-  EXPECT_EQ(SpriteOf("UIPause/Panel/Steer/btnSteerWheel"), "Control_wheel02");
-  ASSERT_TRUE(Run("tap-widget UIPause/Panel/btnBack")) << runner_.Error();
-  RunFrames(2);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main");
+  EXPECT_EQ(SpriteOf("UIRoot/UIPause/Panel/Steer/btnSteerWheel"), "Control_wheel02");
+  ASSERT_TRUE(Run("tap-widget UIRoot/UIPause/Panel/btnBack")) << runner_.Error();
+  RunSeconds(6.f);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main") << "through the loading screen";
+  EXPECT_EQ(UIControl::uiControlLoadType, UIControlLoadType::CarShow);
   EXPECT_EQ(resumed, 2) << "leaving for the menu does not resume the drive first";
 }
 
@@ -290,7 +299,7 @@ TEST_F(HudDriveTest, TheFullMapPausesAndPlacesTheCar) {
   const engine::vec3 marker = map.playerPoint->transform().localPosition();
   EXPECT_NEAR(marker.x, car.x * map.MapSize / map.mapLength, 0.5f);
   EXPECT_NEAR(marker.y, car.z * map.MapSize / map.mapLength, 0.5f);
-  ASSERT_TRUE(Run("tap-widget UIMap/btnScreen")) << runner_.Error();
+  ASSERT_TRUE(Run("tap-widget UIRoot/UIMap/btnScreen")) << runner_.Error();
   EXPECT_FALSE(map.shown());
   EXPECT_EQ(resumed, 1);
 }
