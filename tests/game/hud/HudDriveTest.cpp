@@ -31,6 +31,8 @@
 #include "session/DriveSession.h"
 #include "session/DriveStart.h"
 #include "support/GameTest.h"
+#include "support/RewardsFixture.h"
+#include "platform/Platform.h"
 #include "tutorial/TutorialManage.h"
 #include "ui/UIControl.h"
 
@@ -284,6 +286,25 @@ TEST_F(HudDriveTest, ThePauseScreenPausesResumesAndLeavesForTheMenu) {
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main") << "through the loading screen";
   EXPECT_EQ(UIControl::uiControlLoadType, UIControlLoadType::CarShow);
   EXPECT_EQ(resumed, 2) << "leaving for the menu does not resume the drive first";
+}
+
+TEST_F(HudDriveTest, TwoPausesWithin15SecondsShowAtMostOneAdvertisement) {
+  auto native = std::make_unique<vtest::RecordingNative>();
+  vtest::RecordingNative& ads = *native;
+  Platform::UseNativeSide(std::move(native));
+  Drive();
+  const std::string pause = "tap-widget " + kHud + "Buttons/btnPause";
+  const std::string resume = "tap-widget UIRoot/UIPause/Panel/btnContinue";
+  ASSERT_TRUE(Run(pause) && Run(resume)) << runner_.Error();
+  EXPECT_EQ(ads.interstitials, 0) << "none in the first 15 s of the drive";
+  RunSeconds(15.5f);
+  ASSERT_TRUE(Run(pause) && Run(resume) && Run("wait-effects")) << runner_.Error();
+  RunSeconds(5.f);
+  ASSERT_TRUE(Run(pause) && Run(resume) && Run("wait-effects")) << runner_.Error();
+  EXPECT_EQ(ads.interstitials, 1);
+  RunSeconds(11.f);
+  ASSERT_TRUE(Run(pause)) << runner_.Error();
+  EXPECT_EQ(ads.interstitials, 2);
 }
 
 TEST_F(HudDriveTest, TheFullMapPausesAndPlacesTheCar) {
