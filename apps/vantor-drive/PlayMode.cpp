@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "GameAudio.h"
 #include "GameStart.h"
@@ -30,6 +31,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
 #include "frame/GameControl.h"
 #include "frame/GameData.h"
 #include "frame/GlobalData.h"
@@ -114,12 +116,19 @@ int RunPlay(const engine::CommandLine& args) {
 
 // Starts the benchmark drive once the car is in: the route driver takes the wheel, and the
 // frame statistics restart after a short warm-up (shader and mesh uploads).
+// It also keeps the interface's own time per frame (input, layout and vertices: the HUD and
+// its small map).
 class BenchDrive : public engine::Behaviour {
  public:
   int warmUpFrames = 30;
+  static inline std::vector<double> uiMs;
   void Update() override {
     if (--warmUpFrames == 0) {
       if (auto* r = engine::RenderSystem::Instance()) r->recorder().Clear();
+      uiMs.clear();
+    }
+    if (const engine::UISystem* ui = engine::UISystem::Instance(); ui && warmUpFrames < 0) {
+      uiMs.push_back(ui->lastStats().inputMs + ui->lastStats().cpuMs);
     }
     DriveSession* control = DriveSession::Instance();
     CarControl* car = control ? control->currentCarControl.get() : nullptr;
@@ -148,9 +157,12 @@ int RunBench(const engine::CommandLine& args) {
   if (code != 0) return code;
   const engine::FrameStatsSummary s = engine::WindowLoop::summary();
   std::fprintf(stderr, "%s\n", s.ToString().c_str());
+  std::vector<double>& ui = BenchDrive::uiMs;
+  std::sort(ui.begin(), ui.end());
+  const double uiMedian = ui.empty() ? 0.0 : ui[ui.size() / 2];
   std::printf("{\"width\": %d, \"height\": %d, \"frames\": %d, \"median_ms\": %.2f, \"p95_ms\": %.2f, \"draw_calls\": %d, "
-              "\"ui_draw_calls\": %d}\n",
-              options.width, options.height, s.frames, s.medianMs, s.p95Ms, s.maxDrawCalls, s.maxUiDrawCalls);
+              "\"ui_draw_calls\": %d, \"ui_median_ms\": %.3f}\n",
+              options.width, options.height, s.frames, s.medianMs, s.p95Ms, s.maxDrawCalls, s.maxUiDrawCalls, uiMedian);
   return 0;
 }
 
