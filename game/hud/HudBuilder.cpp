@@ -10,6 +10,8 @@
 #include "engine/ui/UIRoot.h"
 #include "hud/MiniMapBackground.h"
 #include "hud/MiniMapCircle.h"
+#include "hud/MiniMapRect.h"
+#include "engine/ui/Panel.h"
 #include "hud/PauseScreenBuilder.h"
 #include "hud/UIJoyStick.h"
 #include "hud/UIMap.h"
@@ -187,11 +189,12 @@ void BuildTopButtons(UIPlay& hud, Transform& root) {
   hud.uiPlayDailyGift = RefTo(gift);
 }
 
-void BuildSmallMap(UIPlay& hud, Transform& root) {
-  Sprite& panel = Anchored(root, "SmallMap", vec2(1.f, 1.f), vec2(-78.f, -78.f), vec2(122.f));
-  UIPlaySmallMap& small = panel.gameObject().AddComponent<UIPlaySmallMap>();
-  MiniMapCircle& circle = panel.gameObject().AddComponent<MiniMapCircle>();
-  Transform& p = panel.transform();
+// The circular small map: the picture under a round window on a black disc, in a bezel.
+MiniMapCircle& BuildCircleMap(Transform& panel) {
+  Sprite& group = UIFactory::Image(panel, "Circle", "NULL", vec2(0.f), vec2(122.f));
+  group.raycastTarget = false;
+  MiniMapCircle& circle = group.gameObject().AddComponent<MiniMapCircle>();
+  Transform& p = group.transform();
   GameObject& disc = GameObject::Create("MiniMapBackground", &p);
   disc.AddComponent<MiniMapBackground>().SetDepth(4);
   GameObject& scale = UIFactory::Group(p, "MapScale");
@@ -203,13 +206,49 @@ void BuildSmallMap(UIPlay& hud, Transform& root) {
   Sprite& marker = UIFactory::Image(parent.transform(), "point", "MiniMap_car", vec2(0.f), vec2(30.f), vec4(1.f), 6);
   marker.raycastTarget = false;
   UIFactory::Image(p, "frame", "MiniMap_frame", vec2(0.f), vec2(136.f), vec4(1.f), 6).raycastTarget = false;
-  Sprite& tap = UIFactory::Image(p, "btnListener", "NULL", vec2(0.f), vec2(122.f), vec4(1.f), 7);
-  Button& button = tap.gameObject().AddComponent<Button>();
-  button.navigable = false;
   circle.miniMapParent = engine::Ref<GameObject>(&parent);
   circle.quad = RefTo(quad);
   circle.point = RefTo(marker);
+  return circle;
+}
+
+// The rectangular small map: the tilted picture clipped to a framed window.
+MiniMapRect& BuildRectMap(Transform& panel) {
+  const vec2 size(150.f, 110.f);
+  Sprite& frame = UIFactory::Sliced(panel, "Rect", "Panel_inner", vec2(-15.f, -5.f), size, vec4(1.f), 0);
+  frame.raycastTarget = false;
+  engine::Panel& clip = frame.gameObject().AddComponent<engine::Panel>();
+  clip.depth = 2;
+  clip.clipping = engine::Panel::Clipping::SoftClip;
+  clip.SetClipRegion(vec4(0.f, 0.f, size.x - 8.f, size.y - 8.f));
+  MiniMapRect& rect = frame.gameObject().AddComponent<MiniMapRect>();
+  GameObject& scale = UIFactory::Group(frame.transform(), "MapScale");
+  scale.transform().SetLocalScale(engine::vec3(0.5f));
+  GameObject& parent = UIFactory::Group(scale.transform(), "miniMapParent");
+  engine::TextureWidget& quad = UIFactory::Picture(parent.transform(), "MiniMap", engine::Texture2D::black(), vec2(0.f),
+                                                   vec2(rect.MapSize), 1);
+  quad.raycastTarget = false;
+  Sprite& marker = UIFactory::Image(parent.transform(), "point", "MiniMap_car", vec2(0.f), vec2(48.f), vec4(1.f), 3);
+  marker.raycastTarget = false;
+  rect.miniMapParent = engine::Ref<GameObject>(&parent);
+  rect.quad = RefTo(quad);
+  rect.point = RefTo(marker);
+  frame.gameObject().SetActive(false);
+  return rect;
+}
+
+void BuildSmallMap(UIPlay& hud, Transform& root) {
+  Sprite& panel = Anchored(root, "SmallMap", vec2(1.f, 1.f), vec2(-78.f, -78.f), vec2(122.f));
+  UIPlaySmallMap& small = panel.gameObject().AddComponent<UIPlaySmallMap>();
+  MiniMapCircle& circle = BuildCircleMap(panel.transform());
+  MiniMapRect& rect = BuildRectMap(panel.transform());
+  Sprite& tap = UIFactory::Image(panel.transform(), "btnListener", "NULL", vec2(0.f), vec2(122.f), vec4(1.f), 7);
+  Button& button = tap.gameObject().AddComponent<Button>();
+  button.navigable = false;
   small.m_miniMapCircle = RefTo(circle);
+  small.m_miniMapRect = RefTo(rect);
+  small.circleGroup = engine::Ref<GameObject>(&circle.gameObject());
+  small.rectGroup = engine::Ref<GameObject>(&rect.gameObject());
   small.btnListener = RefTo(button);
   hud.uiPlaySmallMap = RefTo(small);
 }

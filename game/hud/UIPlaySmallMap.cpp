@@ -6,30 +6,52 @@
 #include "engine/ui/Button.h"
 #include "hud/MapPicture.h"
 #include "hud/MiniMapCircle.h"
+#include "hud/MiniMapRect.h"
+#include "engine/ui/Widget.h"
 
 void UIPlaySmallMap::Start() {
   if (auto* button = btnListener.get()) button->onClick.Register(this, &UIPlaySmallMap::OnClick);
 }
 
 void UIPlaySmallMap::TakeScenePicture() {
-  MiniMapCircle* map = m_miniMapCircle.get();
   const MapPicture* picture = MapPicture::Current();
-  if (!map) return;
   if (!picture || !picture->picture) {
     engine::Debug::LogWarning("UIPlaySmallMap: the scene has no map picture; the small map stays hidden");
     gameObject().SetActive(false);
     return;
   }
   offsetPosition = picture->offset;
-  map->SetUp(picture->picture, picture->mapLength);
+  taken_ = true;
+  ShowVariant(picture->useRectMap);
+  if (MiniMapCircle* circle = m_miniMapCircle.get()) circle->SetUp(picture->picture, picture->mapLength);
+  if (MiniMapRect* rect = m_miniMapRect.get()) rect->SetUp(picture->picture, picture->mapLength);
+}
+
+void UIPlaySmallMap::ShowVariant(bool rect) {
+  if (engine::GameObject* c = circleGroup.get()) c->SetActive(!rect);
+  if (engine::GameObject* r = rectGroup.get()) r->SetActive(rect);
+  if (engine::Button* tap = btnListener.get()) {
+    auto* area = tap->GetComponent<engine::Widget>();
+    const engine::GameObject* shown = rect ? rectGroup.get() : circleGroup.get();
+    const auto* frame = shown ? shown->GetComponent<engine::Widget>() : nullptr;
+    if (area && frame) {
+      area->SetSize(frame->size());
+      area->transform().SetLocalPosition(shown->transform().localPosition());
+    }
+  }
 }
 
 void UIPlaySmallMap::InitInfo(CarControl& car) {
-  MiniMapCircle* map = m_miniMapCircle.get();
-  if (!map) return;
-  if (!map->miniMap) TakeScenePicture();
-  map->target = engine::Ref<engine::GameObject>(&car.gameObject());
-  map->offsetPosition = offsetPosition;
+  if (!taken_) TakeScenePicture();
+  const engine::Ref<engine::GameObject> target(&car.gameObject());
+  if (MiniMapCircle* circle = m_miniMapCircle.get()) {
+    circle->target = target;
+    circle->offsetPosition = offsetPosition;
+  }
+  if (MiniMapRect* rect = m_miniMapRect.get()) {
+    rect->target = target;
+    rect->offsetPosition = offsetPosition;
+  }
 }
 
 void UIPlaySmallMap::OnClick(engine::Button&) {

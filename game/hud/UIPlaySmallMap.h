@@ -1,6 +1,7 @@
 #pragma once
-// The HUD's small map panel: hands the car being driven to the scene's small map and opens
-// the full map when tapped (the drive pauses meanwhile).
+// The HUD's small map panel: shows the scene's variant of the small map (circular, or the
+// tilted rectangle), hands it the car being driven, and opens the full map when tapped
+// (the drive pauses meanwhile).
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -12,12 +13,16 @@ class Button;
 }
 class CarControl;
 class MiniMapCircle;
+class MiniMapRect;
 
 class UIPlaySmallMap : public engine::Behaviour {
  public:
   engine::Ref<engine::Button> btnListener;  // the tap area
   engine::vec2 offsetPosition{0.f};         // world x, z at the picture's centre
   engine::Ref<MiniMapCircle> m_miniMapCircle;
+  engine::Ref<MiniMapRect> m_miniMapRect;
+  // The two variants' objects; the scene's picture says which one shows.
+  engine::Ref<engine::GameObject> circleGroup, rectGroup;
   std::function<void()> openMap;            // the HUD's: pause and show the full map
 
   // The map follows this car from now on.
@@ -29,4 +34,6 @@ class UIPlaySmallMap : public engine::Behaviour {
 
  private:
   void OnClick(engine::Button&);
+  void ShowVariant(bool rect);
+  bool taken_ = false;  // the scene's picture was taken
 };

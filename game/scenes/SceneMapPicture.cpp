@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/GameEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture2D.h"
 #include "hud/MapPicture.h"
@@ -150,6 +151,8 @@ std::shared_ptr<engine::Texture2D> SceneMapPicture::Draw(const BuiltScene& s, fl
 MapPicture& SceneMapPicture::Build(const BuiltScene& s) {
   MapPicture& map = engine::GameObject::Create("MapPicture").AddComponent<MapPicture>();
   map.mapLength = MapLength(s);
+  // The Mountain's long bends read better on the tilted rectangular map.
+  map.useRectMap = s.layout.sceneType == static_cast<int>(SceneType::Mountain);
   map.picture = Draw(s, map.mapLength);
   return map;
 }

@@ -15,6 +15,8 @@
 #include "frame/GameDataSetting.h"
 #include "hud/MapPicture.h"
 #include "hud/MiniMapCircle.h"
+#include "hud/MiniMapRect.h"
+#include "engine/ui/TextureWidget.h"
 #include "hud/UIPlay.h"
 #include "hud/UIPlayDailyGift.h"
 #include "hud/UIPlaySmallMap.h"
@@ -61,14 +63,26 @@ TEST_F(HudMapAndGiftTest, EachScenesSmallMapCentresItsWindowOnTheCarOverItsRoad)
     const engine::vec3 point = SceneRoadNetwork::Current()->graph().nodes().back().position;
     engine::GameObject& car = DriveSession::Instance()->currentCarControl->gameObject();
     car.transform().SetPosition(point);
-    SmallMap().Follow(1.f);
     const engine::vec2 uv = picture->PictureUv(point);
-    EXPECT_NEAR(SmallMap()._centerX, uv.x, 1e-4f);
-    EXPECT_NEAR(SmallMap()._centerY, uv.y, 1e-4f);
+    const UIPlaySmallMap& small = *UIPlay::Instance()->uiPlaySmallMap.get();
+    EXPECT_EQ(small.rectGroup->activeSelf(), picture->useRectMap) << "the scene's variant shows";
+    EXPECT_EQ(small.circleGroup->activeSelf(), !picture->useRectMap);
+    if (picture->useRectMap) {
+      // The picture slides so that the point sits at the turning centre, under the marker.
+      MiniMapRect& rect = *small.m_miniMapRect.get();
+      rect.Follow(1.f);
+      const engine::vec3 quad = rect.quad->transform().localPosition();
+      EXPECT_NEAR(quad.x, -(uv.x - 0.5f) * rect.MapSize, 1e-2f);
+      EXPECT_NEAR(quad.y, -(uv.y - 0.5f) * rect.MapSize, 1e-2f);
+    } else {
+      SmallMap().Follow(1.f);
+      EXPECT_NEAR(SmallMap()._centerX, uv.x, 1e-4f);
+      EXPECT_NEAR(SmallMap()._centerY, uv.y, 1e-4f);
+      EXPECT_NEAR(SmallMap().mat_MiniMap->GetFloat("_Radius"), 1.f / 3.f, 1e-5f) << "the window is a third of the picture";
+    }
     const int size = picture->picture->width();
     const engine::vec4 pixel = picture->picture->GetPixel(static_cast<int>(uv.x * size), static_cast<int>(uv.y * size));
     EXPECT_GT(pixel.x + pixel.y + pixel.z, 2.f) << "the picture shows a light road under the point";
-    EXPECT_NEAR(SmallMap().mat_MiniMap->GetFloat("_Radius"), 1.f / 3.f, 1e-5f) << "the window is a third of the picture";
   }
 }
 
