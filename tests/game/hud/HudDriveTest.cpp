@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "cameras/CarCamera.h"
+#include "cameras/CarCameraAround.h"
 #include "car/CarControl.h"
 #include "car/CarSetting.h"
 #include "engine/app/App.h"
@@ -229,6 +230,31 @@ TEST_F(HudDriveTest, TheWheelWidgetSteersByItsTurnAndSpringsBack) {
   // The scripted gesture: a turn clockwise steers right.
   ASSERT_TRUE(Run("turn-widget " + kHud + "Steer/SteerWheel -90 0.3")) << runner_.Error();
   EXPECT_GT(CarInput().inputSteerAngle, 0.6f);
+}
+
+TEST_F(HudDriveTest, TheLookStickOrbitsTheCameraWhileHeld) {
+  Drive();
+  CarCamera& camera = *Car()->GetComponent<CarCamera>();
+  auto* around = camera.cameraLockSelfAround->GetComponent<CarCameraAround>();
+  ASSERT_NE(around, nullptr);
+  engine::GameObject* eye = Object(kHud + "Look/btnJoyStick");
+  ASSERT_NE(eye, nullptr);
+  const engine::vec2 centre = eye->GetComponent<engine::Widget>()->screenCenter();
+  engine::UISystem& ui = *engine::UISystem::Instance();
+  ui.SetScriptPointer(1100, centre, true);
+  RunFrames(1);
+  EXPECT_EQ(camera.carCameraType, CarCameraType::LockSelfAround);
+  EXPECT_EQ(SpriteOf(kHud + "Look/btnJoyStick"), "Icon_eye02");
+  ui.SetScriptPointer(1100, centre + engine::vec2(400.f, 0.f), true);  // far past the rim
+  RunFrames(1);
+  ASSERT_TRUE(around->joyStick);
+  EXPECT_NEAR(around->joyStick().x, 1.f, 1e-4f) << "clamped to the stick's radius";
+  EXPECT_NEAR(around->joyStick().y, 0.f, 1e-4f);
+  ui.SetScriptPointer(1100, centre + engine::vec2(400.f, 0.f), false);
+  RunFrames(1);
+  EXPECT_EQ(camera.carCameraType, CarCameraType::FreeTurn) << "let go, the camera goes back";
+  EXPECT_EQ(SpriteOf(kHud + "Look/btnJoyStick"), "NULL");
+  EXPECT_EQ(around->joyStick(), engine::vec2(0.f));
 }
 
 TEST_F(HudDriveTest, TiltSteersWithItsDeadZoneOrStandsDownWithoutASensor) {
