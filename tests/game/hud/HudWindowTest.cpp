@@ -63,8 +63,11 @@ class HudWindowTest : public vtest::GameTest {
     engine::SpriteAtlas::Shared().SetCacheFolder(saveFolder_ / "cache");
     GameDataSetting::RunOnce();
     TutorialManage::tutorialOperationState = 1;
+    return Drive("City");
+  }
+  bool Drive(const std::string& scene) {
     DriveStart::Choice choice;
-    choice.scene = "City";
+    choice.scene = scene;
     choice.traffic = false;
     std::string error;
     EXPECT_TRUE(DriveStart::Load(choice, error)) << error;
@@ -138,26 +141,34 @@ TEST_F(HudWindowTest, TheHudShowsOverTheDriveInEveryCameraMode) {
 
 class HudWindowShapeTest : public HudWindowTest, public ::testing::WithParamInterface<Size> {};
 
+// Every control in the window and clear of the others, in both steering methods.
+void ExpectControlsInside(Size size, const std::vector<std::pair<std::string, Rect>>& controls) {
+  ASSERT_GE(controls.size(), 15u);
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const auto& [path, r] = controls[i];
+    EXPECT_GE(r.xMin(), 0.f) << path;
+    EXPECT_GE(r.yMin(), 0.f) << path;
+    EXPECT_LE(r.xMax(), static_cast<float>(size.width)) << path;
+    EXPECT_LE(r.yMax(), static_cast<float>(size.height)) << path;
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const Rect& o = controls[j].second;
+      const float dx = std::min(r.xMax(), o.xMax()) - std::max(r.xMin(), o.xMin());
+      const float dy = std::min(r.yMax(), o.yMax()) - std::max(r.yMin(), o.yMin());
+      EXPECT_FALSE(dx > 2.f && dy > 2.f) << path << " covers " << controls[j].first;
+    }
+  }
+}
+
+// The City has the round small map, the Mountain the rectangular one.
 TEST_P(HudWindowShapeTest, EveryControlIsInsideTheWindowAndCoversNoOther) {
   if (!Open(GetParam())) GTEST_SKIP() << "no display or no GL 3.3: window tests skipped";
-  const Size size = GetParam();
-  for (CarSteerInputType type : {CarSteerInputType::UISteerButton, CarSteerInputType::UISteerWheel}) {
-    PlayerPossessData::SetCarExtremeInputType(type);
-    RunFrames(2);
-    const auto controls = Controls();
-    ASSERT_GE(controls.size(), 15u);
-    for (size_t i = 0; i < controls.size(); ++i) {
-      const auto& [path, r] = controls[i];
-      EXPECT_GE(r.xMin(), 0.f) << path;
-      EXPECT_GE(r.yMin(), 0.f) << path;
-      EXPECT_LE(r.xMax(), static_cast<float>(size.width)) << path;
-      EXPECT_LE(r.yMax(), static_cast<float>(size.height)) << path;
-      for (size_t j = i + 1; j < controls.size(); ++j) {
-        const Rect& o = controls[j].second;
-        const float dx = std::min(r.xMax(), o.xMax()) - std::max(r.xMin(), o.xMin());
-        const float dy = std::min(r.yMax(), o.yMax()) - std::max(r.yMin(), o.yMin());
-        EXPECT_FALSE(dx > 2.f && dy > 2.f) << path << " covers " << controls[j].first;
-      }
+  for (const char* scene : {"City", "Mountain"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(Drive(scene));
+    for (CarSteerInputType type : {CarSteerInputType::UISteerButton, CarSteerInputType::UISteerWheel}) {
+      PlayerPossessData::SetCarExtremeInputType(type);
+      RunFrames(2);
+      ExpectControlsInside(GetParam(), Controls());
     }
   }
 }
