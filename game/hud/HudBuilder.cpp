@@ -220,7 +220,10 @@ MiniMapRect& BuildRectMap(Transform& panel) {
   engine::Panel& clip = frame.gameObject().AddComponent<engine::Panel>();
   clip.depth = 2;
   clip.clipping = engine::Panel::Clipping::SoftClip;
-  clip.SetClipRegion(vec4(0.f, 0.f, size.x - 8.f, size.y - 8.f));
+  // The picture stays inside the border's inner edge (5 units in), so its corners never
+  // show past the border's rounded ones.
+  clip.SetClipRegion(vec4(0.f, 0.f, size.x - 10.f, size.y - 10.f));
+  clip.clipSoftness = vec2(1.f);
   MiniMapRect& rect = frame.gameObject().AddComponent<MiniMapRect>();
   GameObject& scale = UIFactory::Group(frame.transform(), "MapScale");
   scale.transform().SetLocalScale(engine::vec3(0.5f));
@@ -230,6 +233,11 @@ MiniMapRect& BuildRectMap(Transform& panel) {
   quad.raycastTarget = false;
   Sprite& marker = UIFactory::Image(parent.transform(), "point", "MiniMap_car", vec2(0.f), vec2(48.f), vec4(1.f), 3);
   marker.raycastTarget = false;
+  // A border half as heavy as a panel's: the panel's frame drawn at twice the size, halved.
+  Sprite& border = UIFactory::Sliced(frame.transform(), "frame", "Panel_bg", vec2(0.f), size * 2.f, vec4(1.f), 4);
+  border.transform().SetLocalScale(engine::vec3(0.5f));
+  border.SetFillCenter(false);
+  border.raycastTarget = false;
   rect.miniMapParent = engine::Ref<GameObject>(&parent);
   rect.quad = RefTo(quad);
   rect.point = RefTo(marker);
