@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -223,24 +224,30 @@ void SdlInputBackend::EndOfEvents() {
 
 // The device's accelerometer first, else the motion sensor of a connected gamepad. Both
 // give m/s² of the reaction to gravity; the game reads g with the device lying flat as
-// (0, 0, -1), so x is positive when the right side dips.
+// (0, 0, -1), so x is positive when the right side dips. The source is told to Input only
+// when it changes, so a script can stand in for a missing sensor.
 void SdlInputBackend::ReadTilt() {
   float data[3] = {0, 0, 0};
+  std::string source;
   if (g_accelerometer && SDL_SensorGetData(g_accelerometer, data, 3) == 0) {
-    Input::SetTiltSource(true, "accelerometer");
-    Input::SetAcceleration(vec3(-data[0], -data[1], -data[2]) / kStandardGravity);
-    return;
+    source = "accelerometer";
+  } else {
+    for (auto& [id, c] : controllers_) {
+      auto* pad = reinterpret_cast<SDL_GameController*>(c);
+      if (!SDL_GameControllerIsSensorEnabled(pad, SDL_SENSOR_ACCEL)) continue;
+      if (SDL_GameControllerGetSensorData(pad, SDL_SENSOR_ACCEL, data, 3) != 0) continue;
+      source = "gamepad";
+      break;
+    }
   }
-  for (auto& [id, c] : controllers_) {
-    auto* pad = reinterpret_cast<SDL_GameController*>(c);
-    if (!SDL_GameControllerIsSensorEnabled(pad, SDL_SENSOR_ACCEL)) continue;
-    if (SDL_GameControllerGetSensorData(pad, SDL_SENSOR_ACCEL, data, 3) != 0) continue;
-    Input::SetTiltSource(true, "gamepad");
-    Input::SetAcceleration(vec3(-data[0], -data[1], -data[2]) / kStandardGravity);
-    return;
+  if (!source.empty()) Input::SetAcceleration(vec3(-data[0], -data[1], -data[2]) / kStandardGravity);
+  if (source.empty()) {
+    source = controllers_.empty() ? "no accelerometer on this device"
+                                  : "no accelerometer, and the gamepad has no motion sensor";
   }
-  Input::SetTiltSource(false, controllers_.empty() ? "no accelerometer on this device"
-                                                   : "no accelerometer, and the gamepad has no motion sensor");
+  if (source == tiltSource_) return;
+  tiltSource_ = source;
+  const bool available = source == "accelerometer" || source == "gamepad";
+  Input::SetTiltSource(available, source);
 }
-
 }  // namespace engine

@@ -6,6 +6,7 @@
 // says which, or why tilt is unavailable). The window loop feeds it every event it
 // pumps.
 #include <map>
+#include <string>
 
 #include "engine/input/Input.h"
 
@@ -44,6 +45,7 @@ class SdlInputBackend {
   bool touchesChanged_ = false;
   bool publishedTouches_ = false;  // the last list given to Input had touches
   bool keyEscape_ = false, padBack_ = false;  // Escape is down while either is
+  std::string tiltSource_;  // last told to Input
 };
 
 }  // namespace engine
