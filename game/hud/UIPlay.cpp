@@ -166,9 +166,13 @@ void UIPlay::OnClickSwitchCamera(engine::Button&) {
   if (UIPlaySteer* steer = uiPlaySteer.get()) steer->OnChangeCarSwitchCameraListener();
 }
 
-void UIPlay::OnClickForwardLight(engine::Button&) {
+CarLights* UIPlay::Lights() const {
   CarControl* car = m_carControl.get();
-  CarLights* lights = car ? car->GetComponent<CarLights>() : nullptr;
+  return car ? car->m_carLights.get() : nullptr;
+}
+
+void UIPlay::OnClickForwardLight(engine::Button&) {
+  CarLights* lights = Lights();
   if (!lights) return;
   if (lights->forwardLightsState == CarLightState::OFF) lights->OpenCarForwardLights();
   else lights->CloseCarForwardLights();
@@ -176,8 +180,7 @@ void UIPlay::OnClickForwardLight(engine::Button&) {
 }
 
 void UIPlay::ShowLights() {
-  CarControl* car = m_carControl.get();
-  const CarLights* lights = car ? car->GetComponent<CarLights>() : nullptr;
+  const CarLights* lights = Lights();
   const bool on = lights && lights->forwardLightsState != CarLightState::OFF;
   SetButtonSprite(btnForwardLight.get(), on ? "Icon_light01" : "Icon_light02");
 }

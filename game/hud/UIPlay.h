@@ -21,6 +21,7 @@ class Sprite;
 class CarCamera;
 class CarControl;
 class CarExtremeInputUI;
+class CarLights;
 class CarSetting;
 class UIJoyStick;
 class UIMap;
@@ -69,13 +70,12 @@ class UIPlay : public Singleton<UIPlay> {
   void OnBack();
   void ShowAssists();
 
+  void Start() override;
+  void LateUpdate() override;
+
  protected:
   void InitOnAwake() override;
   void OnDestroyInstance() override;
-
- public:
-  void Start() override;
-  void LateUpdate() override;
 
  private:
   void WireButtons();
@@ -94,5 +94,6 @@ class UIPlay : public Singleton<UIPlay> {
   void OnClickPauseButton(engine::Button&) { OnClickPause(); }
   void OnHandOver(CarControl& car) { setCarUIInteractive(&car); }
   void ShowLights();
+  CarLights* Lights() const;  // the bound car's lights (null without)
   engine::Subscription onHandOver_;
 };

@@ -8,6 +8,7 @@
 #include "cameras/CarCamera.h"
 #include "cameras/CarCameraAround.h"
 #include "car/CarControl.h"
+#include "car/CarLights.h"
 #include "car/CarSetting.h"
 #include "engine/app/App.h"
 #include "engine/app/DeviceInfo.h"
@@ -179,6 +180,21 @@ TEST_F(HudDriveTest, EachAssistButtonTogglesItsSwitchButtonAndLamp) {
     EXPECT_EQ(SpriteOf(path), a.on);
     EXPECT_NE(SpriteOf(path + "/state"), "Light_gray");
   }
+}
+
+TEST_F(HudDriveTest, TheLightButtonSwitchesTheHeadlightsAndItsLook) {
+  Drive();
+  ASSERT_NE(Car()->m_carLights.get(), nullptr);
+  const CarLights& lights = *Car()->m_carLights.get();
+  const std::string path = kHud + "Buttons/btnForwardLight";
+  ASSERT_EQ(lights.forwardLightsState, CarLightState::OFF);
+  EXPECT_EQ(SpriteOf(path), "Icon_light02");
+  ASSERT_TRUE(Run("tap-widget " + path)) << runner_.Error();
+  EXPECT_EQ(lights.forwardLightsState, CarLightState::ON);
+  EXPECT_EQ(SpriteOf(path), "Icon_light01");
+  ASSERT_TRUE(Run("tap-widget " + path)) << runner_.Error();
+  EXPECT_EQ(lights.forwardLightsState, CarLightState::OFF);
+  EXPECT_EQ(SpriteOf(path), "Icon_light02");
 }
 
 TEST_F(HudDriveTest, TheCameraButtonSwapsTheWheelForTheInsideOne) {
