@@ -8,8 +8,6 @@
 //   --camera N     start in camera mode N (1 follow, 2 back, 3 inside, 4 side, 5 orbit)
 //   --autodrive    the car drives the City's loop by itself (screenshots, demos)
 //   --screenshot FILE --frames N   render N frames, write a PNG, exit
-//   --script FILE  run a script in the window once the drive has started (its clock is
-//                  simulated; "screenshot FILE" in it photographs the window), then go on
 // --bench-frames drives the City's benchmark loop for --frames N frames (default 600) at
 // 1280 x 720 without vsync and prints one JSON line of frame times and draw calls.
 #include <algorithm>
@@ -19,13 +17,13 @@
 
 #include "GameAudio.h"
 #include "GameStart.h"
+#include "SaveBanner.h"
 #include "cameras/CarCamera.h"
 #include "car/CarControl.h"
 #include "data/GameEnums.h"
 #include "data/GarageData.h"
 #include "engine/app/App.h"
 #include "engine/app/ProgramModes.h"
-#include "engine/app/ScriptRunner.h"
 #include "engine/render/WindowLoop.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -42,10 +40,15 @@
 #include "scenes/SceneRoadNetwork.h"
 
 namespace {
-const engine::ValueOptionRegistration g_scene("scene", "NAME  (play) driving scene: City, Seaport or Mountain");
-const engine::ValueOptionRegistration g_car("car", "ID  (play) car 1..8");
-const engine::ValueOptionRegistration g_garage("garage", "ID  (play) garage 1..6");
-const engine::ValueOptionRegistration g_camera("camera", "N  (play) camera mode 1..5 at the start");
+const engine::ValueOptionRegistration g_scene("scene", "NAME  (play) driving scene: City, Seaport or Mountain",
+                                              engine::OnlyIn({"play"}));
+const engine::ValueOptionRegistration g_car("car", "ID  (play) car 1..8", engine::WholeNumber(1, 8, {"play"}));
+const engine::ValueOptionRegistration g_garage("garage", "ID  (play) garage 1..6", engine::WholeNumber(1, 6, {"play"}));
+const engine::ValueOptionRegistration g_camera("camera", "N  (play) camera mode 1..5 at the start",
+                                               engine::WholeNumber(1, 5, {"play"}));
+const engine::FlagRegistration g_free("free", "(play) free driving: no traffic", engine::OnlyIn({"play"}));
+const engine::FlagRegistration g_autodrive("autodrive", "(play) the car drives the City's loop by itself",
+                                           engine::OnlyIn({"play"}));
 
 // The car, garage and scene from the options (else the saved ones); false with a message
 // on bad values.
@@ -80,17 +83,11 @@ class PlayStart : public engine::Behaviour {
   }
 };
 
-// A script in the window, after two frames that let the drive start; 1 (and the window
-// closes) when it fails.
-int RunWindowScript(const std::string& file) {
-  engine::ScriptRunner runner;
-  engine::App::RunFrames(2, runner.frameSeconds());
-  const bool ok = runner.RunFile(file);
-  std::fputs(runner.PrintedText().c_str(), stdout);
-  if (ok) return 0;
-  std::fprintf(stderr, "vantor-drive: script error: %s\n", runner.Error().c_str());
-  engine::App::Quit();
-  return 1;
+// With --script the script drives the window on a fixed frame step, exactly as it would
+// headless; the drive the options name is loaded first only when they name one
+// (--scene, --car, --garage), else the script chooses what to load.
+bool LoadsADrive(const engine::CommandLine& args) {
+  return !args.Has("script") || args.Has("scene") || args.Has("car") || args.Has("garage");
 }
 
 int RunPlay(const engine::CommandLine& args) {
@@ -98,20 +95,20 @@ int RunPlay(const engine::CommandLine& args) {
   vantor_app::StartAudio(args, /*window*/ true, error);
   vantor_app::StartGame();
   std::string scene;
-  if (!ChooseDrive(args, scene)) return 2;
+  if (LoadsADrive(args) && !ChooseDrive(args, scene)) return 2;
   engine::WindowLoopOptions options = engine::WindowLoopOptions::FromCommandLine(args);
   const int camera = static_cast<int>(args.IntValue("camera").value_or(0));
   const bool autodrive = args.Has("autodrive") && scene == "City";
-  const std::string script = args.Value("script").value_or("");
-  int scriptCode = 0;
-  const int code = engine::WindowLoop::Run(options, [scene, camera, autodrive, script, &scriptCode] {
+  auto setup = [scene, camera, autodrive] {
+    vantor_app::SaveBanner::ShowIfNotSaving();
+    if (scene.empty()) return;
     engine::SceneManager::LoadSceneNow(scene);
     auto& start = engine::GameObject::Create("PlayStart").AddComponent<PlayStart>();
     start.cameraType = camera;
     start.autodrive = autodrive;
-    if (!script.empty()) scriptCode = RunWindowScript(script);
-  });
-  return code != 0 ? code : scriptCode;
+  };
+  if (!args.Has("script")) return engine::WindowLoop::Run(options, setup);
+  return engine::WindowLoop::RunScripted(options, setup, [&args] { return vantor_app::RunScript(args); });
 }
 
 // Starts the benchmark drive once the car is in: the route driver takes the wheel, and the
@@ -167,8 +164,8 @@ int RunBench(const engine::CommandLine& args) {
 }
 
 const engine::ProgramModeRegistration g_play("play", "the game in a window: a drive (--scene NAME --car ID --garage ID --free)",
-                                             &RunPlay, 50);
+                                             &RunPlay, 50, /*window*/ true);
 const engine::ProgramModeRegistration g_bench("bench-frames",
                                               "drive the City's benchmark loop at 1280x720 and print frame times (--frames N)",
-                                              &RunBench, 40);
+                                              &RunBench, 40, /*window*/ true);
 }  // namespace

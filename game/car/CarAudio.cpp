@@ -284,15 +284,18 @@ bool CarAudio::EngineLayersFrame(float dt) {
     }
     return true;
   }
+  // A stopped engine winds down: the layers fall in pitch, untouched by the load and
+  // speed steps (which would hold them up for ever), and stop once they are low.
   bool allLow = true;
   for (auto* s : layers) {
     if (!s) continue;
     s->pitch = std::max(Toward(s->pitch, 0.f, 50.f * dt), 0.01f);
     allLow = allLow && s->pitch <= kLayerStopPitch;
   }
-  if (!allLow) return true;
-  for (auto* s : layers) {
-    if (s) s->Stop();
+  if (allLow) {
+    for (auto* s : layers) {
+      if (s && s->isPlaying()) s->Stop();
+    }
   }
   return false;
 }

@@ -60,6 +60,9 @@ enum class GameStartupStep {
   UIScreens = 34,
   PlaySoundControl = 35,
   PlayMusicControl = 36,
+  SmallGameControl = 37,
+  SmallGameFlow = 38,
+  CarCrashEvents = 39,
 };
 
 class GameStartup {

@@ -11,6 +11,7 @@
 #include "car/CarWheel.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "car/CarChassisTigger.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/resources/Resources.h"
@@ -38,6 +39,13 @@ void BuildBody(GameObject& root, const CarModelTuning& t) {
   auto& cabin = body.AddComponent<engine::BoxCollider>();
   cabin.SetSize(t.cabinSize);
   cabin.SetCenter(vec3(0.f, t.groundClearance + t.bodySize.y + t.cabinSize.y * 0.5f, t.cabinOffsetZ));
+  // The belly: a thin volume in the lower half of the gap under the floor.
+  GameObject& belly = Child(root, "ChassisTrigger");
+  auto& volume = belly.AddComponent<engine::BoxCollider>();
+  volume.SetSize(vec3(t.bodySize.x * 0.7f, t.groundClearance * 0.4f, t.bodySize.z * 0.6f));
+  volume.SetCenter(vec3(0.f, t.groundClearance * 0.7f, 0.f));
+  volume.SetIsTrigger(true);
+  belly.AddComponent<CarChassisTigger>();
 }
 
 CarWheel& BuildWheel(GameObject& wheels, const char* name, const CarModelTuning& t, float x, float z) {

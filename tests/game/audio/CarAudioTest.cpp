@@ -214,6 +214,12 @@ TEST_F(CarAudioTest, PausingTheGameSilencesTheCarAndResumingBringsItBack) {
   RunSeconds(0.5f);
   EXPECT_LT(RmsOfLast(0.3), 1e-4f);
   EXPECT_TRUE(sound_->engineSoundOn->isPaused());
+  // The pause screen's switch, off and on again, while the game stands.
+  GameData::SetSoundState(0);
+  RunSeconds(0.2f);
+  GameData::SetSoundState(1);
+  RunSeconds(0.3f);
+  EXPECT_LT(RmsOfLast(0.3), 1e-4f);
   GameControl::OnResumeGame.Raise();
   RunSeconds(0.5f);
   EXPECT_GT(RmsOfLast(0.3), 0.02f);
@@ -241,6 +247,29 @@ TEST_F(CarAudioTest, TheSoundSwitchSilencesTheCarAtOnceAndItsStateSurvivesAResta
   EXPECT_EQ(sound_->enigne_TurnOnSound.get(), nullptr);
   RunSeconds(2.f);
   EXPECT_LT(RmsOfLast(1.5), 1e-4f);
+}
+
+TEST_F(CarAudioTest, TheEngineStopsAndStartsAgainWithItsStartSound) {
+  Spawn(1);
+  RunFrames(1);
+  ASSERT_NE(sound_->enigne_TurnOnSound.get(), nullptr);
+  EXPECT_TRUE(sound_->enigne_TurnOnSound->isPlaying());
+  EXPECT_FALSE(sound_->engineRunning);
+  RunSeconds(2.1f);
+  EXPECT_TRUE(sound_->engineRunning);
+  RunSeconds(1.f);
+  EXPECT_EQ(sound_->enigne_TurnOnSound.get(), nullptr) << "the start sound goes when it has played";
+
+  sound_->KillOrStartEngine();
+  RunSeconds(0.5f);
+  EXPECT_FALSE(sound_->engineRunning);
+  EXPECT_FALSE(sound_->engineSoundIdle->isPlaying()) << "the layers wind down and stop";
+  EXPECT_LT(RmsOfLast(0.3), 1e-4f);
+  sound_->KillOrStartEngine();
+  RunFrames(1);
+  EXPECT_TRUE(sound_->enigne_TurnOnSound->isPlaying());
+  RunSeconds(2.5f);
+  EXPECT_TRUE(sound_->engineSoundIdle->isPlaying());
 }
 
 TEST_F(CarAudioTest, EverySecondGearChangeClunks) {
