@@ -12,6 +12,8 @@
 #include "frame/GameData.h"
 #include "frame/GlobalData.h"
 #include "hud/SettingStateShow.h"
+#include "hud/UIPlay.h"
+#include "minigames/SmallGameFlow.h"
 #include "platform/Platform.h"
 #include "progress/PlayerPossessData.h"
 #include "tutorial/TutorialManage.h"
@@ -110,10 +112,11 @@ void UIPause::Leave() {
   if (isHideState || !gameObject().activeSelf()) return;
   if (InSmallGame()) {
     currentButtonType = UIPauseButtonType::BackLevel;
-    if (hideSmallGamePanel) hideSmallGamePanel();
+    if (UIPlay* hud = UIPlay::Instance()) hud->setPlaySmallGameType(false);
     if (GameControl* control = GameControl::Instance()) control->setResume();
-    if (finishSmallGame) finishSmallGame();
-    else engine::Debug::LogWarning("UIPause: no mini-game control to finish the mini-game");
+    // Back to the player's car in the drive, without a scene load.
+    std::string error;
+    if (!SmallGameFlow::Leave(error)) engine::Debug::LogWarning("UIPause: the mini-game was not left: " + error);
   } else {
     currentButtonType = UIPauseButtonType::Back;
   }

@@ -5,8 +5,6 @@
 // steering modes. The wheel and tilt modes cannot be chosen during the driving lesson, and
 // tilt is off with its reason where no motion sensor exists. While it shows, the back key
 // resumes.
-#include <functional>
-
 #include "engine/core/Object.h"
 #include "ui/effects/UISpecialEffectUser.h"
 
@@ -30,9 +28,6 @@ class UIPause : public UISpecialEffectUser {
   engine::Ref<SettingStateShow> settingStateShowMusic, settingStateShowSound;
   engine::Ref<engine::GameObject> backGround;
   UIPauseButtonType currentButtonType = UIPauseButtonType::Resume;
-  // During a mini-game, leaving ends it (the mini-game control plugs in its finish).
-  std::function<void()> finishSmallGame;
-  std::function<void()> hideSmallGamePanel;
 
   void Show();
   void Hide();

@@ -24,6 +24,8 @@
 #include "engine/ui/Widget.h"
 #include "frame/GameControl.h"
 #include "frame/GameDataSetting.h"
+#include "frame/GlobalData.h"
+#include "engine/ui/Label.h"
 #include "hud/UIMap.h"
 #include "hud/UIPause.h"
 #include "hud/UIPlay.h"
@@ -328,6 +330,25 @@ TEST_F(HudDriveTest, ThePauseScreenPausesResumesAndLeavesForTheMenu) {
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main") << "through the loading screen";
   EXPECT_EQ(UIControl::uiControlLoadType, UIControlLoadType::CarShow);
   EXPECT_EQ(resumed, 2) << "leaving for the menu does not resume the drive first";
+}
+
+// "BACK TO LEVEL" ends the mini-game and returns to the drive without loading a scene; the
+// HUD goes back to the player's car.
+TEST_F(HudDriveTest, LeavingFromThePauseScreenDuringAMiniGameReturnsToTheDrive) {
+  Drive();
+  CarControl* player = Car();
+  ASSERT_TRUE(Run("start-small-game Skyline Trial") && Run("small-game-begin")) << runner_.Error();
+  RunFrames(3);
+  ASSERT_NE(UIPlay::Instance()->m_carControl.get(), player) << "the HUD drives the mini-game car";
+  ASSERT_TRUE(Run("tap-widget " + kHud + "Buttons/btnPause")) << runner_.Error();
+  auto* info = Object("UIRoot/UIPause/Panel/btnBack/Label")->GetComponent<engine::Label>();
+  EXPECT_EQ(info->text(), "BACK TO LEVEL");
+  ASSERT_TRUE(Run("tap-widget UIRoot/UIPause/Panel/btnBack") && Run("wait-effects")) << runner_.Error();
+  RunFrames(3);
+  EXPECT_EQ(GlobalData::GetGameLevelType(), GameLevelType::Normal);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "City") << "no scene was loaded";
+  EXPECT_EQ(UIPlay::Instance()->m_carControl.get(), player);
+  EXPECT_FALSE(UIPlay::Instance()->uiPause->shown());
 }
 
 TEST_F(HudDriveTest, TwoPausesWithin15SecondsShowAtMostOneAdvertisement) {
