@@ -18,6 +18,8 @@
 #include "hud/UIPause.h"
 #include "hud/UIPlay.h"
 #include "hud/UIPlayDailyGift.h"
+#include "hud/UIPlaySmallGame.h"
+#include "hud/UIPlaySmallGameRun.h"
 #include "hud/UIPlaySmallMap.h"
 #include "hud/UIPlaySpeedShow.h"
 #include "hud/UIPlaySteer.h"
@@ -261,17 +263,39 @@ void BuildSmallMap(UIPlay& hud, Transform& root) {
   hud.uiPlaySmallMap = RefTo(small);
 }
 
-// Empty, hidden slots that the mini-game prompt and panels fill.
-void BuildSmallGameSlots(UIPlay& hud, Transform& root) {
-  auto slot = [&root](const char* name, vec2 offset) {
-    Sprite& s = Anchored(root, name, vec2(0.5f, 1.f), offset, vec2(300.f, 60.f));
+// The mini-game prompt (its name and a start button, at an entrance) and the panel of the
+// running mini-game, both under the top edge; and the three per-type panels' slots.
+void BuildSmallGame(UIPlay& hud, Transform& root) {
+  Sprite& promptArea = Anchored(root, "uiPlaySmallGame", vec2(0.5f, 1.f), vec2(0.f, -115.f), vec2(240.f, 80.f));
+  UIPlaySmallGame& prompt = promptArea.gameObject().AddComponent<UIPlaySmallGame>();
+  Sprite& card = UIFactory::Sliced(promptArea.transform(), "normal", "Panel_bg", vec2(0.f), vec2(240.f, 80.f), vec4(1.f), 1);
+  prompt.labTitle = RefTo(Caption(card.transform(), "labTitle", "", vec2(0.f, 18.f), 20.f));
+  Button& start = UIFactory::TextButton(card.transform(), "btnStart", "START", vec2(0.f, -16.f), vec2(120.f, 34.f),
+                                        vec4(0.25f, 0.75f, 0.35f, 1.f), 2);
+  start.navigable = false;
+  prompt.btnStart = RefTo(start);
+  prompt.normal = engine::Ref<GameObject>(&card.gameObject());
+  card.gameObject().SetActive(false);
+  hud.uiPlaySmallGame = engine::Ref<GameObject>(&promptArea.gameObject());
+
+  Sprite& runArea = Anchored(root, "SmallGameRun", vec2(0.5f, 1.f), vec2(0.f, -115.f), vec2(240.f, 70.f));
+  UIPlaySmallGameRun& run = runArea.gameObject().AddComponent<UIPlaySmallGameRun>();
+  Sprite& panel = UIFactory::Sliced(runArea.transform(), "panel", "Banner_bg", vec2(0.f), vec2(240.f, 70.f), vec4(1.f), 1);
+  panel.raycastTarget = false;
+  run.labName = RefTo(Caption(panel.transform(), "labName", "", vec2(0.f, 18.f), 16.f, vec4(1.f, 0.75f, 0.3f, 1.f)));
+  run.labTime = RefTo(Caption(panel.transform(), "labTime", "", vec2(0.f, -2.f), 20.f));
+  run.labCount = RefTo(Caption(panel.transform(), "labCount", "", vec2(0.f, -21.f), 14.f, kAccent));
+  run.panel = engine::Ref<GameObject>(&panel.gameObject());
+  panel.gameObject().SetActive(false);
+
+  auto slot = [&root](const char* name) {
+    Sprite& s = Anchored(root, name, vec2(0.5f, 1.f), vec2(0.f, -190.f), vec2(300.f, 60.f));
     s.gameObject().SetActive(false);
     return engine::Ref<GameObject>(&s.gameObject());
   };
-  hud.uiPlaySmallGame = slot("uiPlaySmallGame", vec2(0.f, -120.f));
-  hud.uiPlayDestruction = slot("uiPlayDestruction", vec2(0.f, -90.f));
-  hud.uiPlayTrial = slot("uiPlayTrial", vec2(0.f, -90.f));
-  hud.uiPlaySafeDriving = slot("uiPlaySafeDriving", vec2(0.f, -90.f));
+  hud.uiPlayDestruction = slot("uiPlayDestruction");
+  hud.uiPlayTrial = slot("uiPlayTrial");
+  hud.uiPlaySafeDriving = slot("uiPlaySafeDriving");
 }
 }  // namespace
 
@@ -291,7 +315,7 @@ UIPlay& HudBuilder::Build() {
   BuildSpeed(hud, t);
   BuildTopButtons(hud, t);
   BuildSmallMap(hud, t);
-  BuildSmallGameSlots(hud, t);
+  BuildSmallGame(hud, t);
   hud.uiPause = RefTo(PauseScreenBuilder::BuildPause(root.transform()));
   hud.uiMap = RefTo(PauseScreenBuilder::BuildMap(root.transform()));
   control.uiPause = engine::Ref<GameObject>(&hud.uiPause->gameObject());

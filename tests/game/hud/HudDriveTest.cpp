@@ -15,6 +15,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderSystem.h"
@@ -27,6 +28,8 @@
 #include "frame/GlobalData.h"
 #include "engine/ui/Label.h"
 #include "hud/UIMap.h"
+#include "minigames/SmallGameFlow.h"
+#include "minigames/SmallGameIndivid.h"
 #include "hud/UIPause.h"
 #include "hud/UIPlay.h"
 #include "hud/UIPlaySteer.h"
@@ -349,6 +352,34 @@ TEST_F(HudDriveTest, LeavingFromThePauseScreenDuringAMiniGameReturnsToTheDrive) 
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "City") << "no scene was loaded";
   EXPECT_EQ(UIPlay::Instance()->m_carControl.get(), player);
   EXPECT_FALSE(UIPlay::Instance()->uiPause->shown());
+}
+
+// At an entrance the prompt offers the mini-game; its start button enters it and, with no
+// start screen in the scene, begins the run, which the run panel then shows.
+TEST_F(HudDriveTest, ThePromptStartsAMiniGameAndThePanelShowsTheRun) {
+  Drive();
+  SmallGameIndivid* trial = nullptr;
+  for (SmallGameIndivid* g : engine::FindObjectsOfType<SmallGameIndivid>()) {
+    if (g->smallGameInfoStruct.smallGameType == SmallGameType::Trial) trial = g;
+  }
+  ASSERT_NE(trial, nullptr);
+  SmallGameFlow::OnEntranceEnter(*trial);
+  RunFrames(1);
+  ASSERT_TRUE(Shown(kHud + "uiPlaySmallGame/normal"));
+  EXPECT_EQ(Object(kHud + "uiPlaySmallGame/normal/labTitle")->GetComponent<engine::Label>()->text(),
+            trial->smallGameInfoStruct.smallGameName);
+  ASSERT_TRUE(Run("tap-widget " + kHud + "uiPlaySmallGame/normal/btnStart")) << runner_.Error();
+  EXPECT_EQ(SmallGameFlow::Phase(), SmallGamePhase::Running);
+  RunSeconds(1.f);
+  EXPECT_FALSE(Shown(kHud + "uiPlaySmallGame/normal")) << "no prompt during the mini-game";
+  ASSERT_TRUE(Shown(kHud + "SmallGameRun/panel"));
+  const std::string time = Object(kHud + "SmallGameRun/panel/labTime")->GetComponent<engine::Label>()->text();
+  EXPECT_EQ(time.rfind("TIME 0:01.", 0), 0u) << time;
+  EXPECT_EQ(Object(kHud + "SmallGameRun/panel/labCount")->GetComponent<engine::Label>()->text().rfind("CHECKPOINT 0/", 0),
+            0u);
+  ASSERT_TRUE(Run("small-game-leave")) << runner_.Error();
+  RunFrames(1);
+  EXPECT_FALSE(Shown(kHud + "SmallGameRun/panel"));
 }
 
 TEST_F(HudDriveTest, TwoPausesWithin15SecondsShowAtMostOneAdvertisement) {
