@@ -19,6 +19,7 @@
 #include <vector>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "GameAudio.h"
 #include "GameStart.h"
@@ -43,6 +44,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
 #include "frame/GameControl.h"
 #include "frame/GameData.h"
 #include "frame/GlobalData.h"
@@ -145,6 +147,7 @@ struct BenchResult {
   double referenceMs = 0.0;
   int referenceTriangles = 0;
   double withMs = 0.0, withoutMs = 0.0;  // --bench-without: drive frames with and without the part
+  std::vector<double> uiMs;  // the interface's own time (input, layout, vertices) per drive frame
   bool done = false;
 };
 
@@ -190,6 +193,7 @@ class BenchDrive : public engine::Behaviour {
       Finish(*r);
       return;
     }
+    if (!kinds_.empty() && kinds_.back() != Kind::Reference) RecordInterfaceTime();
     const size_t turn = kinds_.size();
     const Kind kind = turn % 2 == 1 ? Kind::Reference : (without != BenchPart::None && turn % 4 == 2 ? Kind::DriveWithout : Kind::Drive);
     Show(kind);
@@ -206,6 +210,13 @@ class BenchDrive : public engine::Behaviour {
   std::vector<Kind> kinds_;  // per recorded frame
   engine::Ref<engine::Camera> game_, reference_;
   Looks looks_;
+
+  // The HUD and its small map: what the interface cost in the drive frame just finished.
+  static void RecordInterfaceTime() {
+    if (const engine::UISystem* ui = engine::UISystem::Instance()) {
+      g_benchResult.uiMs.push_back(ui->lastStats().inputMs + ui->lastStats().cpuMs);
+    }
+  }
 
   void StartDriving() {
     DriveSession* control = DriveSession::Instance();
@@ -321,10 +332,10 @@ int RunBench(const engine::CommandLine& args) {
   std::fprintf(stderr, "drive: %s\nreference: median %.2f ms\n", s.ToString().c_str(), referenceMs);
   std::printf("{\"width\": %d, \"height\": %d, \"frames\": %d, \"median_ms\": %.2f, \"p95_ms\": %.2f, \"draw_calls\": %d, "
               "\"ui_draw_calls\": %d, \"triangles\": %d, \"reference_triangles\": %d, \"reference_ms\": %.2f, "
-              "\"ratio\": %.2f",
+              "\"ratio\": %.2f, \"ui_median_ms\": %.3f",
               options.width, options.height, s.frames, s.medianMs, s.p95Ms, s.maxDrawCalls, s.maxUiDrawCalls,
               s.medianVisibleTriangles, g_benchResult.referenceTriangles, referenceMs,
-              referenceMs > 0 ? s.medianMs / referenceMs : 0.0);
+              referenceMs > 0 ? s.medianMs / referenceMs : 0.0, Median(g_benchResult.uiMs));
   if (without != BenchPart::None) {
     std::printf(", \"without\": \"%s\", \"median_with_ms\": %.2f, \"median_without_ms\": %.2f, \"cost_ms\": %.2f",
                 args.Value("bench-without")->c_str(), g_benchResult.withMs, g_benchResult.withoutMs,

@@ -19,6 +19,8 @@ struct State {
   vec2 scroll{0.f}, scrollFrame{0.f};
   std::vector<Touch> touches;
   vec3 acceleration{0.f, 0.f, -1.f};
+  bool tilt = false;
+  std::string tiltSource = "no motion sensor on this device";
   std::array<float, static_cast<int>(GamepadAxis::Count)> axes{};
   bool gamepad = false;
 };
@@ -56,6 +58,8 @@ Touch Input::GetTouch(int index) {
 }
 const std::vector<Touch>& Input::touches() { return S().touches; }
 vec3 Input::acceleration() { return S().acceleration; }
+bool Input::tiltAvailable() { return S().tilt; }
+const std::string& Input::tiltSource() { return S().tiltSource; }
 float Input::GetAxis(GamepadAxis axis) { return S().axes[static_cast<int>(axis)]; }
 bool Input::gamepadConnected() { return S().gamepad; }
 
@@ -70,6 +74,10 @@ void Input::SetMousePosition(vec2 position) { S().mouse = position; }
 void Input::AddScroll(vec2 delta) { S().scroll += delta; }
 void Input::SetTouches(std::vector<Touch> touches) { S().touches = std::move(touches); }
 void Input::SetAcceleration(vec3 g) { S().acceleration = g; }
+void Input::SetTiltSource(bool available, std::string sourceOrReason) {
+  S().tilt = available;
+  S().tiltSource = std::move(sourceOrReason);
+}
 void Input::SetAxis(GamepadAxis axis, float value) { S().axes[static_cast<int>(axis)] = value; }
 void Input::SetGamepadConnected(bool connected) { S().gamepad = connected; }
 

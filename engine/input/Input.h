@@ -49,6 +49,10 @@ class Input {
   static Touch GetTouch(int index);
   static const std::vector<Touch>& touches();
   static vec3 acceleration();         // in g, device frame; (0, 0, -1) lying flat
+  // Whether a motion sensor feeds acceleration() (the device's accelerometer or a gamepad's
+  // motion sensor), and when none does, a short reason the tilt steering can show.
+  static bool tiltAvailable();
+  static const std::string& tiltSource();  // "accelerometer", "gamepad", or why there is none
   static float GetAxis(GamepadAxis axis);  // -1..1 (triggers 0..1)
   static bool gamepadConnected();
 
@@ -58,6 +62,8 @@ class Input {
   static void AddScroll(vec2 delta);
   static void SetTouches(std::vector<Touch> touches);
   static void SetAcceleration(vec3 g);
+  // A backend (or a test) tells whether acceleration() comes from a real sensor.
+  static void SetTiltSource(bool available, std::string sourceOrReason);
   static void SetAxis(GamepadAxis axis, float value);
   static void SetGamepadConnected(bool connected);
   // Start of a frame: what was down becomes last frame's state.

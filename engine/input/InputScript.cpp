@@ -1,5 +1,7 @@
 #include "engine/input/InputScript.h"
 
+#include <cmath>
+
 #include "engine/app/App.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/input/Input.h"
@@ -47,6 +49,21 @@ bool Tap(const Args& a, ScriptRunner& r, std::string& e) {
   Input::SetKey(k, false);
   return true;
 }
+
+// A scripted motion sensor: the device tilted sideways by x g (the rest of gravity keeps it
+// level), or "off" for a device without one.
+bool Tilt(const Args& a, ScriptRunner&, std::string& e) {
+  if (!ScriptRunner::ExpectArgs(a, 1, e)) return false;
+  if (a[0] == "off") {
+    Input::SetTiltSource(false, "no motion sensor on this device");
+    return true;
+  }
+  float x = 0.f;
+  if (!ScriptRunner::ParseNumber(a[0], x) || x < -1.f || x > 1.f) return e = "tilt is -1..1 g or off: " + a[0], false;
+  Input::SetTiltSource(true, "script");
+  Input::SetAcceleration(vec3(x, 0.f, -std::sqrt(1.f - x * x)));
+  return true;
+}
 }  // namespace
 
 void RegisterInputScript() {
@@ -57,6 +74,7 @@ void RegisterInputScript() {
   ScriptRunner::RegisterCommand("release", "release KEY", &Release);
   ScriptRunner::RegisterCommand("hold", "hold KEY SECONDS", &Hold);
   ScriptRunner::RegisterCommand("tap", "tap KEY", &Tap);
+  ScriptRunner::RegisterCommand("tilt", "tilt X|off", &Tilt);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -159,6 +160,7 @@ void SdlInputBackend::OpenController(int deviceIndex) {
     Debug::LogWarning(std::string("SdlInputBackend: game controller not opened (") + SDL_GetError() + ")");
     return;
   }
+  if (SDL_GameControllerHasSensor(c, SDL_SENSOR_ACCEL)) SDL_GameControllerSetSensorEnabled(c, SDL_SENSOR_ACCEL, SDL_TRUE);
   int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
   controllers_[id] = reinterpret_cast<_SDL_GameController*>(c);
   Input::SetGamepadConnected(true);
@@ -216,14 +218,36 @@ void SdlInputBackend::EndOfEvents() {
     t.deltaPosition = vec2(0.f);
   }
   if (touches_.empty()) nextFingerId_ = 0;
-  if (g_accelerometer) {
-    float data[3] = {0, 0, 0};
-    if (SDL_SensorGetData(g_accelerometer, data, 3) == 0) {
-      // The sensor gives m/s² of the reaction to gravity; the game reads g with the device
-      // lying flat as (0, 0, -1).
-      Input::SetAcceleration(vec3(-data[0], -data[1], -data[2]) / kStandardGravity);
-    }
-  }
+  ReadTilt();
 }
 
+
+// The device's accelerometer first, else the motion sensor of a connected gamepad. Both
+// give m/s² of the reaction to gravity; the game reads g with the device lying flat as
+// (0, 0, -1), so x is positive when the right side dips. The source is told to Input only
+// when it changes, so a script can stand in for a missing sensor.
+void SdlInputBackend::ReadTilt() {
+  float data[3] = {0, 0, 0};
+  std::string source;
+  if (g_accelerometer && SDL_SensorGetData(g_accelerometer, data, 3) == 0) {
+    source = "accelerometer";
+  } else {
+    for (auto& [id, c] : controllers_) {
+      auto* pad = reinterpret_cast<SDL_GameController*>(c);
+      if (!SDL_GameControllerIsSensorEnabled(pad, SDL_SENSOR_ACCEL)) continue;
+      if (SDL_GameControllerGetSensorData(pad, SDL_SENSOR_ACCEL, data, 3) != 0) continue;
+      source = "gamepad";
+      break;
+    }
+  }
+  if (!source.empty()) Input::SetAcceleration(vec3(-data[0], -data[1], -data[2]) / kStandardGravity);
+  if (source.empty()) {
+    source = controllers_.empty() ? "no accelerometer on this device"
+                                  : "no accelerometer, and the gamepad has no motion sensor";
+  }
+  if (source == tiltSource_) return;
+  tiltSource_ = source;
+  const bool available = source == "accelerometer" || source == "gamepad";
+  Input::SetTiltSource(available, source);
+}
 }  // namespace engine

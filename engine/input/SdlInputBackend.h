@@ -2,9 +2,11 @@
 // Turns SDL events into engine Input state: keyboard keys, mouse position and buttons,
 // wheel, touches (pixels, origin bottom left), game controllers (left stick, triggers,
 // face buttons as joystick buttons, d-pad as arrow keys, B also as Escape: the back key)
-// and the accelerometer when the device has one. The window loop feeds it every event it
+// and the accelerometer when the device has one (else a gamepad's motion sensor; Input
+// says which, or why tilt is unavailable). The window loop feeds it every event it
 // pumps.
 #include <map>
+#include <string>
 
 #include "engine/input/Input.h"
 
@@ -34,6 +36,7 @@ class SdlInputBackend {
   void SetBack();
   void HandleController(const SDL_Event& event);
   void OpenController(int deviceIndex);
+  void ReadTilt();
 
   int width_ = 1280, height_ = 720;
   std::map<long long, Touch> touches_;  // by SDL finger id
@@ -42,6 +45,7 @@ class SdlInputBackend {
   bool touchesChanged_ = false;
   bool publishedTouches_ = false;  // the last list given to Input had touches
   bool keyEscape_ = false, padBack_ = false;  // Escape is down while either is
+  std::string tiltSource_;  // last told to Input
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/ui/UIScript.h"
 
+#include <cmath>
+#include <map>
+
 #include "engine/app/App.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/GameObject.h"
@@ -97,6 +100,68 @@ bool DragWidget(const Args& a, ScriptRunner& r, std::string& e) {
   return true;
 }
 
+// Pointers held down by press-widget until release-widget, one per path, so a pedal and
+// the steering wheel can be held at once.
+std::map<std::string, std::pair<int, vec2>>& HeldPointers() {
+  static std::map<std::string, std::pair<int, vec2>> held;
+  return held;
+}
+
+bool PressWidget(const Args& a, ScriptRunner& r, std::string& e) {
+  Widget* w = nullptr;
+  if (!ScriptRunner::ExpectArgs(a, 1, e) || !Touchable(a[0], w, e)) return false;
+  auto& held = HeldPointers();
+  if (held.count(a[0])) return e = a[0] + " is already held", false;
+  int id = kPointer + 1;
+  for (bool taken = true; taken; ++id) {
+    taken = false;
+    for (const auto& [path, p] : held) taken = taken || p.first == id;
+    if (!taken) break;
+  }
+  held[a[0]] = {id, w->screenCenter()};
+  UISystem::Instance()->SetScriptPointer(id, w->screenCenter(), true);
+  App::RunFrames(1, r.frameSeconds());
+  return true;
+}
+
+bool ReleaseWidget(const Args& a, ScriptRunner& r, std::string& e) {
+  if (!ScriptRunner::ExpectArgs(a, 1, e)) return false;
+  auto& held = HeldPointers();
+  auto it = held.find(a[0]);
+  if (it == held.end()) return e = a[0] + " is not held (press-widget first)", false;
+  if (UISystem* ui = UISystem::Instance()) ui->SetScriptPointer(it->second.first, it->second.second, false);
+  held.erase(it);
+  App::RunFrames(1, r.frameSeconds());
+  return true;
+}
+
+// Down on the widget's top edge (at 0.4 of its height above the centre), round its centre
+// by DEGREES (positive anticlockwise) over SECONDS, then up: a steering wheel turned by hand.
+bool TurnWidget(const Args& a, ScriptRunner& r, std::string& e) {
+  Widget* w = nullptr;
+  float degrees = 0.f, s = 0.f;
+  if (!ScriptRunner::ExpectArgs(a, 3, e)) return false;
+  if (!ScriptRunner::ParseNumber(a[1], degrees)) return e = "DEGREES is a number: " + a[1], false;
+  if (!Seconds(a[2], s, e) || !Touchable(a[0], w, e)) return false;
+  UISystem& ui = *UISystem::Instance();
+  const vec2 centre = w->screenCenter();
+  const float radius = 0.4f * w->screenRect().height;
+  auto at = [&](float deg) {
+    const float rad = (90.f + deg) * Mathf::Deg2Rad;
+    return centre + vec2(std::cos(rad), std::sin(rad)) * radius;
+  };
+  ui.SetScriptPointer(kPointer, at(0.f), true);
+  App::RunFrames(1, r.frameSeconds());
+  const int frames = std::max(1, static_cast<int>(s / r.frameSeconds() + 0.5f));
+  for (int i = 1; i <= frames; ++i) {
+    ui.SetScriptPointer(kPointer, at(degrees * static_cast<float>(i) / static_cast<float>(frames)), true);
+    App::RunFrames(1, r.frameSeconds());
+  }
+  ui.SetScriptPointer(kPointer, at(degrees), false);
+  App::RunFrames(1, r.frameSeconds());
+  return true;
+}
+
 bool PressBack(const Args& a, ScriptRunner& r, std::string& e) {
   if (!ScriptRunner::ExpectArgs(a, 0, e)) return false;
   Input::SetKey(KeyCode::Escape, true);
@@ -146,6 +211,9 @@ void RegisterUiScript() {
   ScriptRunner::RegisterCommand("tap-widget", "tap-widget PATH", &TapWidget);
   ScriptRunner::RegisterCommand("hold-widget", "hold-widget PATH SECONDS", &HoldWidget);
   ScriptRunner::RegisterCommand("drag-widget", "drag-widget PATH DX DY SECONDS", &DragWidget);
+  ScriptRunner::RegisterCommand("press-widget", "press-widget PATH", &PressWidget);
+  ScriptRunner::RegisterCommand("release-widget", "release-widget PATH", &ReleaseWidget);
+  ScriptRunner::RegisterCommand("turn-widget", "turn-widget PATH DEGREES SECONDS", &TurnWidget);
   ScriptRunner::RegisterCommand("press-back", "press-back", &PressBack);
   ScriptRunner::RegisterValueWithArgs("widget", "print widget PATH", &PrintWidget);
 }

@@ -15,6 +15,20 @@
 using engine::Input;
 using engine::KeyCode;
 
+namespace {
+// The driving keys: W A S D, and the arrow keys for players who prefer them.
+struct DriveKeys {
+  KeyCode left, right, forward, back;
+};
+constexpr DriveKeys kDriveKeys[] = {{KeyCode::A, KeyCode::D, KeyCode::W, KeyCode::S},
+                                    {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::DownArrow}};
+
+float DeadZone(float value, float zone) {
+  if (std::fabs(value) <= zone) return 0.f;
+  return std::copysign((std::fabs(value) - zone) / (1.f - zone), value);
+}
+}  // namespace
+
 engine::KeyCode CarExtremeInputUI::HandBrakeKey() { return KeyCode::Space; }
 
 void CarExtremeInputUI::SetPedal(float motor) {
@@ -55,6 +69,53 @@ void CarExtremeInputUI::UseTrailer() {
 
 void CarExtremeInputUI::UseRepair() {
   if (auto* damage = GetComponent<CarDamage>()) damage->UseRepair();
+}
+
+void CarExtremeInputUI::HoldScreenPedal(ScreenPedal pedal) {
+  screenPedal_ = pedal;
+  switch (pedal) {
+    case ScreenPedal::Forward: MoveToFront(); break;
+    case ScreenPedal::Back: MoveToBack(); break;
+    case ScreenPedal::HandBrake: MoveHandBrake(); break;
+    case ScreenPedal::None:
+      MoveToNull();
+      ReapplyKeyPedal();
+      break;
+  }
+}
+
+void CarExtremeInputUI::HoldScreenSteer(float steer) {
+  screenSteer_ = steer;
+  if (steer < 0.f) MoveToLeft();
+  else if (steer > 0.f) MoveToRight();
+  else inputSteerAngle = HeldKeySteer();
+}
+
+float CarExtremeInputUI::HeldKeySteer() const {
+  for (const DriveKeys& k : kDriveKeys) {
+    if (Input::GetKey(k.left)) return -1.f;
+    if (Input::GetKey(k.right)) return 1.f;
+  }
+  return 0.f;
+}
+
+void CarExtremeInputUI::ReapplyKeyPedal() {
+  for (const DriveKeys& k : kDriveKeys) {
+    if (Input::GetKey(k.forward)) return MoveToFront();
+    if (Input::GetKey(k.back)) return MoveToBack();
+  }
+  if (Input::GetKey(HandBrakeKey())) MoveHandBrake();
+}
+
+void CarExtremeInputUI::ReleaseKeyPedal() {
+  const ScreenPedal held = screenPedal_;
+  // The screen holds the same pedal: it keeps pressing, without a restart of the smoothing.
+  if ((held == ScreenPedal::Forward && inputMotorTorque > 0.f) || (held == ScreenPedal::Back && inputMotorTorque < 0.f) ||
+      (held == ScreenPedal::HandBrake && inputHandBrakeTorque > 0.f)) {
+    return;
+  }
+  MoveToNull();
+  if (held != ScreenPedal::None) HoldScreenPedal(held);
 }
 
 void CarExtremeInputUI::OnResetPositionListener() {
@@ -101,30 +162,17 @@ void CarExtremeInputUI::UpdateDirection(Direction& d, float forward, float sidew
   if (d.gear != 0) d.brakeRelease = false;
 }
 
-namespace {
-// The driving keys: W A S D, and the arrow keys for players who prefer them.
-struct DriveKeys {
-  KeyCode left, right, forward, back;
-};
-constexpr DriveKeys kDriveKeys[] = {{KeyCode::A, KeyCode::D, KeyCode::W, KeyCode::S},
-                                    {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::DownArrow}};
-
-float DeadZone(float value, float zone) {
-  if (std::fabs(value) <= zone) return 0.f;
-  return std::copysign((std::fabs(value) - zone) / (1.f - zone), value);
-}
-}  // namespace
 
 void CarExtremeInputUI::ReadKeys() {
   // Releases first, and a release only lets go of its own command, so rolling from one key
   // to the other in the same frame keeps the new one.
   for (const DriveKeys& k : kDriveKeys) {
-    if (Input::GetKeyUp(k.left) && inputSteerAngle < 0.f) inputSteerAngle = 0.f;
-    if (Input::GetKeyUp(k.right) && inputSteerAngle > 0.f) inputSteerAngle = 0.f;
-    if (Input::GetKeyUp(k.forward) && inputMotorTorque > 0.f) MoveToNull();
-    if (Input::GetKeyUp(k.back) && inputMotorTorque < 0.f) MoveToNull();
+    if (Input::GetKeyUp(k.left) && inputSteerAngle < 0.f) inputSteerAngle = screenSteer_;
+    if (Input::GetKeyUp(k.right) && inputSteerAngle > 0.f) inputSteerAngle = screenSteer_;
+    if (Input::GetKeyUp(k.forward) && inputMotorTorque > 0.f) ReleaseKeyPedal();
+    if (Input::GetKeyUp(k.back) && inputMotorTorque < 0.f) ReleaseKeyPedal();
   }
-  if (Input::GetKeyUp(HandBrakeKey()) && inputHandBrakeTorque > 0.f) MoveToNull();
+  if (Input::GetKeyUp(HandBrakeKey()) && inputHandBrakeTorque > 0.f) ReleaseKeyPedal();
   for (const DriveKeys& k : kDriveKeys) {
     if (Input::GetKeyDown(k.left)) inputSteerAngle = -1.f;
     if (Input::GetKeyDown(k.right)) inputSteerAngle = 1.f;

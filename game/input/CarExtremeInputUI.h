@@ -50,6 +50,13 @@ class CarExtremeInputUI : public CarExtremeInput<CarExtremeInputUI> {
   void MoveHandBrake();
   void UseTrailer();
   void UseRepair();
+  // The on-screen controls press and release through these, so the keys and the screen
+  // work together: a key released never cancels a pedal or steering button still held on
+  // the screen, and a screen control released hands back to a key still held.
+  enum class ScreenPedal { None, Forward, Back, HandBrake };
+  void HoldScreenPedal(ScreenPedal pedal);  // Forward/Back/HandBrake press, None releases
+  void HoldScreenSteer(float steer);        // -1 left, 1 right, 0 releases
+  ScreenPedal screenPedal() const { return screenPedal_; }
   void OnResetPositionListener();
   void OnPauseGame();
 
@@ -75,9 +82,16 @@ class CarExtremeInputUI : public CarExtremeInput<CarExtremeInputUI> {
   // Both pedals released and the requested pedal set to motor (1, -1 or 0).
   void SetPedal(float motor);
   void ReadKeys();
+  // After a key let go of its pedal: what the screen still holds, else nothing.
+  void ReleaseKeyPedal();
+  // After the screen let go of its pedal: what a key still holds, else nothing.
+  void ReapplyKeyPedal();
+  float HeldKeySteer() const;
   void ReadGamepad();
   void setInput();
   bool padSteering_ = false;  // the stick steered last frame
   bool padPedal_ = false;     // a trigger was pressed last frame
+  ScreenPedal screenPedal_ = ScreenPedal::None;
+  float screenSteer_ = 0.f;  // what the screen's steering buttons hold
   engine::Subscription onResetPosition_;
 };

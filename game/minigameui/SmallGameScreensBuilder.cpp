@@ -208,7 +208,7 @@ Sprite& PanelStrip(Transform& parent, const char* name, vec2 size) {
 
 UIPlaySmallGame& BuildPrompt(SmallGameHud& hud, Transform& parent) {
   Sprite& frame = UIFactory::Sliced(parent, "UIPlaySmallGame", "Panel_bg", vec2(0.f), vec2(320.f, 84.f), vec4(1.f), 0);
-  frame.AnchorPoint(vec2(0.5f, 1.f), vec2(0.f, -150.f));
+  frame.AnchorPoint(vec2(0.5f, 1.f), vec2(0.f, -110.f));  // clear of the assists on a 4:3 screen
   frame.gameObject().AddComponent<SpecialEffectControl>();
   UIPlaySmallGame& prompt = frame.gameObject().AddComponent<UIPlaySmallGame>();
   GameObject& normal = UIFactory::Group(frame.transform(), "normal");

@@ -12,7 +12,16 @@
 #include "frame/NameTables.h"
 #include "frame/SceneTypeSetting.h"
 #include "minigameui/SmallGameScreensBuilder.h"
+#include "hud/HudBuilder.h"
+#include "hud/UIPlay.h"
+#include "minigameui/SmallGameHud.h"
+#include "minigameui/UIPlaySmallGame.h"
+#include "minigameui/UIPlayDestruction.h"
+#include "minigameui/UIPlayTrial.h"
+#include "minigameui/UIPlaySafeDriving.h"
+#include "ui/UIControl.h"
 #include "scenes/SafetyNetLayout.h"
+#include "scenes/SceneMapPicture.h"
 #include "scenes/ScenePropLayout.h"
 #include "scenes/SceneBuilder.h"
 #include "scenes/SceneGenerator.h"
@@ -26,6 +35,19 @@
 // The scene in three stages, so a loading bar follows the work: the generated world (roads,
 // blocks, props and their colliders), the traffic network with its navigation mesh, and the
 // scene's controllers. Weights are the stages' shares of the build time.
+namespace {
+// The HUD hosts the mini-game prompt and panels, so they hide with it and its mini-game
+// hooks show the panel of the game being played.
+void BuildInterface() {
+  UIPlay& hud = HudBuilder::Build();
+  SmallGameHud& games = SmallGameScreensBuilder::Build(hud.GetComponentInParent<UIControl>());
+  hud.uiPlaySmallGame = engine::Ref<engine::GameObject>(&games.uiPlaySmallGame->gameObject());
+  hud.uiPlayDestruction = engine::Ref<engine::GameObject>(&games.uiPlayDestruction->gameObject());
+  hud.uiPlayTrial = engine::Ref<engine::GameObject>(&games.uiPlayTrial->gameObject());
+  hud.uiPlaySafeDriving = engine::Ref<engine::GameObject>(&games.uiPlaySafeDriving->gameObject());
+}
+}  // namespace
+
 std::vector<engine::WeightedStage> DrivingScenes::Stages(const std::string& sceneName) {
   auto built = std::make_shared<std::shared_ptr<const BuiltScene>>();
   auto world = [sceneName, built] {
@@ -53,8 +75,10 @@ std::vector<engine::WeightedStage> DrivingScenes::Stages(const std::string& scen
     // The drive's music and the scene's ambience.
     SceneSoundSetUp::AddDrivingScene(SceneLayouts::ByName(sceneName));
     CamCarControl::CreateRig();
-    // The mini-game prompt, run panels and screens, on a new UIRoot with its UIControl.
-    SmallGameScreensBuilder::Build(nullptr);
+    // The driving HUD and the picture its maps show, with the mini-game prompt, run panels
+    // and screens on the same screen controller.
+    SceneMapPicture::Build(**built);
+    BuildInterface();
     engine::GameObject& control = engine::GameObject::Create("GameControl");
     control.AddComponent<CarColorSetting>();
     control.AddComponent<GameControl>();

@@ -29,8 +29,8 @@
 #include "tutorial/TutorialManage.h"
 
 namespace {
-const char* kHud = "UIRoot/SmallGameHud/";
-const char* kPrompt = "UIRoot/SmallGameHud/UIPlaySmallGame/normal/";
+const char* kHud = "UIRoot/UIPlay/SmallGameHud/";
+const char* kPrompt = "UIRoot/UIPlay/SmallGameHud/UIPlaySmallGame/normal/";
 
 class SmallGameScreens : public vtest::GameTest {
  protected:
@@ -60,8 +60,17 @@ class SmallGameScreens : public vtest::GameTest {
   }
   std::string Text(const std::string& path) { return Field(Printed("widget " + path), "text"); }
   std::string Sprite(const std::string& path) { return Field(Printed("widget " + path), "sprite"); }
-  // The screens open now, by name, in show order ("UISmallGameStart,UIPlayTrial").
-  std::string Screens() { return Field(Printed("screens"), "name"); }
+  // The mini-game screens open now, by name, in show order ("UISmallGameStart,UIPlayTrial");
+  // the driving HUD they sit in is left out.
+  std::string Screens() {
+    std::string out;
+    std::string names = Field(Printed("screens"), "name") + ",";
+    for (size_t from = 0, comma; (comma = names.find(',', from)) != std::string::npos; from = comma + 1) {
+      const std::string name = names.substr(from, comma - from);
+      if (!name.empty() && name != "UIPlay") out += (out.empty() ? "" : ",") + name;
+    }
+    return out;
+  }
   // Drives the player's car onto the entrance of a mini-game (it stands there at rest).
   void DriveOntoEntrance(const std::string& name) {
     SmallGameIndivid* individ = SmallGameControl::Instance()->FindSmallGame(name);
