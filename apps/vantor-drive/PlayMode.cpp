@@ -16,6 +16,7 @@
 
 #include "GameAudio.h"
 #include "GameStart.h"
+#include "MenuStart.h"
 #include "cameras/CarCamera.h"
 #include "car/CarControl.h"
 #include "data/GameEnums.h"
@@ -79,6 +80,7 @@ int RunPlay(const engine::CommandLine& args) {
   std::string error;
   vantor_app::StartAudio(args, /*window*/ true, error);
   vantor_app::StartGame();
+  if (vantor_app::WantsMenus(args)) return vantor_app::RunMenus(args);
   std::string scene;
   if (!ChooseDrive(args, scene)) return 2;
   engine::WindowLoopOptions options = engine::WindowLoopOptions::FromCommandLine(args);
@@ -112,6 +114,7 @@ class BenchDrive : public engine::Behaviour {
 
 int RunBench(const engine::CommandLine& args) {
   vantor_app::StartGame();
+  if (args.Value("scene").value_or("") == "Main") return vantor_app::RunMenuBench(args);
   GameData::playerCarID = 6;
   if (const GarageStruct* g = GarageData::GetGarageData(2)) GarageManage::SetCurrentGarage(g);
   GlobalData::SetCurrentSceneAIType(SceneAIType::FreeMode);
