@@ -8,7 +8,6 @@
 #include "engine/resources/Resources.h"
 #include "frame/GameData.h"
 #include "frame/NameTables.h"
-#include "prefabs/cars/CarColorSetting.h"
 
 using namespace engine;
 
@@ -38,7 +37,6 @@ void ShowCarControl::ShowCurrentPlayerCar() {
   model.transform().SetLocalRotation(Quaternion::identity);
   currentShowCar = Ref<GameObject>(&model);
   FindCom(model);
-  if (CarColorSetting* paint = CarColorSetting::Instance()) paint->SetPaintColor();
 }
 
 void ShowCarControl::FindCom(GameObject& model) {

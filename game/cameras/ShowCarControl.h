@@ -1,6 +1,7 @@
 #pragma once
-// The menu stage's show car: puts the selected car's show model (in its saved paint) on
-// the turntable, at that car's stage position. The cameras look at its child "Com".
+// The menu stage's show car: puts the selected car's show model on the turntable, at that
+// car's stage position. The model wears its car's shared paint material, which the scene's
+// paint setter keeps in the car's recorded colour. The cameras look at its child "Com".
 #include <array>
 
 #include "engine/core/Object.h"
