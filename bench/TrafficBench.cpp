@@ -1,5 +1,6 @@
-// Traffic benchmark: 15 traffic cars on the traffic test grid, headless. Prints one table:
-// microseconds of wall time per traffic car per physics step, and the realtime factor.
+// Traffic benchmark, headless: 15 traffic cars in each traffic scene (microseconds of
+// processor time per traffic car per physics step, and the realtime factor), then the City's
+// step cost against the number of cars, then the road meshes' build times.
 #include <cstdio>
 
 #include "engine/app/App.h"
@@ -23,6 +24,21 @@ int main() {
     }
     std::printf("%-18s %6d %8ld %12.3f %16.1f %16.1f\n", scene, r.cars, r.steps, r.usPerCarStep, r.realtimeFactor,
                 r.wallRealtimeFactor);
+  }
+  // How the City's step grows with the number of cars: the cost of each added car is the
+  // slope between neighbouring rows, which should stay flat.
+  std::printf("\n%-18s %6s %12s %12s %14s %16s\n", "City traffic", "cars", "us/step", "us/car/step",
+              "us/added car", "realtime factor");
+  double lastStep = 0;
+  int lastCars = 0;
+  for (int cars : {1, 5, 15, 30, 60, 100, 150, 200}) {
+    TrafficBenchmarkResult r = TrafficBenchmark::Run("City", cars, 5.f, 30.f);
+    engine::App::Shutdown();
+    double added = lastCars > 0 && r.cars > lastCars ? (r.usPerStep - lastStep) / (r.cars - lastCars) : 0.0;
+    std::printf("%-18s %6d %12.1f %12.3f %14.3f %16.1f%s%s\n", "City", r.cars, r.usPerStep, r.usPerCarStep, added,
+                r.realtimeFactor, r.error.empty() ? "" : "  ", r.error.c_str());
+    lastStep = r.usPerStep;
+    lastCars = r.cars;
   }
   // Building the road navigation mesh happens with the scene; it stays well under a
   // second, so no disk cache is kept.

@@ -1,4 +1,5 @@
-// --bench-traffic: the traffic benchmark (15 cars on the traffic test grid, or --scene).
+// --bench-traffic: the traffic benchmark (15 cars, or --cars N, on the traffic test grid or
+// --bench-scene).
 //   vantor-drive --headless --bench-traffic --json
 // With --bench-pose-hashes FILE it also writes, for every frame of the run, the hash of
 // every car's pose (one "frame hash" line each), so two builds can be compared frame by
@@ -23,6 +24,8 @@ constexpr std::uint32_t kBenchSeed = 1;
 
 const engine::ValueOptionRegistration g_scene(
     "bench-scene", "NAME  (with --bench-traffic) the scene to measure (default TrafficTestGrid)");
+const engine::ValueOptionRegistration g_cars(
+    "cars", "N  (with --bench-traffic) traffic cars to measure, 1 to 200 (default 15; the pool grows to fit)");
 const engine::ValueOptionRegistration g_hashes(
     "bench-pose-hashes", "FILE  (with --bench-traffic) write every frame's hash of all car poses to FILE");
 
@@ -41,7 +44,18 @@ bool WritePoseHashes(const std::string& path, const std::vector<std::uint64_t>& 
   return false;
 }
 
+constexpr int kDefaultCars = 15, kMostCars = 200;
+
 int RunTrafficBench(const engine::CommandLine& args) {
+  int cars = kDefaultCars;
+  if (args.Has("cars")) {
+    auto n = args.IntValue("cars");
+    if (!n || *n < 1 || *n > kMostCars) {
+      std::fprintf(stderr, "vantor-drive: --cars wants a whole number from 1 to %d\n", kMostCars);
+      return 2;
+    }
+    cars = static_cast<int>(*n);
+  }
   engine::Debug::SetEchoToStderr(false);
   // The same traffic in every run unless --seed asks for other traffic: births and lane
   // choices are random, and how many cars are in view changes what a step costs.
@@ -53,13 +67,14 @@ int RunTrafficBench(const engine::CommandLine& args) {
     recorder = std::make_shared<PoseHashRecorder>();
     engine::App::AddSystem(recorder);
   }
-  TrafficBenchmarkResult r = TrafficBenchmark::Run(scene, 15, 5.f, 60.f);
+  TrafficBenchmarkResult r = TrafficBenchmark::Run(scene, cars, 5.f, 60.f);
   engine::App::Shutdown();
   if (recorder && !WritePoseHashes(*hashPath, recorder->frames)) return 1;
   if (args.Has("json")) {
     engine::Json j = engine::Json::object();
     j["cars"] = r.cars;
     j["us_per_car_step"] = r.usPerCarStep;
+    j["us_per_step"] = r.usPerStep;
     j["realtime_factor"] = r.realtimeFactor;
     j["wall_realtime_factor"] = r.wallRealtimeFactor;
     if (!r.error.empty()) j["error"] = r.error;
@@ -75,6 +90,6 @@ int RunTrafficBench(const engine::CommandLine& args) {
   return r.error.empty() ? 0 : 1;
 }
 
-engine::ProgramModeRegistration registration{"bench-traffic", "measure the traffic: 15 cars, per-car step cost",
+engine::ProgramModeRegistration registration{"bench-traffic", "measure the traffic: 15 cars (--cars N), per-car step cost",
                                              &RunTrafficBench, 40};
 }  // namespace

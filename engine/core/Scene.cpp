@@ -161,7 +161,8 @@ void SceneManager::ProcessPendingLoads() {
       total += stages[i].weight;
       if (i < p.stagesDone) done += stages[i].weight;
     }
-    p.operation->Report(0.9f * done / total, false);
+    // Exactly 0.9 once every stage is built, as callers compare with it.
+    p.operation->Report(p.stagesDone == stages.size() ? 0.9f : 0.9f * done / total, false);
     return;
   }
   if (!p.operation->allowSceneActivation) return;

@@ -286,6 +286,13 @@ std::shared_ptr<RenderSystem> RenderSystem::CreateNull() {
   return std::shared_ptr<RenderSystem>(new RenderSystem(MakeNullBackend()));
 }
 
+std::shared_ptr<RenderSystem> RenderSystem::CreateVisibilityOnly() {
+  std::shared_ptr<RenderSystem> system(new RenderSystem(MakeNullBackend()));
+  system->visibilityOnly_ = true;
+  system->autoStaticBatching = false;  // batches only change what is drawn, not what is seen
+  return system;
+}
+
 RenderSystem* RenderSystem::Instance() { return App::GetSystem<RenderSystem>(); }
 
 bool RenderSystem::hasGL() const { return backend_->hasGL(); }
@@ -313,6 +320,10 @@ void RenderSystem::Render() {
 void RenderSystem::EndFrame() { inFrame_ = false; }
 
 void RenderSystem::DrawFrame() {
+  if (visibilityOnly_) {
+    ResolveVisibilityOnly();
+    return;
+  }
   auto start = std::chrono::steady_clock::now();
   FrameData frame;
   frame.width = DeviceInfo::screenWidth();
@@ -332,6 +343,42 @@ void RenderSystem::DrawFrame() {
   AddCanvas(frame, stats);
   Execute(frame, stats, start);
   RecycleLists(frame);
+  for (auto& h : visibilityChanges_) {
+    if (Renderer* r = h.get()) r->ResolveVisibility();
+  }
+}
+
+// The same seen-by-some-camera test as Cull, without the draw items.
+void RenderSystem::ResolveVisibilityOnly() {
+  DrawScratch& scratch = *scratch_;
+  scratch.contexts.clear();
+  for (Camera* c : Camera::allCameras()) {
+    if (c->pixelWidth() > 0 && c->pixelHeight() > 0) scratch.contexts.push_back(MakeContext(*c));
+  }
+  FrameStats stats;
+  stats.cameras = static_cast<int>(scratch.contexts.size());
+  visibilityChanges_.clear();
+  for (Renderer* r : Renderer::All()) {
+    bool seen = false;
+    if (r->isActiveAndEnabled() && !r->materials.empty()) {
+      const Mesh* mesh = nullptr;
+      MeshRenderer* mr = r->AsMeshRenderer();
+      Bounds box = mr ? mr->BoundsOfMesh(mesh) : r->bounds();
+      int layer = r->layer();
+      for (const CullContext& context : scratch.contexts) {
+        if (context.Sees(box, layer)) {
+          seen = true;
+          break;
+        }
+      }
+      ++(seen ? stats.visibleRenderers : stats.culledRenderers);
+    }
+    if (seen == r->isVisible()) continue;
+    if (seen) r->SetVisibleThisFrame();
+    visibilityChanges_.emplace_back(r);
+  }
+  last_ = stats;
+  if (recording_) recorder_.Add(stats);
   for (auto& h : visibilityChanges_) {
     if (Renderer* r = h.get()) r->ResolveVisibility();
   }

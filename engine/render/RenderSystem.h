@@ -38,6 +38,11 @@ class RenderSystem final : public EngineSystem {
  public:
   // Headless: no window, no GL.
   static std::shared_ptr<RenderSystem> CreateNull();
+  // Headless simulation: cameras still decide which renderers are seen, so visibility
+  // callbacks come exactly as in a drawn frame, but no draw lists, sorting, shadows, lights,
+  // static batches or draw counts are made (lastFrame() holds cameras and visible and culled
+  // renderers only).
+  static std::shared_ptr<RenderSystem> CreateVisibilityOnly();
   // GL 3.3 core in the window (its context must be current); nullptr and a log line when
   // the context cannot run our shaders.
   static std::shared_ptr<RenderSystem> CreateGL(Window& window);
@@ -93,6 +98,8 @@ class RenderSystem final : public EngineSystem {
   // A frame, pass by pass: cameras, culling, sorting, the sun and its shadow casters, point
   // lights and fog, the statistics, then the backend.
   void DrawFrame();
+  // The visibility-only frame: which renderers some camera sees, and their callbacks.
+  void ResolveVisibilityOnly();
   void BeginCameraPasses(FrameData& frame, FrameStats& stats);
   void CullRenderers(FrameData& frame, FrameStats& stats);
   void PrepareSunAndShadows(FrameData& frame);
@@ -114,6 +121,7 @@ class RenderSystem final : public EngineSystem {
   std::vector<CanvasBatch> canvas_;
   std::string pendingScreenshot_;
   bool inFrame_ = false;
+  bool visibilityOnly_ = false;
   // Scratch lists kept between frames so drawing allocates little.
   std::vector<std::pair<MeshRenderer*, Bounds>> shadowCandidates_;  // with their bounds
   std::vector<Ref<Renderer>> visibilityChanges_;

@@ -57,6 +57,7 @@ enum class GameStartupStep {
   CarCameraLookInput = 31,
   TrafficStates = 32,
   CarPaint = 33,
+  UIScreens = 34,
 };
 
 class GameStartup {

@@ -31,7 +31,10 @@ double ThreadCpuSeconds() {
 bool FillRoad(AICarManager& manager, int cars) {
   manager.AllowScenesAICarCount = cars;
   manager.refreshIntervalTime = 0.f;  // a car every frame until the road is full
-  for (int frame = 0; frame < 600 && static_cast<int>(manager.using_CarAIs.size()) < cars; ++frame) {
+  // Free birth points out of the player's sight grow scarce as the road fills: a large
+  // traffic needs the cars already out to drive on before the last ones find a place.
+  const int frames = 600 + 30 * cars;
+  for (int frame = 0; frame < frames && static_cast<int>(manager.using_CarAIs.size()) < cars; ++frame) {
     App::RunFrame(kFrame);
   }
   return static_cast<int>(manager.using_CarAIs.size()) >= cars;
@@ -41,7 +44,8 @@ bool FillRoad(AICarManager& manager, int cars) {
 TrafficBenchmarkResult TrafficBenchmark::Run(const std::string& scene, int cars, float warmupSeconds, float seconds) {
   TrafficBenchmarkResult result;
   if (!PhysicsSystem::Active()) App::AddSystem(std::make_shared<PhysicsSystem>());
-  if (!RenderSystem::Instance()) App::AddSystem(RenderSystem::CreateNull());
+  // Nothing is drawn, but the cameras still decide which traffic cars are in sight.
+  if (!RenderSystem::Instance()) App::AddSystem(RenderSystem::CreateVisibilityOnly());
   if (scene == "City") {
     // The real driving scene: the tables, a car and a garage, as a drive starts.
     GameDataSetting::RunOnce();
@@ -59,6 +63,9 @@ TrafficBenchmarkResult TrafficBenchmark::Run(const std::string& scene, int cars,
   if (!manager) {
     result.error = "scene " + scene + " has no traffic manager";
     return result;
+  }
+  if (manager->PoolSize() < cars && manager->GrowPool(cars) < cars) {
+    result.error = "the pool holds only " + std::to_string(manager->PoolSize()) + " cars";
   }
   if (!FillRoad(*manager, cars)) {
     result.error = "only " + std::to_string(manager->using_CarAIs.size()) + " of " + std::to_string(cars) +
@@ -86,6 +93,7 @@ TrafficBenchmarkResult TrafficBenchmark::Run(const std::string& scene, int cars,
     result.cars = static_cast<int>(manager->using_CarAIs.size());
     if (w == 0 || cpu < bestCpu) {
       bestCpu = cpu;
+      if (steps > 0) result.usPerStep = cpu * 1e6 / static_cast<double>(steps);
       if (steps > 0 && result.cars > 0) result.usPerCarStep = cpu * 1e6 / (static_cast<double>(steps) * result.cars);
       if (cpu > 0) result.realtimeFactor = simulated / cpu;
     }

@@ -12,6 +12,7 @@ struct TrafficBenchmarkResult {
   double cpuSeconds = 0;        // processor time of the simulating thread
   // Both from processor time of the quickest of three measuring windows, so that other
   // programs on a shared machine skew them as little as possible.
+  double usPerStep = 0;         // µs of a whole physics step with its frame's updates
   double usPerCarStep = 0;      // µs / (cars x steps)
   double realtimeFactor = 0;    // simulated / processor seconds
   double wallRealtimeFactor = 0;  // simulated / wall-clock seconds over all windows
@@ -20,7 +21,7 @@ struct TrafficBenchmarkResult {
 
 class TrafficBenchmark {
  public:
-  // Loads the scene, fills the road with `cars` traffic cars, lets them settle for
-  // warmupSeconds, then measures seconds of simulated time.
+  // Loads the scene, grows its traffic pool to `cars` when it holds fewer, fills the road
+  // with them, lets them settle for warmupSeconds, then measures seconds of simulated time.
   static TrafficBenchmarkResult Run(const std::string& scene, int cars, float warmupSeconds, float seconds);
 };

@@ -71,33 +71,52 @@ void AICarManager::FillTransitionTable() {
 }
 
 void AICarManager::BuildPool() {
-  const auto& paths = ResourcesManage::path_PerfabAICars;
   for (size_t g = 0; g < templateCarAIsCount.size(); ++g) {
-    int number = g < templateCarAIsIndex.size() ? templateCarAIsIndex[g] : 0;
-    if (number < 1 || number > static_cast<int>(paths.size())) {
-      Debug::LogError("AICarManager: group " + std::to_string(g) + " names traffic car " + std::to_string(number) +
-                      " (1.." + std::to_string(paths.size()) + "); the group is skipped");
-      continue;
-    }
-    const Prefab* prefab = Resources::LoadPrefab(paths[number - 1]);
-    if (!prefab) continue;  // Resources logged the missing path
-    for (int k = 0; k < templateCarAIsCount[g]; ++k) {
-      GameObject* copy = Instantiate(prefab, transform().position(), Quaternion::identity, &transform());
-      CarAIController* car = copy ? copy->GetComponent<CarAIController>() : nullptr;
-      if (!car) {
-        Debug::LogError("AICarManager: " + prefab->path + " has no CarAIController; the copy is dropped");
-        if (copy) Destroy(copy);
-        continue;
-      }
-      car->m_AICarManager = Ref<AICarManager>(this);
-      car->serial = static_cast<int>(useable_CarAIs.size());
-      car->m_PlayerCar = m_PlayerCar;
-      car->ConstructFSM();
-      car->SetEnabled(false);
-      copy->SetActive(false);
-      useable_CarAIs.emplace_back(car);
-    }
+    const Prefab* prefab = GroupPrefab(g);
+    if (!prefab) continue;
+    for (int k = 0; k < templateCarAIsCount[g]; ++k) AddPoolCar(*prefab);
   }
+}
+
+const Prefab* AICarManager::GroupPrefab(size_t group) const {
+  const auto& paths = ResourcesManage::path_PerfabAICars;
+  int number = group < templateCarAIsIndex.size() ? templateCarAIsIndex[group] : 0;
+  if (number < 1 || number > static_cast<int>(paths.size())) {
+    Debug::LogError("AICarManager: group " + std::to_string(group) + " names traffic car " + std::to_string(number) +
+                    " (1.." + std::to_string(paths.size()) + "); the group is skipped");
+    return nullptr;
+  }
+  return Resources::LoadPrefab(paths[number - 1]);  // Resources logs a missing path
+}
+
+bool AICarManager::AddPoolCar(const Prefab& prefab) {
+  GameObject* copy = Instantiate(&prefab, transform().position(), Quaternion::identity, &transform());
+  CarAIController* car = copy ? copy->GetComponent<CarAIController>() : nullptr;
+  if (!car) {
+    Debug::LogError("AICarManager: " + prefab.path + " has no CarAIController; the copy is dropped");
+    if (copy) Destroy(copy);
+    return false;
+  }
+  car->m_AICarManager = Ref<AICarManager>(this);
+  car->serial = PoolSize();
+  car->m_PlayerCar = m_PlayerCar;
+  car->ConstructFSM();
+  car->SetEnabled(false);
+  copy->SetActive(false);
+  useable_CarAIs.emplace_back(car);
+  return true;
+}
+
+int AICarManager::GrowPool(int size) {
+  std::vector<const Prefab*> prefabs;
+  for (size_t g = 0; g < templateCarAIsCount.size(); ++g) {
+    if (const Prefab* prefab = GroupPrefab(g)) prefabs.push_back(prefab);
+  }
+  // The groups take turns, so a larger pool keeps the mix of car kinds.
+  for (size_t next = 0; !prefabs.empty() && PoolSize() < size; ++next) {
+    if (!AddPoolCar(*prefabs[next % prefabs.size()])) break;
+  }
+  return PoolSize();
 }
 
 int AICarManager::ScaleByMemory(int count, int quality) {

@@ -74,6 +74,9 @@ class AICarManager : public Singleton<AICarManager> {
   // Every car of the pool (on the road first, then idle).
   std::vector<CarAIController*> AllCars() const;
   int PoolSize() const { return static_cast<int>(using_CarAIs.size() + useable_CarAIs.size()); }
+  // Adds idle cars of the scene's kinds, in turn, until the pool holds `size` cars (for
+  // measuring traffic larger than a scene's own); returns the pool's size.
+  int GrowPool(int size);
   // Cars started so far.
   int TripsStarted() const { return tripsStarted_; }
 
@@ -98,6 +101,10 @@ class AICarManager : public Singleton<AICarManager> {
  private:
   void FillTransitionTable();
   void BuildPool();
+  // The prefab of a pool group; nullptr (logged) when the group names no traffic car.
+  const engine::Prefab* GroupPrefab(size_t group) const;
+  // One idle copy of the prefab at the end of the pool; false (logged) when it is no car.
+  bool AddPoolCar(const engine::Prefab& prefab);
   bool TrafficSpawnAllowed() const;
 
   engine::Ref<engine::Component> m_PlayerCar;

@@ -499,13 +499,14 @@ void CarAIController::DetectPassPlayerCar() {
 void CarAIController::DetectQueueCycle() {
   CarAIController* ahead = WaitingFor();
   if (!ahead) return;
-  int lowest = serial;
+  // Only the lowest serial of a ring acts, so a lower one on the way ends the walk: this
+  // car will not act whatever lies further on (long queues stay cheap to walk).
   const CarAIController* at = ahead;
   for (int hops = 0; at && at != this && hops < 64; ++hops) {
-    lowest = std::min(lowest, at->serial);
+    if (at->serial < serial) return;
     at = at->WaitingFor();
   }
-  if (at != this || lowest != serial) return;
+  if (at != this) return;
   if (CarAITriggerForwardPark* sensor = forwardSensor_.get()) {
     sensor->LetThrough(ahead);
     sensor->Reassess();

@@ -32,3 +32,15 @@ TEST_F(SceneStagesTest, AnAsynchronousLoadsProgressFollowsTheWeightsOfTheStagesD
   EXPECT_TRUE(op->isDone());
   EXPECT_FLOAT_EQ(op->progress(), 1.f);
 }
+
+TEST_F(SceneStagesTest, AHeldLoadReportsExactlyNineTenthsWhateverItsWeights) {
+  for (const float weight : {1.f, 3.f, 0.7f}) {
+    SceneManager::RegisterScene("Thirds", std::vector<WeightedStage>{{[] {}, weight}, {[] {}, weight}, {[] {}, weight}});
+    auto op = SceneManager::LoadSceneAsync("Thirds");
+    op->allowSceneActivation = false;
+    RunFrames(5);
+    EXPECT_GE(op->progress(), 0.9f) << "loaders wait for progress >= 0.9; weight " << weight;
+    op->allowSceneActivation = true;
+    RunFrames(1);
+  }
+}

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "RenderTestScene.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Debug.h"
@@ -327,4 +331,65 @@ TEST_F(VisibilityTest, OnlyBigStandingOpaqueMeshesGetADepthPrePassDraw) {
     EXPECT_EQ(Stats().drawCalls - without, c.prepassDraws) << c.what;
     DestroyImmediate(&go);
   }
+}
+
+namespace {
+// Logs every visibility callback of its object as "frame:name:+" or "frame:name:-".
+class VisibilityLog final : public Behaviour {
+ public:
+  std::vector<std::string>* log = nullptr;
+  int* frame = nullptr;
+  void OnBecameVisible() override { Add('+'); }
+  void OnBecameInvisible() override { Add('-'); }
+
+ private:
+  void Add(char sign) { log->push_back(std::to_string(*frame) + ":" + gameObject().name() + ":" + sign); }
+};
+
+// A camera turning and moving through boxes on several layers, some far, one masked, one
+// switched off and on, one whose layer is culled near: the callbacks it causes, in order.
+std::vector<std::string> VisibilityCallbacksOfAFlyThrough(std::shared_ptr<RenderSystem> renderer) {
+  App::AddSystem(renderer);
+  std::vector<std::string> log;
+  int frame = 0;
+  Camera& cam = MakeCamera();
+  cam.farClipPlane = 120.f;
+  cam.cullingMask = ~(1 << 5);
+  cam.layerCullDistances[9] = 40.f;
+  std::vector<GameObject*> boxes;
+  for (int i = 0; i < 24; ++i) {
+    float angle = static_cast<float>(i) * 0.7f;
+    vec3 at(std::sin(angle) * (10.f + 6.f * i), static_cast<float>(i % 3), std::cos(angle) * (10.f + 6.f * i));
+    GameObject& box = MakeBox(at, Colour(vec4(1)), 1.f + 0.2f * static_cast<float>(i % 4), "Box" + std::to_string(i));
+    box.SetLayer(i % 4 == 0 ? 9 : (i % 7 == 0 ? 5 : 0));
+    auto& probe = box.AddComponent<VisibilityLog>();
+    probe.log = &log;
+    probe.frame = &frame;
+    boxes.push_back(&box);
+  }
+  for (frame = 0; frame < 90; ++frame) {
+    cam.transform().SetEulerAngles(vec3(0.f, static_cast<float>(frame) * 6.f, 0.f));
+    cam.transform().SetPosition(vec3(0.f, 1.f, static_cast<float>(frame) * 0.5f));
+    if (frame == 30) boxes[3]->GetComponent<MeshRenderer>()->SetEnabled(false);
+    if (frame == 60) boxes[3]->GetComponent<MeshRenderer>()->SetEnabled(true);
+    App::RunFrame(1.f / 60.f);
+  }
+  App::Shutdown();  // the probes write into log: they go before it does
+  return log;
+}
+
+class VisibilityOnlyTest : public vtest::EngineTest {};
+}  // namespace
+
+TEST_F(VisibilityOnlyTest, SendsTheSameCallbacksAsTheDrawingRendererAndDrawsNothing) {
+  std::vector<std::string> drawn = VisibilityCallbacksOfAFlyThrough(RenderSystem::CreateNull());
+  TearDown();  // a fresh world for the second run
+  SetUp();
+  std::shared_ptr<RenderSystem> visibilityOnly = RenderSystem::CreateVisibilityOnly();
+  std::vector<std::string> seenOnly = VisibilityCallbacksOfAFlyThrough(visibilityOnly);
+  EXPECT_GT(drawn.size(), 30u);  // the fly-through does show and hide boxes
+  EXPECT_EQ(seenOnly, drawn);
+
+  EXPECT_EQ(visibilityOnly->lastFrame().drawCalls, 0);
+  EXPECT_GT(visibilityOnly->lastFrame().visibleRenderers + visibilityOnly->lastFrame().culledRenderers, 0);
 }
