@@ -58,6 +58,7 @@ enum class GameStartupStep {
   TrafficStates = 32,
   CarPaint = 33,
   UIScreens = 34,
+  MenuScreens = 35,
 };
 
 class GameStartup {

@@ -21,6 +21,7 @@
 #include "frame/GameDataSetting.h"
 #include "frame/NameTables.h"
 #include "frame/SceneTypeSetting.h"
+#include "menus/MenuScreens.h"
 #include "prefabs/cars/CarColorSetting.h"
 
 using namespace engine;
@@ -162,6 +163,7 @@ void MenuScene::Build() {
   BuildLights();
   BuildCamera();
   BuildDragAreas();
+  MenuScreens::Build();
 }
 
 void MenuScene::RegisterScene() { SceneManager::RegisterScene(SceneLoadingManage::Main, [] { Build(); }); }

@@ -1,0 +1,30 @@
+#include "menus/MenuScreens.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIFactory.h"
+#include "menus/UICarShow.h"
+#include "menus/UICarUpgrade.h"
+#include "menus/UIExit.h"
+#include "menus/UIMain.h"
+#include "menus/UIShop.h"
+#include "menus/UIStartGame.h"
+#include "menus/UITreasureBox.h"
+#include "menus/UITreasureBoxOpen.h"
+#include "ui/UIControl.h"
+#include "ui/UIMenuRoot.h"
+
+UIControl& MenuScreens::Build() {
+  engine::GameObject& root = engine::UIFactory::Root("UIRoot");
+  root.AddComponent<UIMenuRoot>();
+  UIControl& control = root.AddComponent<UIControl>();
+  engine::Transform& t = root.transform();
+  UIMain::Build(t, control);
+  UICarShow::Build(t, control);
+  UIStartGame::Build(t, control);
+  UICarUpgrade::Build(t, control);
+  UITreasureBox::Build(t, control);
+  UITreasureBoxOpen::Build(t, control);
+  UIShop::Build(t, control);
+  UIExit::Build(t, control);
+  return control;
+}
