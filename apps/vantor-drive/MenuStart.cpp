@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowLoop.h"
 #include "frame/NameTables.h"
+#include "ui/UILoading.h"
 
 namespace vantor_app {
 namespace {
@@ -56,7 +57,7 @@ int RunMenus(const engine::CommandLine& args) {
   const std::optional<std::string> script = args.Value("script");
   bool scriptOk = true;
   const int code = engine::WindowLoop::Run(options, [&script, &scriptOk] {
-    engine::SceneManager::LoadSceneNow(SceneLoadingManage::Main);
+    UILoading::LoadScene(SceneLoadingManage::Main, LoadingType::Enter);
     if (!script) return;
     engine::ScriptRunner runner;
     scriptOk = runner.RunFile(*script);

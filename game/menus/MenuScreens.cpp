@@ -4,6 +4,8 @@
 #include "engine/ui/UIFactory.h"
 #include "menus/UICarShow.h"
 #include "menus/UICarUpgrade.h"
+#include "menus/UIColorUnLock.h"
+#include "menus/UILookCar.h"
 #include "menus/UIExit.h"
 #include "menus/UIMain.h"
 #include "menus/UIShop.h"
@@ -26,5 +28,6 @@ UIControl& MenuScreens::Build() {
   UITreasureBoxOpen::Build(t, control);
   UIShop::Build(t, control);
   UIExit::Build(t, control);
+  UIColorUnLock::Build(t, control, UILookCar::Build(t, control));
   return control;
 }
