@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIFactory.h"
+#include "menus/UIAchievement.h"
 #include "menus/UICarShow.h"
 #include "menus/UICarUpgrade.h"
 #include "menus/UIColorUnLock.h"
@@ -28,6 +29,7 @@ UIControl& MenuScreens::Build() {
   UITreasureBoxOpen::Build(t, control);
   UIShop::Build(t, control);
   UIExit::Build(t, control);
+  UIAchievement::Build(t, control).CreateAchevementSingles();
   UIColorUnLock::Build(t, control, UILookCar::Build(t, control));
   return control;
 }
