@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowLoop.h"
 #include "frame/NameTables.h"
+#include "menus/GameOptions.h"
 #include "ui/UILoading.h"
 
 namespace vantor_app {
@@ -53,7 +54,14 @@ bool WantsMenus(const engine::CommandLine& args) {
 // With --script FILE the script runs in the window (taps, waits, screenshots), its prints
 // go to stdout and the program ends with it; a failing script exits 1.
 int RunMenus(const engine::CommandLine& args) {
-  const engine::WindowLoopOptions options = engine::WindowLoopOptions::FromCommandLine(args);
+  engine::WindowLoopOptions options = engine::WindowLoopOptions::FromCommandLine(args);
+  // The saved display settings, unless the command line says otherwise.
+  if (!args.Has("fullscreen")) options.fullscreen = GameOptions::fullscreen;
+  if (!args.Has("width") && !args.Has("height")) {
+    options.width = GameOptions::kWindowSizes[GameOptions::windowSize].width;
+    options.height = GameOptions::kWindowSizes[GameOptions::windowSize].height;
+  }
+  if (!args.Has("no-vsync")) options.vsync = GameOptions::vsync;
   const std::optional<std::string> script = args.Value("script");
   bool scriptOk = true;
   const int code = engine::WindowLoop::Run(options, [&script, &scriptOk] {

@@ -59,6 +59,7 @@ enum class GameStartupStep {
   CarPaint = 33,
   UIScreens = 34,
   MenuScreens = 35,
+  GameOptions = 36,  // its Init reads the desktop settings (after the tables and the wallet)
 };
 
 class GameStartup {

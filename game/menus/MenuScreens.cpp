@@ -9,6 +9,7 @@
 #include "menus/UILookCar.h"
 #include "menus/UIExit.h"
 #include "menus/UIMain.h"
+#include "menus/UISettings.h"
 #include "menus/UIShop.h"
 #include "menus/UIStartGame.h"
 #include "menus/UITreasureBox.h"
@@ -21,7 +22,8 @@ UIControl& MenuScreens::Build() {
   root.AddComponent<UIMenuRoot>();
   UIControl& control = root.AddComponent<UIControl>();
   engine::Transform& t = root.transform();
-  UIMain::Build(t, control);
+  UIMain& main = UIMain::Build(t, control);
+  main.settingsScreen = engine::Ref<engine::GameObject>(&UISettings::Build(t, control).gameObject());
   UICarShow::Build(t, control);
   UIStartGame::Build(t, control);
   UICarUpgrade::Build(t, control);

@@ -43,7 +43,7 @@ Sprite& Card(Transform& parent, const std::string& name, const vec2& position, c
 void KeepColors(Button& button) {
   const vec4 normal(1.f);
   button.SetColors(normal);
-  button.hoverColor = vec4(1.15f, 1.15f, 1.15f, 1.f);
+  button.hoverColor = vec4(1.f, 0.86f, 0.5f, 1.f);  // a warm tint: the keyboard focus shows
   button.pressedColor = vec4(0.78f, 0.78f, 0.78f, 1.f);
   button.disabledColor = vec4(0.45f, 0.45f, 0.48f, 0.85f);
 }
