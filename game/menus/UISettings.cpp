@@ -22,7 +22,7 @@ const char* kControlColumns[3] = {
     "DRIVING\nAccelerate\nBrake, then reverse\nSteer\nHandbrake\nNext camera view\nLook around\nPause\n\n"
     "MENUS\nMove the focus\nPress\nBack\nPrevious / next car\nFull screen / screenshot",
     "KEYBOARD\nW / Up\nS / Down\nA D / Left Right\nSpace\nC\nRight mouse drag\nEscape\n\n\nArrows\nEnter\nEscape\nQ / E\nF11 / F12",
-    "GAMEPAD\nRight trigger\nLeft trigger\nLeft stick\nA\nY\nRight stick\nStart\n\n\nD-pad\nA\nB\nLB / RB\n"};
+    "GAMEPAD\nRight trigger\nLeft trigger\nLeft stick\nA\n-\nRight stick\n-\n\n\nD-pad\nA\nB\nLB / RB\n"};
 }  // namespace
 
 void UISettings::HelpShowFront() {
