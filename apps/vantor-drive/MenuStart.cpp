@@ -1,10 +1,13 @@
 #include "MenuStart.h"
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
 
+#include "GameStart.h"
 #include "cameras/CamUICar.h"
+#include "engine/app/ProgramModes.h"
 #include "engine/app/App.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/GameObject.h"
@@ -12,13 +15,30 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowLoop.h"
+#include "engine/ui/Button.h"
+#include "menus/UIMain.h"
+#include "ui/effects/SpecialEffectControl.h"
 #include "frame/NameTables.h"
 #include "menus/GameOptions.h"
 #include "ui/UILoading.h"
 
 namespace vantor_app {
 namespace {
-// Moves the menu camera to its next framing every quarter of the run.
+const auto g_processStart = std::chrono::steady_clock::now();
+
+double MsSinceStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_processStart).count();
+}
+
+// Presses a button of the menu screens as a player would (nothing when it is not there).
+void Press(const char* path) {
+  engine::GameObject* root = engine::GameObject::Find("UIRoot");
+  engine::Transform* t = root ? root->transform().Find(path) : nullptr;
+  if (auto* button = t ? t->gameObject().GetComponent<engine::Button>() : nullptr) button->Click();
+}
+
+// Walks the menus through the camera's four framings, a quarter of the run each: the main
+// menu, the car show, the paint screen and the drive choice (garage framing).
 class MenuBenchTour : public engine::Behaviour {
  public:
   int framesPerFraming = 150;
@@ -26,20 +46,34 @@ class MenuBenchTour : public engine::Behaviour {
     if (frame_ == 30) {
       if (auto* r = engine::RenderSystem::Instance()) r->recorder().Clear();
     }
-    if (frame_++ % framesPerFraming != 0) return;
-    engine::Camera* camera = engine::Camera::main();
-    CamUICar* fly = camera ? camera->GetComponent<CamUICar>() : nullptr;
-    if (!fly) return;
-    switch ((frame_ / framesPerFraming) % 4) {
-      case 0: fly->EnterMain(); break;
-      case 1: fly->EnterCarShowUI(); break;
-      case 2: fly->EnterLookCar(); break;
-      default: fly->EnterCarShowUI(); fly->EnterChangeMap(); break;
+    const int step = frame_++ / framesPerFraming;
+    if (step == step_) return;
+    step_ = step;
+    if (step == 1) Press("UIMain/btnStart");
+    if (step == 2) Press("UICarShow/btnLookCar");
+    if (step == 3) {
+      Press("UILookCar/btnBack");
+      if (CamUICar* fly = MenuCamera()) fly->EnterChangeMap();
     }
   }
 
  private:
-  int frame_ = 0;
+  int frame_ = 0, step_ = 0;
+};
+
+// Notes when the first frame ran and when the main menu stood fully shown, then ends the run.
+class StartupClock : public engine::Behaviour {
+ public:
+  double firstFrameMs = -1.0, mainMenuMs = -1.0;
+  void Update() override {
+    if (firstFrameMs < 0.0) firstFrameMs = MsSinceStart();
+    for (SpecialEffectControl* screen : SpecialEffectControl::ActiveScreens()) {
+      if (screen->screenName() == "UIMain" && screen->state() == SpecialEffectControl::State::Shown) {
+        mainMenuMs = MsSinceStart();
+        engine::App::Quit();
+      }
+    }
+  }
 };
 }  // namespace
 
@@ -77,6 +111,28 @@ int RunMenus(const engine::CommandLine& args) {
   return scriptOk ? 0 : 1;
 }
 
+int RunStartupBench(const engine::CommandLine& args) {
+  StartGame();
+  engine::WindowLoopOptions options = engine::WindowLoopOptions::FromCommandLine(args);
+  options.vsync = false;
+  if (options.frames <= 0) options.frames = 2000;  // a safety net: the clock quits much earlier
+  engine::Ref<StartupClock> clock;
+  const int code = engine::WindowLoop::Run(options, [&clock] {
+    engine::GameObject& go = engine::GameObject::Create("StartupClock");
+    engine::DontDestroyOnLoad(go);
+    clock = engine::Ref<StartupClock>(&go.AddComponent<StartupClock>());
+    UILoading::LoadScene(SceneLoadingManage::Main, LoadingType::Enter);
+  });
+  if (code != 0) return code;
+  const StartupClock* c = clock.get();
+  if (!c || c->mainMenuMs < 0.0) {
+    std::fputs("vantor-drive: the main menu never showed\n", stderr);
+    return 1;
+  }
+  std::printf("{\"to_first_frame_ms\": %.1f, \"to_main_menu_ms\": %.1f}\n", c->firstFrameMs, c->mainMenuMs);
+  return 0;
+}
+
 int RunMenuBench(const engine::CommandLine& args) {
   engine::WindowLoopOptions options = engine::WindowLoopOptions::FromCommandLine(args);
   if (!args.Has("width")) options.width = 1280;
@@ -97,5 +153,11 @@ int RunMenuBench(const engine::CommandLine& args) {
               options.width, options.height, s.frames, s.medianMs, s.p95Ms, s.maxDrawCalls, s.maxUiDrawCalls);
   return 0;
 }
+
+namespace {
+const engine::ProgramModeRegistration g_startup("bench-startup",
+                                                "time from launch to the first frame and to the main menu (JSON)",
+                                                &RunStartupBench, 39);
+}  // namespace
 
 }  // namespace vantor_app
