@@ -15,6 +15,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISystem.h"
 #include "frame/GameData.h"
 #include "menus/CarDataShow.h"
 #include "menus/MenuWidgets.h"
@@ -169,9 +171,32 @@ void UICarShow::Update() {
   if (Label* l = labTime.get(); l && l->text() != text) l->SetText(text);
 }
 
+// A swipe across the stage (begun off the buttons) shows the next or the previous car.
+void UICarShow::ReadSwipe() {
+  const bool down = Input::GetMouseButton(0) || Input::touchCount() > 0;
+  const vec2 at = Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
+  if (down && !swiping_) {
+    UISystem* ui = UISystem::Instance();
+    swiping_ = true;
+    swipeValid_ = !(ui && ui->PressTargetAt(at));
+    swipeStart_ = at;
+  } else if (!down && swiping_) {
+    swiping_ = false;
+    const UIRoot* root = UIRoot::Of(*this);
+    const float dx = (swipeEnd_.x - swipeStart_.x) / (root ? root->pixelsPerUnit() : 1.f);
+    if (swipeValid_ && dx <= -kSwipeUnits) SelectCar(GameData::playerCarID % 8 + 1);
+    if (swipeValid_ && dx >= kSwipeUnits) SelectCar((GameData::playerCarID + 6) % 8 + 1);
+  }
+  if (down) swipeEnd_ = at;
+}
+
+// Only while the car show is the screen on top (not under the upgrade screen or a pop-up).
 void UICarShow::ReadShoulderButtons() {
+  const auto screens = SpecialEffectControl::ActiveScreens();
+  if (screens.empty() || &screens.back()->gameObject() != &gameObject()) return;
   if (Input::GetKeyDown(KeyCode::JoystickButton4) || Input::GetKeyDown(KeyCode::Q)) SelectCar((GameData::playerCarID + 6) % 8 + 1);
   if (Input::GetKeyDown(KeyCode::JoystickButton5) || Input::GetKeyDown(KeyCode::E)) SelectCar(GameData::playerCarID % 8 + 1);
+  ReadSwipe();
 }
 
 void UICarShow::BuildPurchaseButtons() {

@@ -5,6 +5,7 @@
 // drive (only with a bought car). Back returns to the main menu.
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/math/Mathf.h"
 #include "ui/effects/UISpecialEffectUser.h"
 
 namespace engine {
@@ -60,7 +61,11 @@ class UICarShow : public UISpecialEffectUser {
   void ShowNewCar(int carID);
   void UpdateBoxButton();
   void ReadShoulderButtons();
+  void ReadSwipe();
   void BuildButtons(engine::Transform& t);
   void BuildPurchaseButtons();
   engine::Subscription onCarPoint_, onBoxes_;
+  static constexpr float kSwipeUnits = 90.f;  // interface units a swipe must cross
+  bool swiping_ = false, swipeValid_ = false;
+  engine::vec2 swipeStart_{0.f}, swipeEnd_{0.f};
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/UIFactory.h"
 #include "frame/GameData.h"
 #include "frame/GameStartup.h"
+#include "platform/FlurryControl.h"
 #include "platform/Platform.h"
 
 using namespace engine;
@@ -30,6 +31,7 @@ void UIMoreGame::Refresh() {
 void UIMoreGame::OnClick(Button&) {
   Platform::ShowMoreGames();
   GameData::SetMoreGameState(0);
+  FlurryControl::OnMoreGameClick();
   OnMoreGameClick.Raise();
   Refresh();
 }

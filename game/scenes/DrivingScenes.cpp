@@ -11,6 +11,7 @@
 #include "frame/GameDataSetting.h"
 #include "frame/NameTables.h"
 #include "frame/SceneTypeSetting.h"
+#include "platform/FlurryControl.h"
 #include "scenes/SafetyNetLayout.h"
 #include "scenes/SceneBuilder.h"
 #include "scenes/SceneGenerator.h"
@@ -25,6 +26,8 @@ void DrivingScenes::Build(const std::string& sceneName) {
   engine::GameObject& settings = engine::GameObject::Create("SceneSettings");
   settings.AddComponent<GameDataSetting>();
   settings.AddComponent<SceneTypeSetting>(static_cast<SceneType>(layout.sceneType));
+  // The analytics follow every run, whichever scene comes first.
+  FlurryControl::Ensure();
   const auto built = SceneGenerator::Build(layout);
   // Lane paths, crossings, lights, the road navigation mesh and the traffic pool.
   TrafficNetwork::BuildSceneTraffic(built->graph);

@@ -21,6 +21,7 @@
 #include "frame/GameDataSetting.h"
 #include "frame/NameTables.h"
 #include "frame/SceneTypeSetting.h"
+#include "platform/FlurryControl.h"
 #include "menus/MenuScreens.h"
 #include "prefabs/cars/CarColorSetting.h"
 
@@ -159,6 +160,8 @@ void MenuScene::Build() {
   settings.AddComponent<GameDataSetting>();
   settings.AddComponent<SceneTypeSetting>(SceneType::Main);
   GameObject::Create("CarColorSetting").AddComponent<CarColorSetting>();
+  // The analytics follow every run, whichever scene comes first.
+  FlurryControl::Ensure();
   BuildStage();
   BuildLights();
   BuildCamera();

@@ -14,7 +14,10 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/app/DeviceInfo.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Label.h"
 #include "frame/GameData.h"
 #include "frame/GlobalData.h"
@@ -137,6 +140,30 @@ TEST_F(MenuLoopTest, NextOnTheLastCarWrapsToTheFirstAndTheChoiceIsSaved) {
   GameData::playerCarID = 3;
   GameData::ReadSettings();
   EXPECT_EQ(GameData::playerCarID, 8);
+}
+
+TEST_F(MenuLoopTest, ASwipeAcrossTheStageShowsTheNextCarButADragFromAButtonDoesNot) {
+  OpenCarShow();
+  auto swipe = [this](engine::vec2 from, float dx) {
+    engine::Input::SetMousePosition(from);
+    engine::Input::SetKey(engine::KeyCode::Mouse0, true);
+    RunFrames(2);
+    for (int i = 1; i <= 6; ++i) {
+      engine::Input::SetMousePosition(from + engine::vec2(dx * i / 6.f, 0.f));
+      RunFrames(1);
+    }
+    engine::Input::SetKey(engine::KeyCode::Mouse0, false);
+    RunFrames(2);
+  };
+  const engine::vec2 screen(static_cast<float>(engine::DeviceInfo::screenWidth()),
+                            static_cast<float>(engine::DeviceInfo::screenHeight()));
+  swipe(screen * engine::vec2(0.45f, 0.55f), -screen.x * 0.3f);  // leftwards over the car
+  EXPECT_EQ(GameData::playerCarID, 2);
+  swipe(screen * engine::vec2(0.45f, 0.55f), screen.x * 0.3f);
+  EXPECT_EQ(GameData::playerCarID, 1);
+  engine::Button* upgrade = ButtonAt("UICarShow/CarDataShow/upgrade/btnUpgrade");
+  swipe(upgrade->GetComponent<engine::Sprite>()->screenCenter(), -screen.x * 0.3f);
+  EXPECT_EQ(GameData::playerCarID, 1);
 }
 
 TEST_F(MenuLoopTest, UpgradingToTheTopGradeShowsMaxAndDisablesTheButton) {
