@@ -5,6 +5,7 @@
 #include "menus/UIAchievement.h"
 #include "menus/UICarShow.h"
 #include "menus/UICarUpgrade.h"
+#include "menus/UIChangeMap.h"
 #include "menus/UIColorUnLock.h"
 #include "menus/UILookCar.h"
 #include "menus/UIExit.h"
@@ -24,8 +25,9 @@ UIControl& MenuScreens::Build() {
   engine::Transform& t = root.transform();
   UIMain& main = UIMain::Build(t, control);
   main.settingsScreen = engine::Ref<engine::GameObject>(&UISettings::Build(t, control).gameObject());
-  UICarShow::Build(t, control);
-  UIStartGame::Build(t, control);
+  UICarShow& show = UICarShow::Build(t, control);
+  show.uiChangeMap = engine::Ref<engine::GameObject>(&UIChangeMap::Build(t).gameObject());
+  UIStartGame::Build(t, control).m_uiCarShow = engine::Ref<UICarShow>(&show);
   UICarUpgrade::Build(t, control);
   UITreasureBox::Build(t, control);
   UITreasureBoxOpen::Build(t, control);

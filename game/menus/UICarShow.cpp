@@ -73,8 +73,16 @@ void UICarShow::HelpHideBack() {
     case UICarShowButtonType::Back: control->createMain(); break;
     case UICarShowButtonType::LookCar: control->createLookCar(); break;
     case UICarShowButtonType::Achievement: control->createAchievement(); break;
-    case UICarShowButtonType::Start: break;
+    case UICarShowButtonType::Start:
+      if (garageChoicePending_) SpecialEffectControl::SetActive(uiChangeMap.get(), true);
+      garageChoicePending_ = false;
+      break;
   }
+}
+
+void UICarShow::OpenGarageChoice() {
+  garageChoicePending_ = true;
+  Hide(UICarShowButtonType::Start);
 }
 
 void UICarShow::OnEscape() { Hide(UICarShowButtonType::Back); }

@@ -28,6 +28,7 @@ class UICarShow : public UISpecialEffectUser {
   engine::Ref<CarDataShow> carDataShow;
   engine::Ref<ScrollViewShowCar> m_scrollViewControl;
   engine::Ref<UIGetNewCar> m_uiGetNewCar;
+  engine::Ref<engine::GameObject> uiChangeMap;  // the garage choice
   engine::Ref<engine::Label> labCarName, labLocked, labTrasureBoxNum, labTime;
   engine::Ref<engine::GameObject> timefloor, achievementSign;
   UICarShowButtonType currentButtonType = UICarShowButtonType::Start;
@@ -42,6 +43,8 @@ class UICarShow : public UISpecialEffectUser {
   // Puts the selected car on the stage, the padlocks, the price panel and Start's state.
   void UpdateCarShow();
   void SelectCar(int carID);
+  // Hides the car show towards the garage framing and shows the garage choice.
+  void OpenGarageChoice();
 
   void OnClickStart(engine::Button&);
   void OnClickBack(engine::Button&);
@@ -66,6 +69,7 @@ class UICarShow : public UISpecialEffectUser {
   void BuildPurchaseButtons();
   engine::Subscription onCarPoint_, onBoxes_;
   static constexpr float kSwipeUnits = 90.f;  // interface units a swipe must cross
+  bool garageChoicePending_ = false;
   bool swiping_ = false, swipeValid_ = false;
   engine::vec2 swipeStart_{0.f}, swipeEnd_{0.f};
 };

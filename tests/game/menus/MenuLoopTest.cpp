@@ -26,7 +26,9 @@
 #include "support/GameTest.h"
 #include "tutorial/TutorialManage.h"
 #include "ui/effects/SpecialEffectControl.h"
+#include "progress/GarageManage.h"
 #include "ui/UIControl.h"
+#include "ui/UILoading.h"
 
 namespace {
 using VantorData::Table_Car;
@@ -334,6 +336,23 @@ TEST_F(MenuLoopTest, TheDriveChoiceLoadsTheGaragesSceneThroughTheLoadingScene) {
   EXPECT_EQ(GlobalData::CurrentSceneAIType(), SceneAIType::FreeMode);
   RunFrames(2);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Loading");
+}
+
+TEST_F(MenuLoopTest, TheGarageChoiceSavesTheGarageAndDrivesFromItOrGoesBackToTheCarShow) {
+  OpenCarShow();
+  Tap("UICarShow/btnStart");
+  Tap("UIStartGame/Body/btnGarage");
+  ASSERT_EQ(Screens(), "UIChangeMap");
+  Tap("UIChangeMap/Body/m_scrollViewControl/Garage_3");
+  EXPECT_EQ(GarageManage::currentGarageID, 3);
+  Back();
+  EXPECT_EQ(Screens(), "UICarShow");
+  Tap("UICarShow/btnStart");
+  Tap("UIStartGame/Body/btnGarage");
+  EXPECT_EQ(GarageManage::currentGarageID, 3);  // kept
+  Tap("UIChangeMap/Body/btnDriveTraffic");
+  EXPECT_EQ(GlobalData::CurrentSceneAIType(), SceneAIType::TrafficMode);
+  EXPECT_EQ(UILoading::sceneName, GarageManage::CurrentGarage()->senceName);
 }
 
 }  // namespace
