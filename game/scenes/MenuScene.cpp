@@ -8,9 +8,11 @@
 #include "cameras/GestureRecognition.h"
 #include "cameras/ShowCarControl.h"
 #include "cameras/UICarCamera.h"
+#include "car/CarControl.h"
 #include "data/GameEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -18,6 +20,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "frame/DeleteDontDestroyOnLoad.h"
 #include "frame/GameDataSetting.h"
 #include "frame/NameTables.h"
 #include "frame/SceneTypeSetting.h"
@@ -28,6 +31,11 @@
 using namespace engine;
 
 namespace {
+const DeleteDontDestroyOnLoad::FinderRegistration g_playerCar(DeleteDontDestroyOnLoad::Survivor::PlayerCar, [] {
+  auto* car = FindObjectOfType<CarControl>();
+  return car ? &car->gameObject() : nullptr;
+});
+
 GameObject& MeshObject(const std::string& name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
                        Transform* parent = nullptr) {
   GameObject& go = GameObject::Create(name, parent);
@@ -159,6 +167,8 @@ void MenuScene::Build() {
   GameObject& settings = GameObject::Create("SceneSettings");
   settings.AddComponent<GameDataSetting>();
   settings.AddComponent<SceneTypeSetting>(SceneType::Main);
+  // What outlived the last drive (its player car) goes when the menus start.
+  settings.AddComponent<DeleteDontDestroyOnLoad>();
   GameObject::Create("CarColorSetting").AddComponent<CarColorSetting>();
   // The analytics follow every run, whichever scene comes first.
   FlurryControl::Ensure();

@@ -8,12 +8,17 @@
 #include "achievements/AchievementManage.h"
 #include "boxes/TreasureBoxManage.h"
 #include "boxes/TreasureBoxTimeSkip.h"
+#include "car/CarControl.h"
 #include "data/AchievementData.h"
 #include "data/Table_Car.h"
 #include "data/Table_UserCar.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "frame/NameTables.h"
+#include "scenes/SceneBuilder.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -286,6 +291,16 @@ TEST_F(MenuLoopTest, AReturnFromADriveOpensTheCarShowAndTheFirstStartTheMainMenu
   engine::SceneManager::LoadSceneNow("Main");
   RunSeconds(1.f);
   EXPECT_EQ(Screens(), "UICarShow");
+}
+
+TEST_F(MenuLoopTest, ThePlayerCarThatOutlivedADriveIsGoneWhenTheMenusStart) {
+  SceneBuilder::EnsurePhysics();
+  engine::GameObject* car = engine::Instantiate(engine::Resources::LoadPrefab(ResourcesManage::path_PerfabCars[0]));
+  ASSERT_NE(car, nullptr);
+  engine::DontDestroyOnLoad(*car);
+  engine::SceneManager::LoadSceneNow("Main");
+  RunFrames(2);
+  EXPECT_EQ(engine::FindObjectOfType<CarControl>(), nullptr);
 }
 
 TEST_F(MenuLoopTest, EscapeGoesBackOneStepFromEveryScreen) {
