@@ -10,6 +10,7 @@
 #include "menus/UILookCar.h"
 #include "menus/UIExit.h"
 #include "menus/UIMain.h"
+#include "menus/UIRating.h"
 #include "menus/UISettings.h"
 #include "menus/UIShop.h"
 #include "menus/UIStartGame.h"
@@ -33,6 +34,7 @@ UIControl& MenuScreens::Build() {
   UITreasureBoxOpen::Build(t, control);
   UIShop::Build(t, control);
   UIExit::Build(t, control);
+  UIRating::Build(t, control);
   UIAchievement::Build(t, control).CreateAchevementSingles();
   UIColorUnLock::Build(t, control, UILookCar::Build(t, control));
   return control;

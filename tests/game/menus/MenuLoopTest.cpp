@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "achievements/AchievementHooks.h"
 #include "achievements/AchievementManage.h"
 #include "boxes/TreasureBoxManage.h"
 #include "boxes/TreasureBoxTimeSkip.h"
@@ -291,6 +292,18 @@ TEST_F(MenuLoopTest, AReturnFromADriveOpensTheCarShowAndTheFirstStartTheMainMenu
   engine::SceneManager::LoadSceneNow("Main");
   RunSeconds(1.f);
   EXPECT_EQ(Screens(), "UICarShow");
+}
+
+TEST_F(MenuLoopTest, TheRatingDialogIgnoresEscapeAndItsButtonsReachTheAchievementHook) {
+  int clicks = 0;
+  engine::Subscription token = AchievementHooks::OnRatingScreenClick.Subscribe(engine::ListenerKey(&clicks, 1), [&clicks] { ++clicks; });
+  UIControl::Instance()->createRating();
+  Run("wait-effects\nwait 0.4");
+  Back();
+  EXPECT_EQ(Screens(), "UIMain,UIRating");
+  Tap("UIRating/Body/btnRate");
+  EXPECT_EQ(Screens(), "UIMain");
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(MenuLoopTest, ThePlayerCarThatOutlivedADriveIsGoneWhenTheMenusStart) {
