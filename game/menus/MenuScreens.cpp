@@ -39,3 +39,10 @@ UIControl& MenuScreens::Build() {
   UIColorUnLock::Build(t, control, UILookCar::Build(t, control));
   return control;
 }
+
+void MenuScreens::BuildDrivingScreens(engine::Transform& root, UIControl& control) {
+  UITreasureBox::Build(root, control);
+  UITreasureBoxOpen::Build(root, control);
+  UIShop::Build(root, control);
+  UIRating::Build(root, control);
+}
