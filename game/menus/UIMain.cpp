@@ -139,7 +139,7 @@ UIMain& UIMain::Build(Transform& root, UIControl& control) {
   GameObject& corner = UIFactory::Group(go.transform(), "Buttons");
   auto corner_button = [&](const char* name, const char* icon, const char* caption, float x) -> Button& {
     Button& b = menu_ui::IconButton(corner.transform(), name, "Button_blue", icon, vec2(0.f), vec2(84.f, 72.f), caption);
-    b.GetComponent<Sprite>()->AnchorPoint(vec2(0.f, 0.f), vec2(x, 56.f));
+    b.GetComponent<Sprite>()->AnchorPoint(vec2(0.f, 0.f), vec2(x, 66.f));  // level with Start
     return b;
   };
   Button& setting = corner_button("btnSetting", "Icon_settings", "SETTINGS", 62.f);

@@ -316,6 +316,15 @@ TEST_F(MenuLoopTest, ThePlayerCarThatOutlivedADriveIsGoneWhenTheMenusStart) {
   EXPECT_EQ(engine::FindObjectOfType<CarControl>(), nullptr);
 }
 
+TEST_F(MenuLoopTest, TheKeyboardAndTheGamepadReachStartAndGoBack) {
+  Run("tap RightArrow\nwait 0.2\ntap DownArrow\nwait 0.2\ntap DownArrow\nwait 0.2");
+  EXPECT_TRUE(ButtonAt("UIMain/btnStart")->isFocused());  // nothing lies below Start
+  Run("tap Return\nwait-effects\nwait 0.4");
+  EXPECT_EQ(Screens(), "UICarShow");
+  Run("tap JoystickButton1\nwait-effects\nwait 0.4");  // the gamepad's B
+  EXPECT_EQ(Screens(), "UIMain");
+}
+
 TEST_F(MenuLoopTest, EscapeGoesBackOneStepFromEveryScreen) {
   struct Step {
     const char* open;  // tapped (empty: Escape)
