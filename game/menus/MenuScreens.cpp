@@ -2,14 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIFactory.h"
+#include "frame/GameStartup.h"
 #include "menus/UIAchievement.h"
 #include "menus/UICarShow.h"
 #include "menus/UICarUpgrade.h"
 #include "menus/UIChangeMap.h"
 #include "menus/UIColorUnLock.h"
 #include "menus/UILookCar.h"
+#include "menus/UIDailyGift.h"
 #include "menus/UIExit.h"
 #include "menus/UIMain.h"
+#include "menus/UIMoreGame.h"
 #include "menus/UIRating.h"
 #include "menus/UISettings.h"
 #include "menus/UIShop.h"
@@ -18,6 +21,14 @@
 #include "menus/UITreasureBoxOpen.h"
 #include "ui/UIControl.h"
 #include "ui/UIMenuRoot.h"
+
+namespace {
+// The screens' process-wide listener lists (analytics and achievements listen to them).
+const GameResetRegistration g_reset(GameStartupStep::MenuScreens, [] {
+  UIMoreGame::Reset();
+  UIDailyGift::Reset();
+});
+}  // namespace
 
 UIControl& MenuScreens::Build() {
   engine::GameObject& root = engine::UIFactory::Root("UIRoot");
@@ -45,4 +56,5 @@ void MenuScreens::BuildDrivingScreens(engine::Transform& root, UIControl& contro
   UITreasureBoxOpen::Build(root, control);
   UIShop::Build(root, control);
   UIRating::Build(root, control);
+  UIDailyGift::Build(root, control);
 }

@@ -9,7 +9,8 @@ class UIControl;
 class MenuScreens {
  public:
   static UIControl& Build();
-  // The menu screens a driving scene opens over a paused drive (the box screens, the shop
-  // and the rating dialog), under that scene's interface root and into its controller.
+  // The menu screens a driving scene opens over a paused drive (the box screens, the shop,
+  // the rating dialog and the daily-gift wheel), under that scene's interface root and
+  // into its controller.
   static void BuildDrivingScreens(engine::Transform& root, UIControl& control);
 };

@@ -5,15 +5,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIFactory.h"
 #include "frame/GameData.h"
-#include "frame/GameStartup.h"
 #include "platform/FlurryControl.h"
 #include "platform/Platform.h"
 
 using namespace engine;
-
-namespace {
-const GameResetRegistration g_reset(GameStartupStep::MenuScreens, &UIMoreGame::Reset);
-}
 
 void UIMoreGame::Awake() {
   if (auto* button = GetComponent<Button>()) button->onClick.Register(this, &UIMoreGame::OnClick);

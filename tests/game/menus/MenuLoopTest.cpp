@@ -32,7 +32,9 @@
 #include "support/GameTest.h"
 #include "tutorial/TutorialManage.h"
 #include "ui/effects/SpecialEffectControl.h"
+#include "progress/DailyGiftManage.h"
 #include "progress/GarageManage.h"
+#include "menus/UIDailyGift.h"
 #include "ui/UIControl.h"
 #include "ui/UILoading.h"
 
@@ -304,6 +306,28 @@ TEST_F(MenuLoopTest, TheRatingDialogIgnoresEscapeAndItsButtonsReachTheAchievemen
   Tap("UIRating/Body/btnRate");
   EXPECT_EQ(Screens(), "UIMain");
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MenuLoopTest, TheDailyGiftWheelPaysOnceCannotBeLeftWhileItTurnsAndShowsTheWonGift) {
+  UIDailyGift& wheel = UIDailyGift::Build(engine::GameObject::Find("UIRoot")->transform(), *UIControl::Instance());
+  DailyGiftManage::EnableDailyGiftState();
+  UIControl::Instance()->createDailyGift();
+  Run("wait-effects\nwait 0.4");
+  ASSERT_TRUE(ButtonAt("UIDailyGift/Body/btnGoodLuck")->interactable());
+  const int drawn = DailyGiftManage::currentOpenGiftCount;
+  Tap("UIDailyGift/Body/btnGoodLuck");
+  EXPECT_EQ(DailyGiftManage::currentOpenGiftCount, drawn + 1);
+  EXPECT_TRUE(wheel.isLuckDarwing);
+  EXPECT_FALSE(ButtonAt("UIDailyGift/Body/btnGoodLuck")->interactable());
+  Back();  // ignored while the wheel turns
+  EXPECT_EQ(Screens(), "UIMain,UIDailyGift");
+  Run("wait 8");
+  EXPECT_FALSE(wheel.isLuckDarwing);
+  EXPECT_TRUE(wheel.rewardPopup.get()->activeSelf());
+  Tap("UIDailyGift/UIDailyReward/btnConfirm");
+  Back();
+  EXPECT_EQ(Screens(), "UIMain");
+  EXPECT_EQ(DailyGiftManage::currentOpenGiftCount, drawn + 1);
 }
 
 TEST_F(MenuLoopTest, ThePlayerCarThatOutlivedADriveIsGoneWhenTheMenusStart) {
