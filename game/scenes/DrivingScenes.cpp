@@ -10,6 +10,7 @@
 #include "frame/GameControl.h"
 #include "frame/GameDataSetting.h"
 #include "frame/NameTables.h"
+#include "frame/QuailtySet.h"
 #include "frame/SceneTypeSetting.h"
 #include "platform/FlurryControl.h"
 #include "scenes/SafetyNetLayout.h"
@@ -26,6 +27,7 @@ void DrivingScenes::Build(const std::string& sceneName) {
   engine::GameObject& settings = engine::GameObject::Create("SceneSettings");
   settings.AddComponent<GameDataSetting>();
   settings.AddComponent<SceneTypeSetting>(static_cast<SceneType>(layout.sceneType));
+  settings.AddComponent<QuailtySet>();
   // The analytics follow every run, whichever scene comes first.
   FlurryControl::Ensure();
   const auto built = SceneGenerator::Build(layout);

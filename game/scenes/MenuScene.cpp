@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "achievements/AchievementSetting.h"
 #include "cameras/CamLookAtCar.h"
 #include "cameras/CamUICar.h"
 #include "cameras/GestureRecognition.h"
@@ -23,6 +24,7 @@
 #include "frame/DeleteDontDestroyOnLoad.h"
 #include "frame/GameDataSetting.h"
 #include "frame/NameTables.h"
+#include "frame/QuailtySet.h"
 #include "frame/SceneTypeSetting.h"
 #include "platform/FlurryControl.h"
 #include "menus/MenuScreens.h"
@@ -167,8 +169,12 @@ void MenuScene::Build() {
   GameObject& settings = GameObject::Create("SceneSettings");
   settings.AddComponent<GameDataSetting>();
   settings.AddComponent<SceneTypeSetting>(SceneType::Main);
-  // What outlived the last drive (its player car) goes when the menus start.
+  // What outlived the last drive (its player car) goes when the menus start; the quality
+  // level applies here as in every scene; the achievement checks bind to the menus (a
+  // drive's time is counted when it returns here).
   settings.AddComponent<DeleteDontDestroyOnLoad>();
+  settings.AddComponent<QuailtySet>();
+  GameObject::Create("AchievementSetting").AddComponent<AchievementSetting>();
   GameObject::Create("CarColorSetting").AddComponent<CarColorSetting>();
   // The analytics follow every run, whichever scene comes first.
   FlurryControl::Ensure();
