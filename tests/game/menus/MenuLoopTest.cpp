@@ -140,6 +140,28 @@ TEST_F(MenuLoopTest, WithoutMoneyTheShopOpensAndWithoutCarPointsThePaidBoxTabNot
   EXPECT_FALSE(Owned(goldCar));
 }
 
+TEST_F(MenuLoopTest, ThePricePanelShowsTheMoneyOfThePriceAndMaxForFullCarPoints) {
+  OpenCarShow();
+  auto text = [](const std::string& path) {
+    return engine::GameObject::Find("UIRoot")->transform().Find(path)->gameObject().GetComponent<engine::Label>()->text();
+  };
+  auto sprite = [](const std::string& path) {
+    return engine::GameObject::Find("UIRoot")->transform().Find(path)->gameObject().GetComponent<engine::Sprite>()->spriteName();
+  };
+  const std::string gold = "UICarShow/CarDataShow/purchaseGold/btnPurchaseGold/";
+  for (MoneyType type : {MoneyType::Gold, MoneyType::Diamond}) {
+    const int car = CarPricedIn(type);
+    Tap("UICarShow/m_scrollViewControl/Car_" + std::to_string(car));
+    EXPECT_EQ(sprite(gold + "spr_MoneyType"), type == MoneyType::Gold ? "Money_dollar" : "Money_diamond");
+    EXPECT_EQ(text(gold + "Label"), std::to_string(Table_Car::PurchasePriceMoneyNum(car)));
+  }
+  const int car = CarPricedIn(MoneyType::Gold);
+  Tap("UICarShow/m_scrollViewControl/Car_" + std::to_string(car));
+  PlayerPossessData::AddCarTypePoints(car, PlayerPossessData::carTypePointMax[car - 1]);
+  Run("wait 0.1");
+  EXPECT_EQ(text("UICarShow/CarDataShow/purchaseCarPoint/btnPurchaseCarPoint/Label"), "Max");
+}
+
 TEST_F(MenuLoopTest, NextOnTheLastCarWrapsToTheFirstAndTheChoiceIsSaved) {
   OpenCarShow();
   Tap("UICarShow/m_scrollViewControl/Car_8");
