@@ -140,6 +140,6 @@ int RunBench(const engine::CommandLine& args) {
 const engine::ProgramModeRegistration g_play("play", "the game in a window: a drive (--scene NAME --car ID --garage ID --free)",
                                              &RunPlay, 50);
 const engine::ProgramModeRegistration g_bench("bench-frames",
-                                              "drive the City's benchmark loop at 1280x720 and print frame times (--frames N)",
+                                              "drive the City's benchmark loop at 1280x720 and print frame times (--frames N; --scene Main: the menus)",
                                               &RunBench, 40);
 }  // namespace
