@@ -5,6 +5,7 @@
 
 #include "achievements/AchievementManage.h"
 #include "boxes/TreasureBoxManage.h"
+#include "boxes/TreasureBoxTimeSkip.h"
 #include "cameras/CamUICar.h"
 #include "cameras/ShowCarControl.h"
 #include "data/Table_UserCar.h"
@@ -169,7 +170,7 @@ void UICarShow::Update() {
   if (!floor) return;
   floor->SetActive(TreasureBoxManage::HasCurrentTreasureBox());
   if (!TreasureBoxManage::HasCurrentTreasureBox()) return;
-  const long long remain = TreasureBoxManage::GetTreasureBoxRemainTime();
+  const long long remain = TreasureBoxTimeSkip::GetRemainTime();
   char text[32];
   if (remain > 0) {
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", remain / 3600, remain / 60 % 60, remain % 60);

@@ -16,6 +16,7 @@
 #include "menus/MenuWidgets.h"
 #include "menus/UIShopEntrance.h"
 #include "menus/UITreasureBoxOpen.h"
+#include "platform/Platform.h"
 #include "ui/UIControl.h"
 #include "ui/effects/SpecialEffectControl.h"
 #include "ui/effects/UISpecialEffectScale.h"
@@ -49,6 +50,7 @@ void UITreasureBox::HelpShowFront() {
   if (GameObject* o = otherObject.get()) o->SetActive(true);
   if (Label* l = labMessage.get()) l->SetText("");
   onBoxes_ = TreasureBoxManage::ChangeTreasureBoxNum.Subscribe(this, &UITreasureBox::SetInitInfo);
+  if (Platform* bridge = Platform::Instance()) onVideo_ = bridge->SubscribeOnRewardVideoCallBack(this, &UITreasureBox::OnRewardVideo);
   SetInitInfo();
   ShowTab(uiTreasureBoxType);
   if (UIControl* control = UIControl::Of(*this)) control->RegisterOnEscListener(this, &UITreasureBox::OnEscape);
@@ -56,6 +58,7 @@ void UITreasureBox::HelpShowFront() {
 
 void UITreasureBox::HelpHideFront() {
   onBoxes_.Reset();
+  onVideo_.Reset();
   if (GameObject* o = otherObject.get()) o->SetActive(false);
   if (UIControl* control = UIControl::Of(*this)) control->UnRegisterOnEscListener();
 }
@@ -101,6 +104,7 @@ void UITreasureBox::SetInitInfo() {
   const bool ready = TreasureBoxTimeSkip::GetRemainTime() <= 0;
   if (Sprite* s = sprOpeningBox.get()) s->SetSpriteName(BoxSprite(TreasureBoxManage::currentTreasureBox.grade));
   if (Button* b = btnUseDiamond.get()) b->gameObject().SetActive(!ready);
+  if (Button* b = btnSkipTime.get()) b->gameObject().SetActive(!ready);
   if (Label* l = lab_TapToOpen.get()) l->gameObject().SetActive(ready);
 }
 
@@ -115,12 +119,36 @@ void UITreasureBox::Update() {
     }
     return;
   }
+  UpdateVideoButton();
   if (remain == lastRemindTime) return;
   char text[32];
   std::snprintf(text, sizeof text, "%02lld : %02lld : %02lld", remain / 3600, remain / 60 % 60, remain % 60);
   if (Label* l = lab_OpenBoxTime.get()) l->SetText(text);
   if (Label* l = lab_DiamondConsume.get()) l->SetText(TreasureBoxTimeSkip::GetShownSkipPriceText(remain));
   lastRemindTime = remain;
+}
+
+// The video skip: offered when a video is ready and the cool-down is over; its label
+// shows the cool-down. Both are written only when they change.
+void UITreasureBox::UpdateVideoButton() {
+  Button* b = btnSkipTime.get();
+  if (!b) return;
+  const bool offered = TreasureBoxTimeSkip::IsVideoSkipOffered();
+  if (b->interactable() != offered) {
+    b->SetInteractable(offered);
+    SetButtonSprite(b, offered ? "Button_orange" : "Button_Gray");
+  }
+  const std::string text = TreasureBoxTimeSkip::GetVideoButtonText();
+  if (Label* l = lab_AdMovieHint.get(); l && l->text() != text) l->SetText(text);
+}
+
+void UITreasureBox::OnClickSkipVideo(Button&) {
+  if (TreasureBoxTimeSkip::IsVideoSkipOffered()) Platform::ShowRewardVideo();
+}
+
+void UITreasureBox::OnRewardVideo() {
+  TreasureBoxTimeSkip::OnRewardVideoFinished();
+  SetInitInfo();
 }
 
 void UITreasureBox::NotEnoughDiamonds() {
@@ -172,22 +200,30 @@ void UITreasureBox::BuildFreeTab(Transform& body) {
   freePanel = Ref<GameObject>(&free);
   GameObject& busy = UIFactory::Group(free.transform(), "treasureNoNull", vec2(0.f, 60.f));
   treasureNoNull = Ref<GameObject>(&busy);
-  Sprite& box = UIFactory::Image(busy.transform(), "btnOpen", "Box_green", vec2(-110.f, 0.f), vec2(110.f), vec4(1.f), 3);
+  Sprite& box = UIFactory::Image(busy.transform(), "btnOpen", "Box_green", vec2(-170.f, 0.f), vec2(110.f), vec4(1.f), 3);
   Button& open = box.gameObject().AddComponent<Button>();
   menu_ui::KeepColors(open);
   open.onClick.Register(this, &UITreasureBox::OnClickOpen);
   btnOpen = Ref<Button>(&open);
   sprOpeningBox = Ref<Sprite>(&box);
-  lab_OpenBoxTime = Ref<Label>(&menu_ui::Caption(busy.transform(), "lab_OpenBoxTime", "", vec2(70.f, 34.f), 30.f, true));
-  lab_TapToOpen = Ref<Label>(&menu_ui::Caption(busy.transform(), "lab_TapToOpen", "TAP THE BOX TO OPEN IT", vec2(70.f, -10.f),
+  lab_OpenBoxTime = Ref<Label>(&menu_ui::Caption(busy.transform(), "lab_OpenBoxTime", "", vec2(92.f, 34.f), 30.f, true));
+  lab_TapToOpen = Ref<Label>(&menu_ui::Caption(busy.transform(), "lab_TapToOpen", "TAP THE BOX TO OPEN IT", vec2(92.f, -10.f),
                                                18.f, true, menu_ui::kGold));
-  Button& skip = menu_ui::CaptionButton(busy.transform(), "btnUseDiamond", "Button_orange", "", vec2(70.f, -20.f),
-                                        vec2(170.f, 44.f), 20.f);
-  UIFactory::Image(skip.transform(), "Icon", "Money_diamond", vec2(-56.f, 0.f), vec2(24.f), vec4(1.f), 4).raycastTarget = false;
-  menu_ui::Caption(skip.transform(), "Skip", "SKIP", vec2(52.f, 1.f), 16.f, true).SetDepth(4);
+  Button& skip = menu_ui::CaptionButton(busy.transform(), "btnUseDiamond", "Button_orange", "", vec2(10.f, -20.f),
+                                        vec2(150.f, 44.f), 20.f);
+  UIFactory::Image(skip.transform(), "Icon", "Money_diamond", vec2(-52.f, 0.f), vec2(24.f), vec4(1.f), 4).raycastTarget = false;
+  menu_ui::Caption(skip.transform(), "Skip", "SKIP", vec2(46.f, 1.f), 16.f, true).SetDepth(4);
   lab_DiamondConsume = Ref<Label>(skip.transform().Find("Label")->gameObject().GetComponent<Label>());
   skip.onClick.Register(this, &UITreasureBox::OnClickUseDiamond);
   btnUseDiamond = Ref<Button>(&skip);
+  Button& video = menu_ui::CaptionButton(busy.transform(), "btnSkipTime", "Button_Gray", "", vec2(175.f, -20.f),
+                                         vec2(150.f, 44.f), 17.f);
+  UIFactory::Image(video.transform(), "Icon", "Icon_video", vec2(-52.f, 0.f), vec2(24.f), vec4(1.f), 4).raycastTarget = false;
+  video.transform().Find("Label")->SetLocalPosition(vec3(14.f, 1.f, 0.f));
+  lab_AdMovieHint = Ref<Label>(video.transform().Find("Label")->gameObject().GetComponent<Label>());
+  video.onClick.Register(this, &UITreasureBox::OnClickSkipVideo);
+  video.SetInteractable(false);
+  btnSkipTime = Ref<Button>(&video);
   GameObject& idle = UIFactory::Group(free.transform(), "treasureNull", vec2(0.f, 60.f));
   menu_ui::Caption(idle.transform(), "Hint", "Pick a box below to start opening it.\nBoxes wait for you in the world's streets.",
                    vec2(0.f), 17.f);

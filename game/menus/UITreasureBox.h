@@ -27,7 +27,8 @@ class UITreasureBox : public UISpecialEffectUser {
   engine::Ref<engine::Button> btnExit, btnFree, btnPay;
   engine::Ref<engine::GameObject> otherObject, freePanel, payPanel, treasureNoNull, treasureNull;
   // Free tab.
-  engine::Ref<engine::Button> btnOpen, btnUseDiamond, btnBuyPay;
+  engine::Ref<engine::Button> btnOpen, btnUseDiamond, btnBuyPay, btnSkipTime;
+  engine::Ref<engine::Label> lab_AdMovieHint;
   engine::Ref<engine::Sprite> sprOpeningBox;
   engine::Ref<engine::Label> lab_OpenBoxTime, lab_TapToOpen, lab_DiamondConsume, labMessage;
   std::array<engine::Ref<engine::Button>, Slots> slotButtons;
@@ -52,8 +53,11 @@ class UITreasureBox : public UISpecialEffectUser {
   void OnClickOpen(engine::Button&);
   void OnClickUseDiamond(engine::Button&);
   void OnClickBuyPay(engine::Button&);
+  void OnClickSkipVideo(engine::Button&);
+  void OnRewardVideo();
+  void UpdateVideoButton();
   void OnClickSlot(engine::Button& button);
   void BuildFreeTab(engine::Transform& body);
   void BuildPayTab(engine::Transform& body);
-  engine::Subscription onBoxes_;
+  engine::Subscription onBoxes_, onVideo_;
 };
