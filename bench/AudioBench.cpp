@@ -7,11 +7,8 @@
 // LoadAllClips reads every clip of content/audio/clips, as start-up does (target: under
 // 200 ms; the streamed clips only open their files).
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "engine/app/App.h"
@@ -23,46 +20,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-
-// Every heap allocation of the process passes here; counted while counting is on.
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long long> g_allocations{0};
-void Count() {
-  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-}
-}  // namespace
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void* __libc_memalign(size_t, size_t);
-void* malloc(size_t size) {
-  Count();
-  return __libc_malloc(size);
-}
-void* calloc(size_t n, size_t size) {
-  Count();
-  return __libc_calloc(n, size);
-}
-void* realloc(void* p, size_t size) {
-  Count();
-  return __libc_realloc(p, size);
-}
-void* memalign(size_t alignment, size_t size) {
-  Count();
-  return __libc_memalign(alignment, size);
-}
-void* aligned_alloc(size_t alignment, size_t size) {
-  Count();
-  return __libc_memalign(alignment, size);
-}
-int posix_memalign(void** out, size_t alignment, size_t size) {
-  Count();
-  *out = __libc_memalign(alignment, size);
-  return *out ? 0 : 12;
-}
-}
+#include "support/AllocationCounter.h"
 
 namespace {
 using namespace engine;
@@ -107,16 +65,14 @@ void MixOneSecond(benchmark::State& state) {
   for (int i = 0; i < 120; ++i) audio->Mix(1.0 / 60);  // voices and buffers made, streams warm
   long long frames = 0, allocations = 0;
   for (auto _ : state) {
-    g_allocations = 0;
-    g_counting = true;
+    vbench::CountAllocations count;
     for (int f = 0; f < 60; ++f, ++frames) {
       const float t = static_cast<float>(frames) / 60.f;
       for (size_t i = 0; i < car.size(); ++i) car[i]->pitch = 1.f + 0.5f * std::sin(t * 0.7f + i);
       for (size_t i = 0; i < traffic.size(); ++i) traffic[i]->volume = 0.2f + 0.1f * std::sin(t + i);
       audio->Mix(1.0 / 60);
     }
-    g_counting = false;
-    allocations += g_allocations;
+    allocations += count.allocations();
   }
   state.counters["voices_heard"] = audio->voicesHeard();
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);

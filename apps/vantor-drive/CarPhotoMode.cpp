@@ -26,7 +26,7 @@
 namespace {
 using namespace engine;
 
-const ValueOptionRegistration g_photoDir("photo-dir", "DIR  (car-photos) the folder the photos go into");
+const ValueOptionRegistration g_photoDir("photo-dir", "DIR  (car-photos) the folder the photos go into", OnlyIn({"car-photos"}));
 
 // Steps through the cars and views, a few frames each so that the picture has settled.
 class PhotoSession : public Behaviour {
@@ -139,5 +139,5 @@ int RunPhotos(const CommandLine& args) {
   });
 }
 
-const ProgramModeRegistration g_mode("car-photos", "photograph every car from the side and the front (--photo-dir DIR)", &RunPhotos, 96);
+const ProgramModeRegistration g_mode("car-photos", "photograph every car from the side and the front (--photo-dir DIR)", &RunPhotos, 96, /*window*/ true);
 }  // namespace

@@ -99,7 +99,8 @@ int RunDyno(const engine::CommandLine& args) {
   return 0;
 }
 
-const engine::ValueOptionRegistration g_car("dyno-car", "ID  (with --dyno) measure only this car");
+const engine::ValueOptionRegistration g_car("dyno-car", "ID  (with --dyno) measure only this car (1..8)",
+                                            engine::WholeNumber(1, 8, {"dyno"}));
 const engine::ProgramModeRegistration g_mode("dyno", "measure every car on the test track (--json for one JSON value)",
                                              &RunDyno, 10);
 }  // namespace

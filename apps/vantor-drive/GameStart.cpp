@@ -3,11 +3,13 @@
 #include "GameAudio.h"
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 #include "engine/app/App.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/app/ProgramModes.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SaveDatabase.h"
@@ -20,9 +22,12 @@
 namespace vantor_app {
 namespace {
 const engine::ValueOptionRegistration g_dataDir("data-dir", "DIR  folder of the save database (default: the player's data folder)");
-const engine::ValueOptionRegistration g_seed("seed", "N  seed of the random generator (default: from the clock)");
-const engine::ValueOptionRegistration g_memory("memory", "MB  system memory to assume (quality levels)");
-const engine::ValueOptionRegistration g_graphics("graphics-memory", "MB  graphics memory to assume (quality levels)");
+const engine::ValueOptionRegistration g_seed("seed", "N  seed of the random generator (default: from the clock)",
+                                             engine::WholeNumber(0, 0xFFFFFFFFll));
+const engine::ValueOptionRegistration g_memory("memory", "MB  system memory to assume (quality levels)",
+                                               engine::WholeNumber(0, 1 << 24));
+const engine::ValueOptionRegistration g_graphics("graphics-memory", "MB  graphics memory to assume (quality levels)",
+                                                 engine::WholeNumber(0, 1 << 24));
 const engine::ValueOptionRegistration g_content("content-dir", "DIR  folder of the game's content (tables)");
 
 bool PositiveInt(const engine::CommandLine& args, const char* name, long long max, long long& out, std::string& error) {
@@ -54,7 +59,14 @@ bool ApplyOptions(const engine::CommandLine& args, std::string& error) {
     if (!PositiveInt(args, "graphics-memory", 1 << 24, n, error)) return false;
     engine::DeviceInfo::OverrideGraphicsMemory(static_cast<int>(n));
   }
-  if (auto dir = args.Value("content-dir")) engine::Resources::SetContentFolder(*dir);
+  if (auto dir = args.Value("content-dir")) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(*dir, ec)) {
+      error = "--content-dir wants the game's content folder; \"" + *dir + "\" is not a folder";
+      return false;
+    }
+    engine::Resources::SetContentFolder(*dir);
+  }
   auto dataDir = args.Value("data-dir");
   if (dataDir && dataDir->empty()) {
     error = "--data-dir wants a folder";
@@ -71,6 +83,21 @@ void StartGame() {
   LayerManage::DefineLayers();
   Platform::Instance();
   GameDataSetting::RunOnce();
+}
+
+int RunScript(const engine::CommandLine& args) {
+  engine::ScriptRunner runner;
+  bool ok = runner.RunFile(*args.Value("script"));
+  const long long seconds = args.Has("seconds") ? args.IntValue("seconds").value_or(0) : 0;
+  if (ok && seconds > 0) runner.RunSeconds(static_cast<float>(seconds));
+  if (args.Has("json")) {
+    std::printf("%s\n", runner.Printed().dump().c_str());
+  } else {
+    std::fputs(runner.PrintedText().c_str(), stdout);
+  }
+  if (ok) return 0;
+  std::fprintf(stderr, "vantor-drive: script error: %s\n", runner.Error().c_str());
+  return 1;
 }
 
 void EndGame() {

@@ -14,5 +14,8 @@ bool ApplyOptions(const engine::CommandLine& args, std::string& error);
 void StartGame();
 // Saves and closes what the run opened.
 void EndGame();
+// Runs --script FILE (then --seconds N more) and prints what it printed (one JSON value
+// with --json); the exit code: 0, or 1 when the script fails (with a line on stderr).
+int RunScript(const engine::CommandLine& args);
 
 }  // namespace vantor_app

@@ -13,8 +13,17 @@
 #include "frame/StateReport.h"
 
 namespace {
-const engine::ValueOptionRegistration g_script("script", "FILE  (with --headless) run a script after start-up");
-const engine::ValueOptionRegistration g_seconds("seconds", "N  (with --headless) run N seconds of the simulated clock");
+const engine::ValueOptionRegistration g_script("script",
+                                               "FILE  run a script after start-up (--headless, --analytics, or in the "
+                                               "window on a fixed frame step)",
+                                               engine::OnlyIn({"headless", "analytics", "play"}));
+engine::OptionRules SecondsRules() {
+  engine::OptionRules r = engine::WholeNumber(0, 24 * 3600, {"headless", "play"});
+  r.needs = "script";
+  return r;
+}
+const engine::ValueOptionRegistration g_seconds("seconds", "N  (with --script) then run N more seconds of the simulated clock",
+                                                SecondsRules());
 
 void PrintState(bool json) {
   engine::Json state = StateReport::Build();
@@ -26,45 +35,15 @@ void PrintState(bool json) {
   for (const auto& name : StateReport::SectionNames()) std::printf("  %s: %s\n", name.c_str(), state[name].dump().c_str());
 }
 
-bool ReadSeconds(const engine::CommandLine& args, float& seconds) {
-  seconds = 0.f;
-  if (!args.Has("seconds")) return true;
-  auto v = args.IntValue("seconds");
-  if (!v || *v < 0 || *v > 24 * 3600) {
-    std::fputs("vantor-drive: --seconds wants a whole number of seconds from 0 to 86400\n", stderr);
-    return false;
-  }
-  seconds = static_cast<float>(*v);
-  return true;
-}
-
-int RunScript(const engine::CommandLine& args, float seconds, bool json) {
-  engine::ScriptRunner runner;
-  bool ok = runner.RunFile(*args.Value("script"));
-  if (ok && seconds > 0.f) runner.RunSeconds(seconds);
-  if (json) {
-    std::printf("%s\n", runner.Printed().dump().c_str());
-  } else {
-    std::fputs(runner.PrintedText().c_str(), stdout);
-  }
-  if (ok) return 0;
-  std::fprintf(stderr, "vantor-drive: script error: %s\n", runner.Error().c_str());
-  return 1;
-}
-
 int RunHeadless(const engine::CommandLine& args) {
-  float seconds = 0.f;
-  if (!ReadSeconds(args, seconds)) return 2;
   std::string error;
   if (!vantor_app::StartAudio(args, /*window*/ false, error)) {
     std::fprintf(stderr, "vantor-drive: %s\n", error.c_str());
     return 2;
   }
   vantor_app::StartGame();
-  bool json = args.Has("json");
-  if (args.Has("script")) return RunScript(args, seconds, json);
-  if (seconds > 0.f) engine::ScriptRunner().RunSeconds(seconds);
-  PrintState(json);
+  if (args.Has("script")) return vantor_app::RunScript(args);
+  PrintState(args.Has("json"));
   return 0;
 }
 

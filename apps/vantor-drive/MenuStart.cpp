@@ -9,7 +9,6 @@
 #include "cameras/CamUICar.h"
 #include "engine/app/ProgramModes.h"
 #include "engine/app/App.h"
-#include "engine/app/ScriptRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -78,6 +77,7 @@ class StartupClock : public engine::Behaviour {
 }  // namespace
 
 bool WantsMenus(const engine::CommandLine& args) {
+  if (args.Has("script")) return false;  // a window script loads what it needs
   if (auto scene = args.Value("scene")) return *scene == SceneLoadingManage::Main;
   for (const char* drive : {"car", "garage", "free", "autodrive"}) {
     if (args.Has(drive)) return false;
@@ -85,8 +85,6 @@ bool WantsMenus(const engine::CommandLine& args) {
   return true;
 }
 
-// With --script FILE the script runs in the window (taps, waits, screenshots), its prints
-// go to stdout and the program ends with it; a failing script exits 1.
 int RunMenus(const engine::CommandLine& args) {
   engine::WindowLoopOptions options = engine::WindowLoopOptions::FromCommandLine(args);
   // The saved display settings, unless the command line says otherwise.
@@ -96,19 +94,7 @@ int RunMenus(const engine::CommandLine& args) {
     options.height = GameOptions::kWindowSizes[GameOptions::windowSize].height;
   }
   if (!args.Has("no-vsync")) options.vsync = GameOptions::vsync;
-  const std::optional<std::string> script = args.Value("script");
-  bool scriptOk = true;
-  const int code = engine::WindowLoop::Run(options, [&script, &scriptOk] {
-    UILoading::LoadScene(SceneLoadingManage::Main, LoadingType::Enter);
-    if (!script) return;
-    engine::ScriptRunner runner;
-    scriptOk = runner.RunFile(*script);
-    std::fputs(runner.PrintedText().c_str(), stdout);
-    if (!scriptOk) std::fprintf(stderr, "vantor-drive: script error: %s\n", runner.Error().c_str());
-    engine::App::Quit();
-  });
-  if (code != 0) return code;
-  return scriptOk ? 0 : 1;
+  return engine::WindowLoop::Run(options, [] { UILoading::LoadScene(SceneLoadingManage::Main, LoadingType::Enter); });
 }
 
 int RunStartupBench(const engine::CommandLine& args) {

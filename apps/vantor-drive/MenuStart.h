@@ -6,7 +6,7 @@
 namespace vantor_app {
 
 // True when the command line asks for no drive of its own (no --scene, --car, --garage,
-// --free or --autodrive), or for --scene Main.
+// --free or --autodrive), or for --scene Main; a window --script loads what it needs.
 bool WantsMenus(const engine::CommandLine& args);
 // The menus in a window until it closes.
 int RunMenus(const engine::CommandLine& args);

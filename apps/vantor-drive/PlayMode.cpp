@@ -17,6 +17,7 @@
 #include "GameAudio.h"
 #include "GameStart.h"
 #include "MenuStart.h"
+#include "SaveBanner.h"
 #include "cameras/CarCamera.h"
 #include "car/CarControl.h"
 #include "data/GameEnums.h"
@@ -38,10 +39,15 @@
 #include "scenes/SceneRoadNetwork.h"
 
 namespace {
-const engine::ValueOptionRegistration g_scene("scene", "NAME  (play) driving scene: City, Seaport or Mountain");
-const engine::ValueOptionRegistration g_car("car", "ID  (play) car 1..8");
-const engine::ValueOptionRegistration g_garage("garage", "ID  (play) garage 1..6");
-const engine::ValueOptionRegistration g_camera("camera", "N  (play) camera mode 1..5 at the start");
+const engine::ValueOptionRegistration g_scene("scene", "NAME  (play) driving scene: City, Seaport or Mountain",
+                                              engine::OnlyIn({"play"}));
+const engine::ValueOptionRegistration g_car("car", "ID  (play) car 1..8", engine::WholeNumber(1, 8, {"play"}));
+const engine::ValueOptionRegistration g_garage("garage", "ID  (play) garage 1..6", engine::WholeNumber(1, 6, {"play"}));
+const engine::ValueOptionRegistration g_camera("camera", "N  (play) camera mode 1..5 at the start",
+                                               engine::WholeNumber(1, 5, {"play"}));
+const engine::FlagRegistration g_free("free", "(play) free driving: no traffic", engine::OnlyIn({"play"}));
+const engine::FlagRegistration g_autodrive("autodrive", "(play) the car drives the City's loop by itself",
+                                           engine::OnlyIn({"play"}));
 
 // The car, garage and scene from the options (else the saved ones); false with a message
 // on bad values.
@@ -76,22 +82,33 @@ class PlayStart : public engine::Behaviour {
   }
 };
 
+// With --script the script drives the window on a fixed frame step, exactly as it would
+// headless; the drive the options name is loaded first only when they name one
+// (--scene, --car, --garage), else the script chooses what to load.
+bool LoadsADrive(const engine::CommandLine& args) {
+  return !args.Has("script") || args.Has("scene") || args.Has("car") || args.Has("garage");
+}
+
 int RunPlay(const engine::CommandLine& args) {
   std::string error;
   vantor_app::StartAudio(args, /*window*/ true, error);
   vantor_app::StartGame();
   if (vantor_app::WantsMenus(args)) return vantor_app::RunMenus(args);
   std::string scene;
-  if (!ChooseDrive(args, scene)) return 2;
+  if (LoadsADrive(args) && !ChooseDrive(args, scene)) return 2;
   engine::WindowLoopOptions options = engine::WindowLoopOptions::FromCommandLine(args);
   const int camera = static_cast<int>(args.IntValue("camera").value_or(0));
   const bool autodrive = args.Has("autodrive") && scene == "City";
-  return engine::WindowLoop::Run(options, [scene, camera, autodrive] {
+  auto setup = [scene, camera, autodrive] {
+    vantor_app::SaveBanner::ShowIfNotSaving();
+    if (scene.empty()) return;
     engine::SceneManager::LoadSceneNow(scene);
     auto& start = engine::GameObject::Create("PlayStart").AddComponent<PlayStart>();
     start.cameraType = camera;
     start.autodrive = autodrive;
-  });
+  };
+  if (!args.Has("script")) return engine::WindowLoop::Run(options, setup);
+  return engine::WindowLoop::RunScripted(options, setup, [&args] { return vantor_app::RunScript(args); });
 }
 
 // Starts the benchmark drive once the car is in: the route driver takes the wheel, and the
@@ -138,8 +155,8 @@ int RunBench(const engine::CommandLine& args) {
 }
 
 const engine::ProgramModeRegistration g_play("play", "the game in a window: a drive (--scene NAME --car ID --garage ID --free)",
-                                             &RunPlay, 50);
+                                             &RunPlay, 50, /*window*/ true);
 const engine::ProgramModeRegistration g_bench("bench-frames",
                                               "drive the City's benchmark loop at 1280x720 and print frame times (--frames N; --scene Main: the menus)",
-                                              &RunBench, 40);
+                                              &RunBench, 40, /*window*/ true);
 }  // namespace

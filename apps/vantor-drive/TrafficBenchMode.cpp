@@ -23,11 +23,14 @@ namespace {
 constexpr std::uint32_t kBenchSeed = 1;
 
 const engine::ValueOptionRegistration g_scene(
-    "bench-scene", "NAME  (with --bench-traffic) the scene to measure (default TrafficTestGrid)");
+    "bench-scene", "NAME  (with --bench-traffic) the scene to measure (default TrafficTestGrid)",
+    engine::OnlyIn({"bench-traffic"}));
 const engine::ValueOptionRegistration g_cars(
-    "cars", "N  (with --bench-traffic) traffic cars to measure, 1 to 200 (default 15; the pool grows to fit)");
+    "cars", "N  (with --bench-traffic) traffic cars to measure, 1 to 200 (default 15; the pool grows to fit)",
+    engine::OnlyIn({"bench-traffic"}));
 const engine::ValueOptionRegistration g_hashes(
-    "bench-pose-hashes", "FILE  (with --bench-traffic) write every frame's hash of all car poses to FILE");
+    "bench-pose-hashes", "FILE  (with --bench-traffic) write every frame's hash of all car poses to FILE",
+    engine::OnlyIn({"bench-traffic"}));
 
 // Keeps the pose hash of every frame, taken once the frame is done.
 class PoseHashRecorder : public engine::EngineSystem {

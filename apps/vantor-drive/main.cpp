@@ -8,17 +8,16 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/ProgramModes.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/prefs/SaveDatabase.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/UIScript.h"
 
 namespace {
 // Flags without a value that the program itself understands (modes add their own).
-const std::pair<const char*, const char*> kFlags[] = {
-    {"offline", "start without network: no server time, the stored clock correction is used"},
-    {"json", "machine-readable output (one JSON value on stdout)"},
-    {"version", "print the version and exit"},
-    {"help", "this text"},
-};
+const engine::FlagRegistration g_offline("offline", "start without network: no server time, the stored clock correction is used");
+const engine::FlagRegistration g_json("json", "machine-readable output (one JSON value on stdout)");
+const engine::FlagRegistration g_version("version", "print the version and exit");
+const engine::FlagRegistration g_help("help", "this text");
 
 void PrintHelp() {
   std::puts("usage: vantor-drive [MODE] [OPTIONS]\n\nmodes:");
@@ -27,7 +26,7 @@ void PrintHelp() {
   for (const auto& [name, help] : engine::ProgramModes::ValueOptionHelp()) {
     std::printf("  --%-18s %s\n", name.c_str(), help.c_str());
   }
-  for (const auto& [name, help] : kFlags) std::printf("  --%-18s %s\n", name, help);
+  for (const auto& [name, help] : engine::ProgramModes::FlagHelp()) std::printf("  --%-18s %s\n", name.c_str(), help.c_str());
   std::puts("\nscript commands (--script FILE):");
   for (const auto& usage : engine::ScriptRunner::CommandUsages()) std::printf("  %s\n", usage.c_str());
 }
@@ -59,18 +58,20 @@ int main(int argc, char** argv) {
     PrintHelp();
     return 0;
   }
-  std::string error;
-  if (!args.Errors().empty() || !vantor_app::ApplyOptions(args, error)) {
-    for (const auto& e : args.Errors()) std::fprintf(stderr, "vantor-drive: %s\n", e.c_str());
-    if (!error.empty()) std::fprintf(stderr, "vantor-drive: %s\n", error.c_str());
-    std::fputs("vantor-drive: see --help\n", stderr);
-    return 2;
-  }
   auto modes = engine::ProgramModes::All();
   const engine::ProgramMode* mode = ChooseMode(args, modes);
   if (!mode) {
     std::fputs("vantor-drive: no mode is built in\n", stderr);
     return 2;
+  }
+  std::string error = engine::ProgramModes::Check(args, mode->flag);
+  if (!error.empty() || !vantor_app::ApplyOptions(args, error)) {
+    std::fprintf(stderr, "vantor-drive: %s (see --help)\n", error.c_str());
+    return 2;
+  }
+  if (!engine::SaveDatabase::Refusal().empty()) {
+    std::fprintf(stderr, "vantor-drive: %s\n", engine::SaveDatabase::Refusal().c_str());
+    return 1;
   }
   int code = mode->run(args);
   vantor_app::EndGame();

@@ -11,6 +11,7 @@ namespace {
 double g_accumulator = 0.0;
 bool g_quit = false;
 bool g_focus = true;
+std::function<void()> g_pump;
 }  // namespace
 
 std::vector<std::shared_ptr<EngineSystem>>& App::Systems() {
@@ -72,8 +73,13 @@ void App::RunFrame(float frameSeconds) {
 }
 
 void App::RunFrames(int frames, float frameSeconds) {
-  for (int i = 0; i < frames && !g_quit; ++i) RunFrame(frameSeconds);
+  for (int i = 0; i < frames && !g_quit; ++i) {
+    if (g_pump) g_pump();
+    if (!g_quit) RunFrame(frameSeconds);
+  }
 }
+
+void App::SetFramePump(std::function<void()> pump) { g_pump = std::move(pump); }
 
 void App::RunSeconds(float seconds, float frameSeconds) {
   int frames = static_cast<int>(seconds / frameSeconds + 0.5f);
@@ -96,6 +102,7 @@ void App::Shutdown() {
   g_accumulator = 0.0;
   g_quit = false;
   g_focus = true;
+  g_pump = nullptr;
 }
 
 }  // namespace engine

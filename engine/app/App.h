@@ -24,6 +24,9 @@ class App {
   // Simulated-clock helpers: frames of frameSeconds until the given time has passed.
   static void RunFrames(int frames, float frameSeconds = 1.f / 60.f);
   static void RunSeconds(float seconds, float frameSeconds = 1.f / 60.f);
+  // Called before each frame RunFrames runs (nullptr: nothing). A window sets it while a
+  // script drives the game, so simulated-clock frames also read window events and show.
+  static void SetFramePump(std::function<void()> pump);
 
   static void AddSystem(std::shared_ptr<EngineSystem> system);
   static void RemoveSystem(const EngineSystem* system);

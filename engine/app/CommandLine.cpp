@@ -20,13 +20,14 @@ CommandLine::CommandLine(int argc, const char* const* argv, const std::vector<st
       name = name.substr(0, eq);
       inlineValue = true;
     }
+    names_.push_back(name);
     bool takesValue = std::find(valueOptions.begin(), valueOptions.end(), name) != valueOptions.end();
     if (!takesValue) {
       flags_.push_back(name);
       continue;
     }
     if (!inlineValue) {
-      if (i + 1 >= argc) {
+      if (i + 1 >= argc || std::string_view(argv[i + 1]).rfind("--", 0) == 0) {
         errors_.push_back("--" + name + " needs a value");
         continue;
       }

@@ -13,11 +13,23 @@
 
 namespace engine {
 
+// Where an option makes sense and what its value must be; the command line is checked
+// against these before any mode runs, so a misplaced or bad option never passes silently.
+struct OptionRules {
+  std::vector<std::string> modes;  // modes (flags without "--") it applies to; empty = all
+  bool window = false;             // needs a window mode in effect, refused next to --headless
+  std::string needs;               // another option it only works with ("" = none)
+  bool integer = false;            // the value is a whole number in [min, max]
+  long long min = 0;
+  long long max = 0;
+};
+
 struct ProgramMode {
   std::string flag;  // without the leading "--"
   std::string help;
   std::function<int(const CommandLine&)> run;  // returns the exit code
   int order = 100;
+  bool window = false;  // opens a window (unless --headless is given too)
 };
 
 class ProgramModes {
@@ -26,22 +38,55 @@ class ProgramModes {
   // Modes sorted by order.
   static std::vector<ProgramMode> All();
   // Options that take a value, registered by modes and features (for the command-line parser).
-  static void AddValueOption(std::string name, std::string help);
+  static void AddValueOption(std::string name, std::string help, OptionRules rules = {});
   static std::vector<std::string> ValueOptions();
   static std::vector<std::pair<std::string, std::string>> ValueOptionHelp();
+  // Switches without a value (--free, --fullscreen, ...), registered where they are read.
+  static void AddFlag(std::string name, std::string help, OptionRules rules = {});
+  static std::vector<std::pair<std::string, std::string>> FlagHelp();
+  // The first fault of the command line for the chosen mode, as one line naming the
+  // option and what it wants; "" when the line is fine. Faults: a missing value, a stray
+  // word, an unknown option, a value out of its range, an option its mode does not use.
+  static std::string Check(const CommandLine& args, const std::string& chosenMode);
 };
 
 struct ProgramModeRegistration {
   ProgramModeRegistration(std::string flag, std::string help, std::function<int(const CommandLine&)> run,
-                          int order = 100) {
-    ProgramModes::Register({std::move(flag), std::move(help), std::move(run), order});
+                          int order = 100, bool window = false) {
+    ProgramModes::Register({std::move(flag), std::move(help), std::move(run), order, window});
   }
 };
 
 struct ValueOptionRegistration {
-  ValueOptionRegistration(std::string name, std::string help) {
-    ProgramModes::AddValueOption(std::move(name), std::move(help));
+  ValueOptionRegistration(std::string name, std::string help, OptionRules rules = {}) {
+    ProgramModes::AddValueOption(std::move(name), std::move(help), std::move(rules));
   }
 };
+
+struct FlagRegistration {
+  FlagRegistration(std::string name, std::string help, OptionRules rules = {}) {
+    ProgramModes::AddFlag(std::move(name), std::move(help), std::move(rules));
+  }
+};
+
+// Rules for a whole number in [min, max], optionally only in some modes.
+inline OptionRules WholeNumber(long long min, long long max, std::vector<std::string> modes = {}) {
+  OptionRules r;
+  r.modes = std::move(modes);
+  r.integer = true;
+  r.min = min;
+  r.max = max;
+  return r;
+}
+inline OptionRules OnlyIn(std::vector<std::string> modes) {
+  OptionRules r;
+  r.modes = std::move(modes);
+  return r;
+}
+// An option of the window: it needs a mode that opens one, and no --headless.
+inline OptionRules WindowOption(OptionRules r = {}) {
+  r.window = true;
+  return r;
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/app/ScriptRunner.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -14,7 +15,33 @@ namespace {
 struct Entry {
   std::string usage;
   ScriptRunner::Command command;
+  ScriptRunner::Check check;
 };
+
+// A line split into its command name and words ("" when it is blank or a comment).
+std::string SplitLine(std::string_view line, ScriptRunner::Args& args) {
+  if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+  std::istringstream words{std::string(line)};
+  std::string name;
+  if (!(words >> name)) return "";
+  for (std::string w; words >> w;) args.push_back(w);
+  return name;
+}
+
+// Calls fn for every line of the text with its number; stops at the first false.
+template <class Fn>
+bool ForEachLine(std::string_view text, int& lineNumber, Fn fn) {
+  size_t start = 0;
+  lineNumber = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    ++lineNumber;
+    if (!fn(text.substr(start, end - start))) return false;
+    start = end + 1;
+  }
+  return true;
+}
 std::map<std::string, Entry, std::less<>>& Commands() {
   static std::map<std::string, Entry, std::less<>> commands;
   return commands;
@@ -60,25 +87,48 @@ bool PrintValue(const ScriptRunner::Args& a, ScriptRunner& r, std::string& e) {
   return true;
 }
 
+// "print NAME [WORDS...]" names a value that exists.
+bool CheckPrint(const ScriptRunner::Args& a, std::string& e) {
+  if (a.empty()) return e = "expects a value name", false;
+  if (a.size() == 1 && Values().count(a[0])) return true;
+  if (ValuesWithArgs().count(a[0])) return true;
+  if (a.size() > 1 && Values().count(a[0])) return e = "no value named " + a[0] + " takes words after it", false;
+  return e = "no value named " + a[0], false;
+}
+
+bool CheckSeconds(const ScriptRunner::Args& a, std::string& e) {
+  float s = 0;
+  return WantArgs(a, 1, e) && ScriptRunner::ParseSeconds(a[0], s, e);
+}
+
+bool CheckFrames(const ScriptRunner::Args& a, std::string& e) {
+  int n = 0;
+  return WantArgs(a, 1, e) && ScriptRunner::ParseFrames(a[0], n, e);
+}
+
 void RegisterBuiltins() {
   static bool done = false;
   if (done) return;
   done = true;
   using Args = ScriptRunner::Args;
-  ScriptRunner::RegisterCommand("wait", "wait SECONDS", [](const Args& a, ScriptRunner& r, std::string& e) {
-    float s = 0;
-    if (!WantArgs(a, 1, e)) return false;
-    if (!ParseFloat(a[0], s) || s < 0) return e = "not a duration: " + a[0], false;
-    r.RunSeconds(s);
-    return true;
-  });
-  ScriptRunner::RegisterCommand("frames", "frames N", [](const Args& a, ScriptRunner& r, std::string& e) {
-    float n = 0;
-    if (!WantArgs(a, 1, e)) return false;
-    if (!ParseFloat(a[0], n) || n < 0) return e = "not a frame count: " + a[0], false;
-    App::RunFrames(static_cast<int>(n), r.frameSeconds());
-    return true;
-  });
+  ScriptRunner::RegisterCommand(
+      "wait", "wait SECONDS",
+      [](const Args& a, ScriptRunner& r, std::string& e) {
+        float s = 0;
+        if (!WantArgs(a, 1, e) || !ScriptRunner::ParseSeconds(a[0], s, e)) return false;
+        r.RunSeconds(s);
+        return true;
+      },
+      &CheckSeconds);
+  ScriptRunner::RegisterCommand(
+      "frames", "frames N",
+      [](const Args& a, ScriptRunner& r, std::string& e) {
+        int n = 0;
+        if (!WantArgs(a, 1, e) || !ScriptRunner::ParseFrames(a[0], n, e)) return false;
+        App::RunFrames(n, r.frameSeconds());
+        return true;
+      },
+      &CheckFrames);
   ScriptRunner::RegisterCommand("set-pref", "set-pref KEY int|float|string VALUE",
                                 [](const Args& a, ScriptRunner&, std::string& e) {
                                   if (!WantArgs(a, 3, e)) return false;
@@ -105,12 +155,12 @@ void RegisterBuiltins() {
     App::RunFrames(1, r.frameSeconds());
     return true;
   });
-  ScriptRunner::RegisterCommand("print", "print NAME", &PrintValue);
+  ScriptRunner::RegisterCommand("print", "print NAME", &PrintValue, &CheckPrint);
 }
 }  // namespace
 
-void ScriptRunner::RegisterCommand(std::string name, std::string usage, Command command) {
-  Commands().insert_or_assign(std::move(name), Entry{std::move(usage), std::move(command)});
+void ScriptRunner::RegisterCommand(std::string name, std::string usage, Command command, Check check) {
+  Commands().insert_or_assign(std::move(name), Entry{std::move(usage), std::move(command), std::move(check)});
 }
 void ScriptRunner::RegisterValue(std::string name, Value value) {
   Values().insert_or_assign(std::move(name), std::move(value));
@@ -135,6 +185,27 @@ bool ScriptRunner::ParseNumber(const std::string& text, float& out) {
   return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+bool ScriptRunner::ParseSeconds(const std::string& text, float& out, std::string& error) {
+  float s = 0;
+  if (!ParseNumber(text, s) || !std::isfinite(s) || s < 0.f || s > kMaxSeconds) {
+    error = "not a duration from 0 to " + std::to_string(static_cast<int>(kMaxSeconds)) + " seconds: " + text;
+    return false;
+  }
+  out = s;
+  return true;
+}
+
+bool ScriptRunner::ParseFrames(const std::string& text, int& out, std::string& error) {
+  int n = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || n < 0 || n > kMaxFrames) {
+    error = "not a whole number of frames from 0 to " + std::to_string(kMaxFrames) + ": " + text;
+    return false;
+  }
+  out = n;
+  return true;
+}
+
 bool ScriptRunner::ExpectArgs(const Args& args, size_t n, std::string& error) {
   if (args.size() == n) return true;
   error = "expects " + std::to_string(n) + " argument(s), got " + std::to_string(args.size());
@@ -153,37 +224,53 @@ void ScriptRunner::Print(const std::string& name, Json value) {
 }
 
 bool ScriptRunner::RunFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    error_ = "the script " + file.string() +
+             (std::filesystem::exists(file, ec) ? " is not a regular file" : " does not exist");
+    return false;
+  }
   std::ifstream in(file);
-  if (!in) {
+  std::ostringstream text;
+  if (!(in && text << in.rdbuf())) {
     error_ = "cannot read the script " + file.string();
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   return RunText(text.str());
 }
 
 bool ScriptRunner::RunText(std::string_view text) {
   RegisterBuiltins();
-  size_t start = 0;
-  lineNumber_ = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    ++lineNumber_;
-    if (!RunLine(text.substr(start, end - start))) return false;
-    start = end + 1;
+  if (!CheckText(text)) return false;
+  return ForEachLine(text, lineNumber_, [this](std::string_view line) { return RunLine(line); });
+}
+
+bool ScriptRunner::CheckText(std::string_view text) {
+  return ForEachLine(text, lineNumber_, [this](std::string_view line) { return CheckLine(line); });
+}
+
+bool ScriptRunner::CheckLine(std::string_view line) {
+  Args args;
+  const std::string name = SplitLine(line, args);
+  if (name.empty()) return true;
+  auto it = Commands().find(name);
+  if (it == Commands().end()) {
+    error_ = "line " + std::to_string(lineNumber_) + ": unknown command \"" + name + "\"; nothing was run";
+    return false;
+  }
+  std::string why;
+  if (it->second.check && !it->second.check(args, why)) {
+    error_ = "line " + std::to_string(lineNumber_) + ": " + name + ": " + why + " (usage: " + it->second.usage +
+             "); nothing was run";
+    return false;
   }
   return true;
 }
 
 bool ScriptRunner::RunLine(std::string_view line) {
-  if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-  std::istringstream words{std::string(line)};
-  std::string name;
-  if (!(words >> name)) return true;
   Args args;
-  for (std::string w; words >> w;) args.push_back(w);
+  const std::string name = SplitLine(line, args);
+  if (name.empty()) return true;
   auto it = Commands().find(name);
   if (it == Commands().end()) {
     error_ = "line " + std::to_string(lineNumber_) + ": unknown command \"" + name + "\"";

@@ -4,7 +4,11 @@
 
 namespace engine {
 
-Object::Object() {
+namespace {
+std::uint64_t g_lastSerial = 0;
+}
+
+Object::Object() : serial_(++g_lastSerial) {
   HandleRegistry& r = TheHandleRegistry();
   if (!r.free.empty()) {
     index_ = r.free.back();

@@ -19,6 +19,11 @@ class Object {
 
   std::uint32_t HandleIndex() const { return index_; }
   std::uint32_t HandleGeneration() const { return generation_; }
+  // The object's place in the order of creation (1 for the first object of the process).
+  // Handle slots are reused in the order objects went, which differs from one drive to the
+  // next; the creation order of a scene does not, so anything that must come out in the
+  // same order on every run (contact callbacks) is ordered by this.
+  std::uint64_t CreationSerial() const { return serial_; }
   // True once Destroy was called (the object goes at the end of the frame).
   bool IsDestroyPending() const { return destroyPending_; }
 
@@ -26,6 +31,7 @@ class Object {
   friend class World;
   std::uint32_t index_;
   std::uint32_t generation_;
+  std::uint64_t serial_;
   bool destroyPending_ = false;
 };
 

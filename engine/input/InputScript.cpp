@@ -32,7 +32,7 @@ bool Hold(const Args& a, ScriptRunner& r, std::string& e) {
   KeyCode k;
   float s = 0;
   if (!ScriptRunner::ExpectArgs(a, 2, e) || !KeyArg(a[0], k, e)) return false;
-  if (!ScriptRunner::ParseNumber(a[1], s) || s < 0) return e = "not a duration: " + a[1], false;
+  if (!ScriptRunner::ParseSeconds(a[1], s, e)) return false;
   Input::SetKey(k, true);
   r.RunSeconds(s);
   Input::SetKey(k, false);

@@ -8,9 +8,9 @@
 namespace engine {
 namespace {
 
-std::uint64_t HandleKey(const Object& o) {
-  return (static_cast<std::uint64_t>(o.HandleIndex()) << 32) | o.HandleGeneration();
-}
+// Creation order, not the handle: handle slots are reused in a different order in a second
+// drive of the same process, and the callbacks of a step must come in the same order.
+std::uint64_t HandleKey(const Object& o) { return o.CreationSerial(); }
 
 enum Phase { kEnter = 0, kStay = 1, kExit = 2 };
 

@@ -2,8 +2,9 @@
 // Turns the Bullet manifolds of a step into trigger and collision enter/stay/exit callbacks.
 // Internal to the physics system.
 //
-// Pairs are kept per pair of colliders, ordered by handle, so callbacks come in the same order
-// on every run. A pair whose collider was disabled or destroyed is dropped without an exit.
+// Pairs are kept per pair of colliders, ordered by the colliders' creation, so callbacks come
+// in the same order on every run, also in a second drive of one process. A pair whose
+// collider was disabled or destroyed is dropped without an exit.
 // Solid contacts count while the surfaces are within 1 cm; trigger overlaps need a real
 // overlap.
 #include <cstdint>

@@ -370,9 +370,10 @@ void PlanAxle(const btRigidBody& b, std::vector<Contact>& contacts, const std::v
     total += weights[n++];
   }
   if (n < 2) return;
+  // Shares of the axle's impulse; all of them before the effective mass sums them in pairs.
+  for (size_t a = 0; a < n; ++a) weights[a] = total > 0.f ? weights[a] / total : 1.f / static_cast<float>(n);
   float speed = 0.f, inverseMass = 0.f;
   for (size_t a = 0; a < n; ++a) {
-    weights[a] = total > 0.f ? weights[a] / total : 1.f / static_cast<float>(n);
     const Contact& c = contacts[members[a]];
     btVector3 v = b.getVelocityInLocalPoint(c.relTyre) - GroundVelocity(c);
     speed += weights[a] * v.dot(c.side);

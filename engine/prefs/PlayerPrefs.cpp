@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <optional>
 #include <variant>
@@ -19,6 +21,7 @@ std::map<std::string, Value, std::less<>>& Cache() {
   return cache;
 }
 int g_transactionDepth = 0;
+bool g_toldReadOnly = false;  // the read-only save was logged once since the last Reload
 
 void ReportFailure(std::string_view what, std::string_view key) {
   sqlite3* db = SaveDatabase::Handle();
@@ -26,10 +29,21 @@ void ReportFailure(std::string_view what, std::string_view key) {
                   "\": " + (db ? sqlite3_errmsg(db) : "no database") + "; the value lives in memory only");
 }
 
+// True when a write can reach the disk; a read-only save takes writes in memory only.
+bool Writable(std::string_view key) {
+  if (SaveDatabase::IsWritable()) return true;
+  if (SaveDatabase::IsOpen() && !g_toldReadOnly) {
+    g_toldReadOnly = true;
+    Debug::LogWarning("PlayerPrefs: the save is read-only; \"" + std::string(key) +
+                      "\" and every later value live in memory only");
+  }
+  return false;
+}
+
 void Write(std::string_view key, const Value& value) {
   Cache().insert_or_assign(std::string(key), value);
+  if (!Writable(key)) return;
   sqlite3* db = SaveDatabase::Handle();
-  if (!db) return;
   sqlite3_stmt* stmt = nullptr;
   const char* sql = "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
                     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
@@ -57,9 +71,21 @@ const T* Find(std::string_view key) {
   return it == Cache().end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-std::optional<Value> ReadRow(sqlite3_stmt* stmt) {
+// An int is read at its full width: a stored value outside the int range (a foreign or
+// edited save) is clamped to it with a log line, never cut to its low 32 bits.
+int ReadInt(sqlite3_stmt* stmt, const char* key) {
+  const sqlite3_int64 stored = sqlite3_column_int64(stmt, 2);
+  const sqlite3_int64 clamped = std::clamp<sqlite3_int64>(stored, INT_MIN, INT_MAX);
+  if (clamped != stored) {
+    Debug::LogWarning(std::string("PlayerPrefs: saved \"") + key + "\" = " + std::to_string(stored) +
+                      " is outside the int range; loading " + std::to_string(clamped));
+  }
+  return static_cast<int>(clamped);
+}
+
+std::optional<Value> ReadRow(sqlite3_stmt* stmt, const char* key) {
   switch (static_cast<Kind>(sqlite3_column_int(stmt, 1))) {
-    case Kind::Int: return Value(sqlite3_column_int(stmt, 2));
+    case Kind::Int: return Value(ReadInt(stmt, key));
     case Kind::Float: return Value(static_cast<float>(sqlite3_column_double(stmt, 2)));
     case Kind::String: {
       const unsigned char* text = sqlite3_column_text(stmt, 2);
@@ -72,6 +98,7 @@ std::optional<Value> ReadRow(sqlite3_stmt* stmt) {
 
 void PlayerPrefs::Reload() {
   Cache().clear();
+  g_toldReadOnly = false;
   sqlite3* db = SaveDatabase::Handle();
   if (!db) return;
   sqlite3_stmt* stmt = nullptr;
@@ -81,8 +108,8 @@ void PlayerPrefs::Reload() {
   }
   while (sqlite3_step(stmt) == SQLITE_ROW) {
     const unsigned char* key = sqlite3_column_text(stmt, 0);
-    std::optional<Value> value = ReadRow(stmt);
     if (!key) continue;
+    std::optional<Value> value = ReadRow(stmt, reinterpret_cast<const char*>(key));
     if (!value) {
       Debug::LogWarning(std::string("PlayerPrefs: ignoring \"") + reinterpret_cast<const char*>(key) +
                         "\" of an unknown kind");
@@ -114,8 +141,8 @@ bool PlayerPrefs::HasKey(std::string_view key) { return Cache().find(key) != Cac
 void PlayerPrefs::DeleteKey(std::string_view key) {
   auto it = Cache().find(key);
   if (it != Cache().end()) Cache().erase(it);
+  if (!Writable(key)) return;
   sqlite3* db = SaveDatabase::Handle();
-  if (!db) return;
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &stmt, nullptr) != SQLITE_OK) {
     return ReportFailure("delete", key);

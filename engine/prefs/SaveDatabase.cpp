@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <system_error>
 
@@ -17,6 +21,9 @@ constexpr int kSchemaVersion = 1;
 sqlite3* g_db = nullptr;
 std::filesystem::path g_path;
 std::optional<std::filesystem::path> g_quarantined;
+bool g_writable = false;
+std::string g_refusal;   // why the save was refused, empty when it was not
+std::string g_notSaved;  // why progress is not saved, empty when it is
 
 const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
@@ -84,6 +91,11 @@ void MoveAside(const std::filesystem::path& path, const std::string& why) {
   target += ".unreadable-" + std::to_string(stamp);
   std::error_code ec;
   std::filesystem::rename(path, target, ec);
+  if (ec) {
+    Debug::LogError("SaveDatabase: " + path.string() + " is unusable (" + why + ") and cannot be moved aside (" +
+                    ec.message() + "); it is left as it is");
+    return;
+  }
   for (const char* suffix : {"-wal", "-shm"}) {
     std::filesystem::path side = path;
     side += suffix;
@@ -106,14 +118,124 @@ sqlite3* OpenFile(const std::filesystem::path& path) {
   }
   return db;
 }
+
+// The path as an SQLite file URI: the characters a URI gives a meaning are escaped.
+std::string FileUri(const std::filesystem::path& path, const char* mode) {
+  std::string uri = "file:";
+  for (char c : path.string()) {
+    if (c == '%') uri += "%25";
+    else if (c == '?') uri += "%3f";
+    else if (c == '#') uri += "%23";
+    else uri += c;
+  }
+  return uri + "?mode=" + mode;
+}
+
+// Opens an existing save for reading only. With no -wal file beside it everything is in the
+// main file, which is then opened as immutable: no -shm or -wal file is made next to a save
+// the player cannot write (and a read-only folder could not hold them). A -wal file left by
+// a killed run holds the newest values, so it is read through a normal read-only open.
+sqlite3* OpenReadOnly(const std::filesystem::path& path) {
+  std::filesystem::path wal = path;
+  wal += "-wal";
+  std::error_code ec;
+  const bool hasWal = std::filesystem::exists(wal, ec);
+  for (const char* mode : {hasWal ? "ro" : "ro&immutable=1", "ro&immutable=1"}) {
+    sqlite3* db = nullptr;
+    const std::string uri = FileUri(path, mode);
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+        QueryInt(db, "SELECT count(*) FROM sqlite_master;") >= 0) {
+      return db;
+    }
+    sqlite3_close(db);
+  }
+  return nullptr;
+}
+
+// The columns of a table, in order, joined by commas ("" when there is no such table).
+std::string Columns(sqlite3* db, const char* table) {
+  std::string out;
+  sqlite3_stmt* stmt = nullptr;
+  std::string sql = std::string("PRAGMA table_info(") + table + ");";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      const unsigned char* name = sqlite3_column_text(stmt, 1);
+      if (!out.empty()) out += ",";
+      out += name ? reinterpret_cast<const char*>(name) : "";
+    }
+  }
+  sqlite3_finalize(stmt);
+  return out;
+}
+
+// True when the tables the game reads and writes have the columns it uses. A save carrying
+// our mark with tables of another shape would take every later write "in memory only".
+bool HasOurShape(sqlite3* db, std::string& why) {
+  const std::pair<const char*, const char*> tables[] = {{"prefs", "key,kind,value"},
+                                                        {"event_log", "id,time,title,name,value"}};
+  for (const auto& [table, columns] : tables) {
+    std::string found = Columns(db, table);
+    if (found.empty() || found == columns) continue;
+    why = std::string("its table ") + table + " has the columns (" + found + "), not (" + columns + ")";
+    return false;
+  }
+  return true;
+}
+
+bool CanWrite(const std::filesystem::path& path) { return access(path.c_str(), W_OK) == 0; }
+bool CanRead(const std::filesystem::path& path) { return access(path.c_str(), R_OK) == 0; }
+
+// A save the player cannot write (a read-only file or folder, another user's file) is read
+// as it is and never replaced: the progress in it is shown, and nothing new is saved.
+bool OpenExistingReadOnly(const std::filesystem::path& path) {
+  sqlite3* db = OpenReadOnly(path);
+  std::string why;
+  if (!db || !IsUsable(db, why) || !HasOurShape(db, why)) {
+    if (why.empty()) why = db ? "it cannot be read" : std::string("it cannot be opened: ") + std::strerror(errno);
+    sqlite3_close(db);
+    g_refusal = "the save " + path.string() + " cannot be written and is not a save this game can read (" + why +
+                "); it is left untouched. Give the game write access to it or choose another folder with --data-dir";
+    Debug::LogError("SaveDatabase: " + g_refusal);
+    return false;
+  }
+  g_db = db;
+  g_writable = false;
+  g_notSaved = "the save " + path.string() + " is read-only: progress of this run is not saved";
+  Debug::LogError("SaveDatabase: " + g_notSaved);
+  return true;
+}
+
+// A save that is ours in everything but the shape of its tables is moved aside too.
+sqlite3* ConfigureOrReplace(sqlite3* db, const std::filesystem::path& path) {
+  std::string why;
+  if (db && !HasOurShape(db, why)) {
+    sqlite3_close(db);
+    MoveAside(path, why);
+    db = OpenFile(path);
+  }
+  if (db && !Configure(db)) {
+    sqlite3_close(db);
+    MoveAside(path, "its tables cannot be made");
+    db = OpenFile(path);
+    if (db && (!Configure(db) || !HasOurShape(db, why))) {
+      sqlite3_close(db);
+      db = nullptr;
+    }
+  }
+  return db;
+}
 }  // namespace
 
 bool SaveDatabase::Open(const std::filesystem::path& folder) {
   Close();
   g_quarantined.reset();
+  g_refusal.clear();
+  g_notSaved.clear();
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   g_path = folder / kFileName;
+  const bool exists = std::filesystem::exists(g_path, ec);
+  if (exists && (!CanRead(g_path) || !CanWrite(g_path) || !CanWrite(folder))) return OpenExistingReadOnly(g_path);
   sqlite3* db = OpenFile(g_path);
   std::string why;
   if (db && !IsUsable(db, why)) {
@@ -121,24 +243,24 @@ bool SaveDatabase::Open(const std::filesystem::path& folder) {
     MoveAside(g_path, why);
     db = OpenFile(g_path);
   }
-  if (db && !Configure(db)) {
-    sqlite3_close(db);
-    MoveAside(g_path, "its tables cannot be made");
-    db = OpenFile(g_path);
-    if (db && !Configure(db)) {
-      sqlite3_close(db);
-      db = nullptr;
-    }
+  g_db = ConfigureOrReplace(db, g_path);
+  g_writable = g_db != nullptr;
+  if (!g_db) {
+    g_notSaved = "the save cannot be made in " + folder.string() + ": progress of this run is not saved";
+    Debug::LogError("SaveDatabase: " + g_notSaved);
   }
-  g_db = db;
-  if (!g_db) Debug::LogError("SaveDatabase: progress will not be saved in this run");
   return g_db != nullptr;
 }
 
 void SaveDatabase::Close() {
   if (g_db) sqlite3_close(g_db);
   g_db = nullptr;
+  g_writable = false;
 }
+
+bool SaveDatabase::IsWritable() { return g_db && g_writable; }
+const std::string& SaveDatabase::Refusal() { return g_refusal; }
+const std::string& SaveDatabase::NotSavedReason() { return g_notSaved; }
 
 bool SaveDatabase::IsOpen() { return g_db != nullptr; }
 sqlite3* SaveDatabase::Handle() { return g_db; }
@@ -154,7 +276,7 @@ std::filesystem::path SaveDatabase::DefaultFolder() {
 }
 
 bool SaveDatabase::Exec(const char* sql) {
-  if (!g_db) return false;
+  if (!IsWritable()) return false;
   char* err = nullptr;
   if (sqlite3_exec(g_db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
     Debug::LogError(std::string("SaveDatabase: ") + (err ? err : "?") + " in " + sql);

@@ -548,21 +548,22 @@ bool RenderSystem::Screenshot(const std::string& path) {
     return true;
   }
   pendingScreenshot_ = path;
-  WritePendingScreenshot();
-  return true;
+  return WritePendingScreenshot();
 }
 
-void RenderSystem::WritePendingScreenshot() {
-  if (pendingScreenshot_.empty()) return;
+bool RenderSystem::WritePendingScreenshot() {
+  if (pendingScreenshot_.empty()) return false;
   std::string path = std::move(pendingScreenshot_);
   pendingScreenshot_.clear();
   std::vector<unsigned char> rgba;
   int w = 0, h = 0;
   if (!backend_->ReadPixels(rgba, w, h)) {
     Debug::LogError("RenderSystem: no frame to save as " + path);
-    return;
+    return false;
   }
-  if (WritePng(path, rgba, w, h)) Debug::Log("RenderSystem: screenshot " + path);
+  if (!WritePng(path, rgba, w, h)) return false;
+  Debug::Log("RenderSystem: screenshot " + path);
+  return true;
 }
 
 bool RenderSystem::ReadPixels(std::vector<unsigned char>& rgba, int& width, int& height) {

@@ -108,7 +108,7 @@ class RenderSystem final : public EngineSystem {
   void Execute(const FrameData& frame, FrameStats& stats, std::chrono::steady_clock::time_point start);
   // Hands the frame's draw lists back to the scratch for the next frame.
   void RecycleLists(FrameData& frame);
-  void WritePendingScreenshot();
+  bool WritePendingScreenshot();
 
   std::unique_ptr<RenderBackend> backend_;
   FrameStats last_;

@@ -98,7 +98,10 @@ int CombineRenderers(const std::vector<MeshRenderer*>& renderers, Transform* roo
   GameObject& holder = GameObject::Create("StaticBatch", root);
   if (!root && scene) World::MoveToScene(holder, *scene);
   int made = 0;
-  for (auto& [key, pieces] : groups) {
+  for (auto& group : groups) {
+    // Named references, not a structured binding: the lambda below captures the key.
+    const auto& key = group.first;
+    const auto& pieces = group.second;
     MeshBuilder b;
     auto flush = [&]() {
       if (b.vertexCount() == 0) return;

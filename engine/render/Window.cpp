@@ -11,7 +11,8 @@ namespace {
 bool InitVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Debug::LogWarning(std::string("Window: no display (") + SDL_GetError() + ")");
+    Debug::LogError(std::string("Window: no display (") + SDL_GetError() +
+                    "); run under a virtual one (xvfb-run -a -s \"-screen 0 1280x720x24\" ...) or use --headless");
     return false;
   }
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "engine/app/ProgramModes.h"
 #include "engine/core/Debug.h"
 #include "engine/input/SdlInputBackend.h"
+#include "engine/prefs/SaveDatabase.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
@@ -19,12 +21,18 @@ namespace engine {
 namespace {
 using Clock = std::chrono::steady_clock;
 
-ValueOptionRegistration g_fps{"fps", "frame rate cap in the window (0: the display's rate)"};
-ValueOptionRegistration g_width{"width", "window width in pixels (1280)"};
-ValueOptionRegistration g_height{"height", "window height in pixels (720)"};
-ValueOptionRegistration g_msaa{"msaa", "anti-aliasing samples: 0, 2, 4 or 8"};
-ValueOptionRegistration g_screenshot{"screenshot", "write a PNG of the last frame to this file and exit"};
-ValueOptionRegistration g_frames{"frames", "number of frames to run before exiting"};
+ValueOptionRegistration g_fps{"fps", "N  frame rate cap in the window (0: the display's rate)", WindowOption(WholeNumber(0, 1000))};
+ValueOptionRegistration g_width{"width", "PX  window width in pixels (1280)", WindowOption(WholeNumber(64, 16384))};
+ValueOptionRegistration g_height{"height", "PX  window height in pixels (720)", WindowOption(WholeNumber(64, 16384))};
+ValueOptionRegistration g_msaa{"msaa", "N  anti-aliasing samples: 0, 2, 4 or 8", WindowOption(WholeNumber(0, 16))};
+ValueOptionRegistration g_screenshot{"screenshot", "FILE  write a PNG of the last frame to this file and exit",
+                                     WindowOption()};
+ValueOptionRegistration g_frames{"frames", "N  number of frames to run before exiting",
+                                 WindowOption(WholeNumber(0, 100000000))};
+FlagRegistration g_fullscreen{"fullscreen", "start in full screen", WindowOption()};
+FlagRegistration g_noVsync{"no-vsync", "do not wait for the display's refresh", WindowOption()};
+FlagRegistration g_frameStats{"frame-stats", "print frame-time statistics at the end", WindowOption()};
+FlagRegistration g_overlay{"overlay", "show the frame-time and physics overlay (F3)", WindowOption()};
 
 Window* g_window = nullptr;
 RenderSystem* g_renderer = nullptr;
@@ -41,14 +49,28 @@ int IntOption(const CommandLine& args, const char* name, int fallback, int min, 
   return static_cast<int>(*v);
 }
 
-// A free file name "screenshot-NNN.png" in the working folder.
+// Where F12 puts its pictures: $XDG_PICTURES_DIR, else ~/Pictures when there is one, else
+// the folder of the save (never the working folder, which may be the source tree).
+std::filesystem::path ScreenshotFolder() {
+  std::error_code ec;
+  if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg && std::filesystem::is_directory(xdg, ec)) return xdg;
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    const auto pictures = std::filesystem::path(home) / "Pictures";
+    if (std::filesystem::is_directory(pictures, ec)) return pictures;
+  }
+  const auto save = SaveDatabase::Path();
+  return save.empty() ? SaveDatabase::DefaultFolder() : save.parent_path();
+}
+
+// A free file name "vantor-drive-NNN.png" in the screenshot folder.
 std::string NextScreenshotName() {
+  const auto folder = ScreenshotFolder();
   for (int i = 1; i < 10000; ++i) {
     char name[64];
-    std::snprintf(name, sizeof name, "screenshot-%03d.png", i);
-    if (!std::filesystem::exists(name)) return name;
+    std::snprintf(name, sizeof name, "vantor-drive-%03d.png", i);
+    if (!std::filesystem::exists(folder / name)) return (folder / name).string();
   }
-  return "screenshot.png";
+  return (folder / "vantor-drive.png").string();
 }
 
 // Window, focus and input events of one frame; the loop's own keys.
@@ -108,7 +130,30 @@ FrameStatsSummary WindowLoop::summary() {
   return g_renderer ? g_renderer->recorder().Summarise() : g_summary;
 }
 
-int WindowLoop::Run(const WindowLoopOptions& o, const std::function<void()>& setup) {
+namespace {
+// The frames of the real-time loop, until the window closes, App::Quit or the frame count.
+void RunRealTime(const WindowLoopOptions& o, Window& window, SdlInputBackend& input, RenderSystem& renderer) {
+  // Without a cap the loop runs at the display's rate: vsync paces it, or, when the driver
+  // cannot sync, a cap at the display's refresh rate.
+  int rate = o.fps;
+  if (rate == 0 && o.vsync && !window.vsync()) rate = window.displayRefreshRate();
+  const double cap = rate > 0 ? 1.0 / rate : 0.0;
+  auto last = Clock::now();
+  int frame = 0;
+  while (!App::QuitRequested() && (o.frames == 0 || frame < o.frames)) {
+    auto start = Clock::now();
+    double dt = std::chrono::duration<double>(start - last).count();
+    last = start;
+    if (frame == 0 || dt <= 0.0) dt = 1.0 / 60.0;
+    PumpEvents(window, input, renderer);
+    App::RunFrame(static_cast<float>(dt));
+    ++frame;
+    if (cap > 0.0) std::this_thread::sleep_until(start + std::chrono::duration<double>(cap));
+    renderer.ReportFrameTime(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+}
+
+int RunWindow(const WindowLoopOptions& o, const std::function<void()>& setup, const std::function<int()>& scripted) {
   WindowSettings ws{o.title, o.width, o.height, o.fullscreen, o.vsync && o.fps == 0, true, o.hidden, 0};
   auto window = Window::Open(ws);
   if (!window) return 1;
@@ -125,33 +170,32 @@ int WindowLoop::Run(const WindowLoopOptions& o, const std::function<void()>& set
   g_window = window.get();
   g_renderer = renderer.get();
   if (setup) setup();
-
-  // Without a cap the loop runs at the display's rate: vsync paces it, or, when the driver
-  // cannot sync, a cap at the display's refresh rate.
-  int rate = o.fps;
-  if (rate == 0 && o.vsync && !window->vsync()) rate = window->displayRefreshRate();
-  const double cap = rate > 0 ? 1.0 / rate : 0.0;
-  auto last = Clock::now();
-  int frame = 0;
-  while (!App::QuitRequested() && (o.frames == 0 || frame < o.frames)) {
-    auto start = Clock::now();
-    double dt = std::chrono::duration<double>(start - last).count();
-    last = start;
-    if (frame == 0 || dt <= 0.0) dt = 1.0 / 60.0;
-    PumpEvents(*window, input, *renderer);
-    App::RunFrame(static_cast<float>(dt));
-    ++frame;
-    if (cap > 0.0) std::this_thread::sleep_until(start + std::chrono::duration<double>(cap));
-    renderer->ReportFrameTime(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  int code = 0;
+  if (scripted) {
+    App::SetFramePump([&] { PumpEvents(*window, input, *renderer); });
+    code = scripted();
+    App::SetFramePump(nullptr);
+  } else {
+    RunRealTime(o, *window, input, *renderer);
   }
-  if (!o.screenshotPath.empty()) renderer->Screenshot(o.screenshotPath);
+  const bool shot = o.screenshotPath.empty() || renderer->Screenshot(o.screenshotPath);
+  if (!shot) std::fprintf(stderr, "WindowLoop: the screenshot %s could not be written\n", o.screenshotPath.c_str());
   g_summary = renderer->recorder().Summarise();
   if (o.printStats) std::printf("%s\n", g_summary.ToString().c_str());
   g_window = nullptr;
   g_renderer = nullptr;
   App::RemoveSystem(renderer.get());
   renderer.reset();
-  return 0;
+  if (!shot && code == 0) code = 1;
+  return code;
+}
+}  // namespace
+
+int WindowLoop::Run(const WindowLoopOptions& o, const std::function<void()>& setup) { return RunWindow(o, setup, nullptr); }
+
+int WindowLoop::RunScripted(const WindowLoopOptions& o, const std::function<void()>& setup,
+                            const std::function<int()>& scripted) {
+  return RunWindow(o, setup, scripted);
 }
 
 }  // namespace engine

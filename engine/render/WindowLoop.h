@@ -10,8 +10,8 @@
 //   --screenshot FILE --frames N   render N frames, write a PNG, exit
 //   --frame-stats    print the frame statistics summary at the end
 //   --overlay        start with the statistics overlay shown
-// F11 toggles full screen, F12 writes a numbered PNG screenshot in the working folder,
-// F3 toggles the statistics overlay.
+// F11 toggles full screen, F12 writes a numbered PNG screenshot into $XDG_PICTURES_DIR,
+// ~/Pictures or the save's folder, F3 toggles the statistics overlay.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +48,12 @@ class WindowLoop {
   // Opens the window and runs. setup runs once after the window and renderer exist
   // (load the first scene there). Returns the program's exit code (1 when no window).
   static int Run(const WindowLoopOptions& options, const std::function<void()>& setup);
+  // The same with a script in charge instead of the real-time loop: after setup, scripted
+  // runs the game through App::RunFrames (a fixed frame step), each frame reading the
+  // window's events and drawn, so a window run repeats a headless one exactly. Its return
+  // value is the exit code (a screenshot that cannot be written makes it 1).
+  static int RunScripted(const WindowLoopOptions& options, const std::function<void()>& setup,
+                         const std::function<int()>& scripted);
 
   // While running: the loop's parts (nullptr otherwise).
   static Window* window();

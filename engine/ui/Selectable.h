@@ -46,6 +46,8 @@ class Selectable : public Behaviour,
   vec4 normalColor{1.f}, hoverColor{1.f}, pressedColor{1.f}, disabledColor{1.f};
   // Sets the normal colour and derives the other three from it.
   void SetColors(const vec4& normal);
+  // Whether the colours were set (else they follow the target's colour when it starts).
+  bool colorsSet() const { return colorsSet_; }
   float tintDuration = 0.15f;  // seconds
   std::string normalSprite, hoverSprite, pressedSprite, disabledSprite;  // empty: keep the sprite
   void SetNormalSprite(std::string name);

@@ -52,8 +52,7 @@ bool Touchable(const std::string& path, Widget*& w, std::string& e) {
 }
 
 bool Seconds(const std::string& text, float& s, std::string& e) {
-  if (!ScriptRunner::ParseNumber(text, s) || s < 0.f) return e = "not a duration: " + text, false;
-  return true;
+  return ScriptRunner::ParseSeconds(text, s, e);
 }
 
 // Down at a point, the clock for `seconds` (moving by `move` pixels meanwhile), then up.

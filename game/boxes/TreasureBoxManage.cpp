@@ -27,13 +27,22 @@ int ValidGrade(int grade, const std::string& key) {
   return 0;
 }
 
-std::int64_t ParseTime(const std::string& text, std::int64_t fallback) {
+// The saved start of the opening box; a broken value or one in the future (which would make
+// the wait, and the diamonds to skip it, grow without bound) counts as now.
+std::int64_t ParseStartTime(const std::string& text, std::int64_t now) {
   std::int64_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec == std::errc() && end == text.data() + text.size()) return value;
-  engine::Debug::LogWarning(std::string("TreasureBoxManage: saved ") + kStartTimeKey + " \"" + text +
-                            "\" is not a whole number; using the current game time");
-  return fallback;
+  if (ec != std::errc() || end != text.data() + text.size()) {
+    engine::Debug::LogWarning(std::string("TreasureBoxManage: saved ") + kStartTimeKey + " \"" + text +
+                              "\" is not a whole number; using the current game time");
+    return now;
+  }
+  if (value > now) {
+    engine::Debug::LogWarning(std::string("TreasureBoxManage: saved ") + kStartTimeKey + " " + text +
+                              " is in the future; the box starts opening now");
+    return now;
+  }
+  return value;
 }
 }  // namespace
 
@@ -48,7 +57,7 @@ void TreasureBoxManage::Init() {
   currentTreasureBoxGrade = ValidGrade(engine::PlayerPrefs::GetInt(kCurrentKey, 0), kCurrentKey);
   currentTreasureBox.grade = static_cast<TreasureBoxGrade>(currentTreasureBoxGrade);
   const std::int64_t now = TimeManage::GetServerTime();
-  openingBoxStartTime = ParseTime(engine::PlayerPrefs::GetString(kStartTimeKey, std::to_string(now)), now);
+  openingBoxStartTime = ParseStartTime(engine::PlayerPrefs::GetString(kStartTimeKey, std::to_string(now)), now);
   IsCurrentTreasureBoxState = false;
   ChangeTreasureBoxNum.Raise();
 }
@@ -74,6 +83,8 @@ void TreasureBoxManage::AddMyTreasureBox(TreasureBoxGrade grade, engine::vec3 po
 
 void TreasureBoxManage::ReduceMyTreasureBox(int _index) {
   if (_index < 0 || _index >= Length) return;
+  // An empty slot holds nothing to take away: the count must not drop below the boxes held.
+  if (m_treasureBoxs[_index].grade == NoBox) return;
   SetSlot(_index, NoBox);
   hasTreasureBoxNum = std::clamp(hasTreasureBoxNum - 1, 0, Length);
   ChangeTreasureBoxNum.Raise();

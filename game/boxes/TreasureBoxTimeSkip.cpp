@@ -1,5 +1,7 @@
 #include "boxes/TreasureBoxTimeSkip.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "tutorial/TutorialManage.h"
@@ -14,12 +16,18 @@ std::int64_t TreasureBoxTimeSkip::GetRemainTime() {
                                                     : TreasureBoxManage::GetTreasureBoxRemainTime();
 }
 
-int TreasureBoxTimeSkip::GetSkipCost(std::int64_t remain) {
-  return static_cast<int>((remain / 3600 + 1) * timePriceOfHour);
+namespace {
+// Diamonds for a number of started hours, never negative and never past the int range.
+int PriceOfHours(std::int64_t hours) {
+  const std::int64_t most = INT_MAX / TreasureBoxTimeSkip::timePriceOfHour;
+  return static_cast<int>(std::clamp<std::int64_t>(hours, 0, most) * TreasureBoxTimeSkip::timePriceOfHour);
 }
+}  // namespace
+
+int TreasureBoxTimeSkip::GetSkipCost(std::int64_t remain) { return PriceOfHours(std::max<std::int64_t>(remain, 0) / 3600 + 1); }
 
 int TreasureBoxTimeSkip::GetShownSkipPrice(std::int64_t remain) {
-  return static_cast<int>(((remain - 1) / 3600 + 1) * timePriceOfHour);
+  return PriceOfHours((std::max<std::int64_t>(remain, 0) - 1) / 3600 + 1);
 }
 
 TreasureBoxTimeSkip::SkipResult TreasureBoxTimeSkip::SkipWithDiamonds() {

@@ -7,6 +7,7 @@
 #include "cameras/CamWatchScene.h"
 #include "cameras/CarCamera.h"
 #include "car/CarControl.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/render/Camera.h"
@@ -108,12 +109,14 @@ CamCarControl& CamCarControl::CreateRig() {
   camera.nearClipPlane = 0.3f;
   camera.farClipPlane = 900.f;
   main.AddComponent<CamLayerCullDistance>();
+  main.AddComponent<engine::AudioListener>();  // the mix hears from the view shown
   GameObject& inside = GameObject::Create("InsideCamera", &pivot.transform());
   inside.SetTag(TagManage::MainCamera);
   auto& insideCamera = inside.AddComponent<engine::Camera>();
   insideCamera.nearClipPlane = 0.05f;
   insideCamera.farClipPlane = 900.f;
   inside.AddComponent<CamLayerCullDistance>();
+  inside.AddComponent<engine::AudioListener>();
   inside.SetActive(false);
   auto& wall = rig.AddComponent<CamThroughWall>();
   wall.detectLayer = (1 << LayerManage::Wall()) | (1 << LayerManage::Ground());

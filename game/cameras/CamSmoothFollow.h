@@ -5,6 +5,7 @@
 // locked modes it copies the chosen marker's pose.
 #include "cameras/CarCameraType.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
 
@@ -17,6 +18,7 @@ struct Collision;
 }  // namespace engine
 class CarControl;
 class CamThroughWall;
+struct CarCrash;
 
 class CamSmoothFollow : public engine::Behaviour {
  public:
@@ -60,10 +62,15 @@ class CamSmoothFollow : public engine::Behaviour {
 
   void Update() override;
   void LateUpdate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void SpeedStep();
   void PositionStep();
   void DecayShake(float dt);
   engine::vec3 BodyVelocity() const;
+  // Shakes when the followed car crashes.
+  void OnCarCrash(const CarCrash& crash);
+  engine::Subscription onCarCrash_;
 };

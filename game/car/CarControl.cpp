@@ -51,7 +51,8 @@ void CarControl::ComputeAxleSlips() {
   slips[W::BL].brake = slips[W::BR].brake = slips.backBrake;
 }
 
-void CarControl::DriveWheelSlips(const WheelGround& ground, float& motorSlip, float& brakeSlip, float handBrake) {
+void CarControl::DriveWheelSlips(const WheelGround& ground, float& motorSlip, float& brakeSlip, float handBrake,
+                                 AbsState& abs) {
   float peak = ground.peakSlip;
   if (ground.grounded) {
     const float v = ground.groundSpeed;
@@ -89,13 +90,32 @@ void CarControl::DriveWheelSlips(const WheelGround& ground, float& motorSlip, fl
     brakeSlip = std::fmax(brakeSlip, tuning.MaxBrakeTorque * handBrake);
   }
   if (handBrake < 0.1f && autoBrakeMax) {
-    const float s = ground.grounded ? std::fabs(ground.forwardSlip) : 0.f;
-    if (Clamp(brakeSlip, 0.f, 1.f) * s > tuning.ABSThreshold) {
-      outputs_.ABSActive = true;  // any wheel released in this step raises the flag
-      brakeSlip = 0.f;
-    }
+    AntiLock(ground, brakeSlip, abs);
+  } else {
+    abs = AbsState{};
   }
   if (std::fabs(motorSlip) < 0.000001f) brakeSlip += tuning.rollingFrictionSlip * tuning.brakeForceFactor;
+}
+
+void CarControl::AntiLock(const WheelGround& ground, float& brakeSlip, AbsState& abs) {
+  const float s = ground.grounded ? std::fabs(ground.forwardSlip) : 0.f;
+  if (Clamp(brakeSlip, 0.f, 1.f) * s > tuning.ABSThreshold) {
+    outputs_.ABSActive = true;  // any wheel released in this step raises the flag
+    if (!abs.releasing) abs.hold = (abs.hold > 0.f ? abs.hold : 1.f) * kAbsEase;
+    abs.releasing = true;
+    brakeSlip = 0.f;
+    return;
+  }
+  abs.releasing = false;
+  if (abs.hold <= 0.f) return;
+  abs.hold += kAbsCreep;
+  const float cap = abs.hold * ground.gripSlip;
+  if (brakeSlip <= cap || !ground.grounded) {
+    abs.hold = 0.f;  // the pedal asks for less than the tyre grips: the wheel brakes freely
+    return;
+  }
+  outputs_.ABSActive = true;
+  brakeSlip = cap;
 }
 
 void CarControl::ApplyESP(float f, float b) {
@@ -217,10 +237,10 @@ void CarControl::FixedUpdate() {
   if (autoSteerMax) ESP();
   if (tuning.brakeHelperAction) BrakeHelper();
   outputs_.ABSActive = false;
-  setWheelTorque(carWheelFL.get(), slips[W::FL].motor, slips[W::FL].brake, 0.f);
-  setWheelTorque(carWheelFR.get(), slips[W::FR].motor, slips[W::FR].brake, 0.f);
-  setWheelTorque(carWheelBL.get(), slips[W::BL].motor, slips[W::BL].brake, inputHandBrakeTorque);
-  setWheelTorque(carWheelBR.get(), slips[W::BR].motor, slips[W::BR].brake, inputHandBrakeTorque);
+  setWheelTorque(carWheelFL.get(), slips[W::FL].motor, slips[W::FL].brake, 0.f, abs_[0]);
+  setWheelTorque(carWheelFR.get(), slips[W::FR].motor, slips[W::FR].brake, 0.f, abs_[1]);
+  setWheelTorque(carWheelBL.get(), slips[W::BL].motor, slips[W::BL].brake, inputHandBrakeTorque, abs_[2]);
+  setWheelTorque(carWheelBR.get(), slips[W::BR].motor, slips[W::BR].brake, inputHandBrakeTorque, abs_[3]);
   m_maxSteerAngle = tuning.MaxSteerAngle;
   if (auto* w = carWheelFL.get(); w && w->getWheelCollider()) w->getWheelCollider()->SetSteerAngle(outputs_.steerL);
   if (auto* w = carWheelFR.get(); w && w->getWheelCollider()) w->getWheelCollider()->SetSteerAngle(outputs_.steerR);
@@ -236,6 +256,7 @@ CarControl::WheelGround CarControl::ReadGround(CarWheel& wheel) const {
   if (!collider || !collider->GetGroundHit(hit)) return g;
   g.grounded = true;
   g.forwardSlip = hit.forwardSlip;
+  g.gripSlip = CarWheel::GripSlip(*collider, hit.force, engine::Time::fixedDeltaTime());
   const engine::Transform& t = collider->transform();
   const vec3 heading = engine::Quaternion::AngleAxis(collider->steerAngle(), t.up()) * t.forward();
   vec3 contact = body()->GetPointVelocity(hit.point);
@@ -246,9 +267,9 @@ CarControl::WheelGround CarControl::ReadGround(CarWheel& wheel) const {
   return g;
 }
 
-void CarControl::setWheelTorque(CarWheel* carWheel, float m, float br, float hb) {
+void CarControl::setWheelTorque(CarWheel* carWheel, float m, float br, float hb, AbsState& abs) {
   if (!carWheel) return;
-  DriveWheelSlips(ReadGround(*carWheel), m, br, hb);
+  DriveWheelSlips(ReadGround(*carWheel), m, br, hb, abs);
   carWheel->inputMotorTorqueSlip = m;
   carWheel->inputBrakeTorqueSlip = br;
 }

@@ -90,10 +90,33 @@ class CarControl : public engine::Behaviour {
     float maxSlip = 0.f;      // the wheel's forward maximum slip (m/s)
     float groundSpeed = 0.f;  // |heading . contact velocity| (m/s)
     float forwardSlip = 0.f;  // the ground hit's forward slip (m/s)
+    // The brake slip whose force equals the tyre's peak grip under its present load (m/s);
+    // 0 when not known.
+    float gripSlip = 0.f;
+  };
+  // ABS: a wheel that starts to lock has its brake released until it turns with the road
+  // again; then the brake comes back at kAbsEase of the share of its tyre's grip it held at
+  // before (of the full grip the first time) and rises by kAbsCreep of the grip per step,
+  // until the wheel starts to lock again or the pedal asks for less. A braked wheel so stays
+  // near its peak grip instead of locking and freeing in turn.
+  static constexpr float kAbsEase = 0.85f;
+  static constexpr float kAbsCreep = 0.01f;
+  struct AbsState {
+    float hold = 0.f;        // share of the grip the brake is held at; 0 while it brakes freely
+    bool releasing = false;  // the brake is off while the wheel spins up again
   };
   // The drive, traction control, speed limit, handbrake, ABS and rolling friction rules for
-  // one wheel: rewrites motor and brake slip.
-  void DriveWheelSlips(const WheelGround& ground, float& motorSlip, float& brakeSlip, float handBrake);
+  // one wheel: rewrites motor and brake slip. abs is the wheel's ABS state, kept by the
+  // caller from step to step.
+  void DriveWheelSlips(const WheelGround& ground, float& motorSlip, float& brakeSlip, float handBrake,
+                       AbsState& abs);
+  // The same for a wheel whose ABS has not acted yet.
+  void DriveWheelSlips(const WheelGround& ground, float& motorSlip, float& brakeSlip, float handBrake) {
+    AbsState fresh;
+    DriveWheelSlips(ground, motorSlip, brakeSlip, handBrake, fresh);
+  }
+  // The ABS rule alone (see DriveWheelSlips).
+  void AntiLock(const WheelGround& ground, float& brakeSlip, AbsState& abs);
   // ESP from the summed sideways slips of the front (F) and back (B) wheels; may rewrite
   // the per-wheel slips of this step.
   void ApplyESP(float frontSideways, float backSideways);
@@ -114,7 +137,7 @@ class CarControl : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  void setWheelTorque(CarWheel* carWheel, float motorTorqueSlip, float brakeTorqueSlip, float handBrake);
+  void setWheelTorque(CarWheel* carWheel, float motorTorqueSlip, float brakeTorqueSlip, float handBrake, AbsState& abs);
   WheelGround ReadGround(CarWheel& wheel) const;
   void TractionHelper();
   void SteerHelper();
@@ -126,5 +149,6 @@ class CarControl : public engine::Behaviour {
   int GroundedWheels() const;
   engine::Ref<engine::Rigidbody> m_rigidbody;
   CarDriveOutputs outputs_;
+  std::array<AbsState, 4> abs_{};  // by CarWheelPosition
   engine::Subscription onPause_, onResume_;
 };

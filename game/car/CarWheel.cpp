@@ -42,6 +42,14 @@ float CarWheel::SlipToTorque(float wheelMass, float radius, float slip, float st
   return wheelMass * slip / (radius * stepSeconds);
 }
 
+float CarWheel::GripSlip(const engine::WheelCollider& wheel, float load, float stepSeconds) {
+  if (wheel.mass() <= 0.f || load <= 0.f) return 0.f;
+  const engine::WheelFrictionCurve& curve = wheel.forwardFriction();
+  const float mu = curve.stiffness * curve.PeakValue() / engine::WheelCollider::kFrictionK;
+  const float r = wheel.radius();
+  return mu * load * r * r * stepSeconds / wheel.mass();
+}
+
 float CarWheel::GetFixedSlope(float deltaTimeFactor, float absSlip, float asymSlip, float asymValue,
                               float valueFactor) {
   if (deltaTimeFactor <= 0.f) return asymValue;

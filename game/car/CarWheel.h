@@ -81,6 +81,9 @@ class CarWheel : public engine::Behaviour {
   static float DriftFactor(float slip, float peakSlip, float maxSlip, float sidewaysDriftFriction);
   // Torque (N m) that turns a slip (m/s) into wheel spin within one step.
   static float SlipToTorque(float wheelMass, float radius, float slip, float stepSeconds);
+  // The brake slip (m/s) whose torque the tyre just holds at the peak of its forward curve
+  // under a load (N): the torque of the peak force at the radius, back through SlipToTorque.
+  static float GripSlip(const engine::WheelCollider& wheel, float load, float stepSeconds);
   // The curve parameter (scaled by deltaTimeFactor) that yields, at absSlip, the sideways
   // table's value at the reference point plus (absSlip - asymSlip) x valueFactor.
   static float GetFixedSlope(float deltaTimeFactor, float absSlip, float asymSlip, float asymValue, float valueFactor);

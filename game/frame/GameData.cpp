@@ -1,7 +1,10 @@
 #include "frame/GameData.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "frame/GameStartup.h"
@@ -12,6 +15,7 @@ constexpr const char* kPlayerCarKey = "PLAYERCARID";
 constexpr const char* kMusicKey = "MUSICSTATE";
 constexpr const char* kSoundKey = "SOUNDSTATE";
 constexpr const char* kMoreGameKey = "MOREGAMESTATE";
+constexpr const char* kVolumeKeys[3] = {"MASTERVOLUME", "MUSICVOLUME", "SOUNDVOLUME"};  // by VolumeSetting
 
 const GameStartupRegistration g_readSettings(GameStartupStep::ReadSettings, &GameData::ReadSettings, &GameData::Reset);
 
@@ -21,6 +25,9 @@ const StateReport::Registration g_settingsReport("settings", 51, [] {
   j["music"] = GameData::musicState;
   j["sound"] = GameData::soundState;
   j["moreGames"] = GameData::moreGameState;
+  j["masterVolume"] = GameData::GetVolume(VolumeSetting::Master);
+  j["musicVolume"] = GameData::GetVolume(VolumeSetting::Music);
+  j["soundVolume"] = GameData::GetVolume(VolumeSetting::Sound);
   return j;
 });
 
@@ -34,6 +41,17 @@ int ReadOnOff(const char* key, int current) {
                             ", not 0 or 1; keeping " + std::to_string(current));
   return current;
 }
+
+// A saved volume level; one that is not a number in 0..1 is logged and the current one kept.
+float ReadVolume(const char* key, float current) {
+  const float value = engine::PlayerPrefs::GetFloat(key, current);
+  if (std::isfinite(value) && value >= 0.f && value <= 1.f) return value;
+  engine::Debug::LogWarning(std::string("GameData: saved ") + key + " is " + std::to_string(value) +
+                            ", not a level from 0 to 1; keeping " + std::to_string(current));
+  return current;
+}
+
+int VolumeIndex(VolumeSetting which) { return std::clamp(static_cast<int>(which), 0, 2); }
 }  // namespace
 
 void GameData::Init() {
@@ -51,6 +69,8 @@ void GameData::ReadSettings() {
   musicState = ReadOnOff(kMusicKey, musicState);
   soundState = ReadOnOff(kSoundKey, soundState);
   moreGameState = ReadOnOff(kMoreGameKey, moreGameState);
+  for (int i = 0; i < 3; ++i) volumes_[i] = ReadVolume(kVolumeKeys[i], volumes_[i]);
+  ApplyVolumes();
 }
 
 void GameData::SetPlayerCarID(int newPlayerCarID) {
@@ -88,11 +108,34 @@ void GameData::SetMoreGameState(int state) {
   engine::PlayerPrefs::SetInt(kMoreGameKey, moreGameState);
 }
 
+float GameData::GetVolume(VolumeSetting which) { return volumes_[VolumeIndex(which)]; }
+
+void GameData::SetVolume(VolumeSetting which, float volume) {
+  const int i = VolumeIndex(which);
+  if (!std::isfinite(volume)) {
+    engine::Debug::LogError(std::string("GameData: SetVolume(") + kVolumeKeys[i] + ") is not a number; ignored");
+    return;
+  }
+  volumes_[i] = std::clamp(volume, 0.f, 1.f);
+  engine::PlayerPrefs::SetFloat(kVolumeKeys[i], volumes_[i]);
+  ApplyVolumes();
+  OnChangeVolume.Raise(which);
+}
+
+void GameData::ApplyVolumes() {
+  engine::AudioMixer::SetMasterVolume(VolumeGain(GetVolume(VolumeSetting::Master)));
+  engine::AudioMixer::SetBusVolume(engine::AudioBus::Music, VolumeGain(GetVolume(VolumeSetting::Music)));
+  engine::AudioMixer::SetBusVolume(engine::AudioBus::Sound, VolumeGain(GetVolume(VolumeSetting::Sound)));
+}
+
 void GameData::Reset() {
   playerCarID = 1;
   soundState = 1;
   musicState = 1;
   moreGameState = 1;
+  for (float& v : volumes_) v = kDefaultVolume;
+  ApplyVolumes();
   OnChangeMusicState.Clear();
   OnChangeSoundState.Clear();
+  OnChangeVolume.Clear();
 }

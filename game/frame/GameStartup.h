@@ -58,8 +58,13 @@ enum class GameStartupStep {
   TrafficStates = 32,
   CarPaint = 33,
   UIScreens = 34,
-  MenuScreens = 35,
-  GameOptions = 36,  // its Init reads the desktop settings (after the tables and the wallet)
+  PlaySoundControl = 35,
+  PlayMusicControl = 36,
+  SmallGameControl = 37,
+  SmallGameFlow = 38,
+  CarCrashEvents = 39,
+  MenuScreens = 40,
+  GameOptions = 41,  // its Init reads the desktop settings (after the tables and the wallet)
 };
 
 class GameStartup {

@@ -16,6 +16,7 @@ struct TagManage {
   static inline const std::string CrossingDetect = "CrossingDetect";
   static inline const std::string Box = "Box";
   static inline const std::string Tree = "Tree";
+  static inline const std::string PlayerPathPoint = "PlayerPathPoint";  // Trial checkpoints
 };
 
 // Layer indexes by name. The game's layers are defined once (DefineLayers) and looked

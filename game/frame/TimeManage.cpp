@@ -1,6 +1,8 @@
 #include "frame/TimeManage.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -58,6 +60,23 @@ std::int64_t ReadStoredSeconds(const char* key, std::int64_t fallback) {
   return fallback;
 }
 
+// A clock correction larger than this (a century) is a broken value, not a clock that is
+// off: it is clamped, so the game time stays a plausible date and sums cannot overflow.
+constexpr std::int64_t kMaxDifference = 100LL * 365 * TimeManage::DayToSeconds;
+// A previous start further ahead of this one than this is a broken value (an edited save, a
+// clock once set to a far year); it would hold every day's gifts back until that day.
+constexpr std::int64_t kMaxLoginAhead = 30 * TimeManage::DayToSeconds;
+
+std::int64_t ReadDifference() {
+  const std::int64_t stored = ReadStoredSeconds(kDifferenceKey, 0);
+  const std::int64_t clamped = std::clamp(stored, -kMaxDifference, kMaxDifference);
+  if (clamped != stored) {
+    engine::Debug::LogWarning(std::string("TimeManage: saved ") + kDifferenceKey + " " + std::to_string(stored) +
+                              " is beyond a century; using " + std::to_string(clamped));
+  }
+  return clamped;
+}
+
 TimeManage::ServerTimeSource& Server() {
   static TimeManage::ServerTimeSource source;
   return source;
@@ -70,20 +89,31 @@ bool NetworkReachable() { return Server().networkReachable && Server().networkRe
 // The clock correction with a native side: a fresh measurement replaces the stored one
 // only when the server answered and the network is up; otherwise the stored one is used.
 std::int64_t MeasureDifference() {
-  std::int64_t difference = ServerNow() - TimeManage::GetTimeSeconds();
-  if (ServerNow() == 0) return ReadStoredSeconds(kDifferenceKey, 0);
-  if (!NetworkReachable()) return ReadStoredSeconds(kDifferenceKey, 0);
+  const std::int64_t server = ServerNow();
+  if (server == 0 || !NetworkReachable()) return ReadDifference();
+  const std::int64_t difference = std::clamp(server - TimeManage::GetTimeSeconds(), -kMaxDifference, kMaxDifference);
   engine::PlayerPrefs::SetString(kDifferenceKey, std::to_string(difference));
   return difference;
+}
+
+// The previous start as saved; one far in the future counts as this start (logged).
+std::int64_t ReadLastLogin(std::int64_t now) {
+  const std::int64_t last = ReadStoredSeconds(kLastLoginKey, 0);
+  if (last <= now + kMaxLoginAhead) return last;
+  engine::Debug::LogWarning(std::string("TimeManage: saved ") + kLastLoginKey + " " + std::to_string(last) +
+                            " is far in the future; counting it as this start");
+  return now;
 }
 }  // namespace
 
 void TimeManage::Init() {
   ORIGIN_TIME_STAMP = kTicksAt1970 / TICKOFSECONDS;
   differenceTime = ServerConnected() ? MeasureDifference() : 0;
-  lastLoginTime = ReadStoredSeconds(kLastLoginKey, 0);
   nowLoginTime = GetServerTime();
-  engine::PlayerPrefs::SetString(kLastLoginKey, std::to_string(GetServerTime()));
+  lastLoginTime = ReadLastLogin(nowLoginTime);
+  // A clock behind the previous start keeps the later time: writing the earlier one would
+  // make the next normal start of the same day look like a new day.
+  if (nowLoginTime >= lastLoginTime) engine::PlayerPrefs::SetString(kLastLoginKey, std::to_string(nowLoginTime));
 }
 
 std::int64_t TimeManage::GetTimeSeconds() {
@@ -97,8 +127,7 @@ std::int64_t TimeManage::GetServerTime() { return GetTimeSeconds() + differenceT
 int TimeManage::GetBonusCount() {
   if (lastLoginTime == 0) return -1;
   std::int64_t days = nowLoginTime / DayToSeconds - lastLoginTime / DayToSeconds;
-  if (days < 0) return 0;
-  return static_cast<int>(days);
+  return static_cast<int>(std::clamp<std::int64_t>(days, 0, INT_MAX));
 }
 
 void TimeManage::SetClockSource(ClockSource source) { Clock() = std::move(source); }

@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "car/CarControl.h"
+#include "car/CarDamage.h"
 #include "car/CarSetting.h"
 #include "cameras/CamCarControl.h"
 #include "cameras/CamSmoothFollow.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "minigames/SmallGameCarTrigger.h"
 
 using engine::Input;
 using engine::KeyCode;
@@ -41,11 +43,19 @@ void CarExtremeInputUI::MoveHandBrake() {
   inputHandBrakeTorque = 1.f;
 }
 
+// In the Trial the mini-game car goes back to its last checkpoint; elsewhere the car set-up
+// puts the car back on the road where it is.
 void CarExtremeInputUI::UseTrailer() {
+  if (auto* trial = GetComponent<SmallGameCarTrigger>()) {
+    trial->UseTrailer();
+    return;
+  }
   if (auto* s = m_carSetting.get()) s->UseTrailer();
 }
 
-void CarExtremeInputUI::UseRepair() {}
+void CarExtremeInputUI::UseRepair() {
+  if (auto* damage = GetComponent<CarDamage>()) damage->UseRepair();
+}
 
 void CarExtremeInputUI::OnResetPositionListener() {
   MoveToNull();
@@ -145,19 +155,22 @@ void CarExtremeInputUI::ReadGamepad() {
   if (Input::GetKeyUp(kPadHandBrake) && inputHandBrakeTorque > 0.f) MoveToNull();
 }
 
-void CarExtremeInputUI::Smooth(float dt) {
+void CarExtremeInputUI::Smooth(float dt, int gear) {
   currentSteerAngle = SteerTowards(currentSteerAngle, inputSteerAngle, steerAngleDeltaSpeed, dt);
+  const float forwardSpeed = gear < 0 ? brakePedalSpeed : motorTorqueSpeed;
+  const float backSpeed = gear > 0 ? brakePedalSpeed : motorTorqueSpeed;
   currentForwardMotorTorque = engine::Mathf::Clamp01(
-      engine::Mathf::MoveTowards(currentForwardMotorTorque, inputMotorTorque, motorTorqueSpeed * dt));
+      engine::Mathf::MoveTowards(currentForwardMotorTorque, inputMotorTorque, forwardSpeed * dt));
   backMotorTorque = engine::Mathf::Clamp(engine::Mathf::MoveTowards(backMotorTorque, inputMotorTorque,
-                                                                    motorTorqueSpeed * dt), -1.f, 0.f);
+                                                                    backSpeed * dt), -1.f, 0.f);
   currentBackMotorTorque = -backMotorTorque;
 }
 
 void CarExtremeInputUI::Update() {
   ReadKeys();
   ReadGamepad();
-  Smooth(engine::Time::deltaTime());
+  const CarControl* control = m_carControl.get();
+  Smooth(engine::Time::deltaTime(), control ? control->inputGear : 0);
   setInput();
 }
 

@@ -24,6 +24,10 @@ class CarExtremeInputUI : public CarExtremeInput<CarExtremeInputUI> {
   float currentBackMotorTorque = 0.f;     // 0..1
   float backMotorTorque = 0.f;            // -1..0
   float motorTorqueSpeed = 2.f;           // per second
+  // The pedal that brakes a moving car (the back pedal while it rolls forward, the forward
+  // pedal while it reverses) moves this fast, per second: full braking within a fifth of a
+  // second, as a driver stamps on a brake, while the throttle keeps its gentler rise.
+  float brakePedalSpeed = 5.f;
   float speedForward = 0.f, speedSideways = 0.f;  // m/s
   float speedRotation = 0.f;              // not used
   bool m_bBrakeRelease = false;
@@ -59,8 +63,9 @@ class CarExtremeInputUI : public CarExtremeInput<CarExtremeInputUI> {
   // One frame of the direction state machine.
   static void UpdateDirection(Direction& d, float speedForward, float speedSideways, float forwardPedal,
                               float backPedal);
-  // Smooths the pedals and steering by one frame of dt seconds.
-  void Smooth(float dt);
+  // Smooths the pedals and steering by one frame of dt seconds; gear is the driving
+  // direction the car has now (1 forward, -1 reverse, 0 standing).
+  void Smooth(float dt, int gear);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -1,6 +1,5 @@
 #include "menus/GameOptions.h"
 
-#include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -13,14 +12,6 @@ using engine::PlayerPrefs;
 
 namespace {
 const GameStartupRegistration g_step(GameStartupStep::GameOptions, &GameOptions::Init, &GameOptions::Reset);
-
-// A saved volume, or 1 with a log line when the stored value is not one.
-float ReadVolume(const char* key) {
-  const float v = PlayerPrefs::GetFloat(key, 1.f);
-  if (v >= 0.f && v <= 1.f) return v;
-  engine::Debug::LogWarning(std::string("GameOptions: ") + key + " holds " + std::to_string(v) + ", using 1");
-  return 1.f;
-}
 
 int ReadInt(const char* key, int fallback, int lo, int hi) {
   const int v = PlayerPrefs::GetInt(key, fallback);
@@ -36,11 +27,7 @@ void GameOptions::Init() {
   windowSize = ReadInt("SETTING_WINDOWSIZE", 1, 0, static_cast<int>(kWindowSizes.size()) - 1);
   vsync = ReadInt("SETTING_VSYNC", 1, 0, 1) == 1;
   quality = static_cast<Quality>(ReadInt("SETTING_QUALITY", 0, 0, 4));
-  masterVolume = ReadVolume("SETTING_MASTERVOLUME");
-  musicVolume = ReadVolume("SETTING_MUSICVOLUME");
-  soundVolume = ReadVolume("SETTING_SOUNDVOLUME");
   steering = static_cast<CarSteerInputType>(ReadInt("SETTING_STEERING", 1, 1, 3));
-  ApplyVolumes();
   ApplyQuality();
   PlayerPossessData::SetCarExtremeInputType(steering);
 }
@@ -50,7 +37,6 @@ void GameOptions::Reset() {
   windowSize = 1;
   vsync = true;
   quality = Quality::None;
-  masterVolume = musicVolume = soundVolume = 1.f;
   steering = CarSteerInputType::UISteerButton;
 }
 
@@ -60,12 +46,6 @@ void GameOptions::ApplyWindow() {
   window->SetFullscreen(fullscreen);
   if (!fullscreen) window->Resize(kWindowSizes[windowSize].width, kWindowSizes[windowSize].height);
   window->SetVSync(vsync);
-}
-
-void GameOptions::ApplyVolumes() {
-  engine::AudioMixer::SetMasterVolume(masterVolume);
-  engine::AudioMixer::SetBusVolume(engine::AudioBus::Music, musicVolume);
-  engine::AudioMixer::SetBusVolume(engine::AudioBus::Sound, soundVolume);
 }
 
 // A chosen level stands in for the one measured from the device's memory.
@@ -100,24 +80,6 @@ void GameOptions::SetQuality(Quality level) {
     QuailtyManage::Reset();  // measured again from the device
   }
   ApplyQuality();
-}
-
-void GameOptions::SetMasterVolume(float v) {
-  masterVolume = engine::Mathf::Clamp01(v);
-  PlayerPrefs::SetFloat("SETTING_MASTERVOLUME", masterVolume);
-  ApplyVolumes();
-}
-
-void GameOptions::SetMusicVolume(float v) {
-  musicVolume = engine::Mathf::Clamp01(v);
-  PlayerPrefs::SetFloat("SETTING_MUSICVOLUME", musicVolume);
-  ApplyVolumes();
-}
-
-void GameOptions::SetSoundVolume(float v) {
-  soundVolume = engine::Mathf::Clamp01(v);
-  PlayerPrefs::SetFloat("SETTING_SOUNDVOLUME", soundVolume);
-  ApplyVolumes();
 }
 
 void GameOptions::SetSteering(CarSteerInputType type) {

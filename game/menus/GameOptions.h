@@ -22,11 +22,10 @@ class GameOptions {
   static inline int windowSize = 1;  // index into kWindowSizes
   static inline bool vsync = true;
   static inline Quality quality = Quality::None;  // None = from the device's memory
-  static inline float masterVolume = 1.f, musicVolume = 1.f, soundVolume = 1.f;  // 0..1
   static inline CarSteerInputType steering = CarSteerInputType::UISteerButton;
 
   // Reads the saved settings (bad values fall back to their defaults with a log line) and
-  // applies the volumes, the steering and the graphics level.
+  // applies the steering and the graphics level.
   static void Init();
   static void Reset();
 
@@ -34,9 +33,6 @@ class GameOptions {
   static void SetWindowSize(int index);
   static void SetVSync(bool on);
   static void SetQuality(Quality level);
-  static void SetMasterVolume(float v);
-  static void SetMusicVolume(float v);
-  static void SetSoundVolume(float v);
   static void SetSteering(CarSteerInputType type);
 
   static std::string QualityName(Quality level);
@@ -45,6 +41,5 @@ class GameOptions {
 
  private:
   static void ApplyWindow();
-  static void ApplyVolumes();
   static void ApplyQuality();
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIFactory.h"
+#include "frame/GameData.h"
 #include "menus/GameOptions.h"
 #include "menus/MenuWidgets.h"
 #include "ui/UIControl.h"
@@ -51,9 +52,9 @@ void UISettings::Refresh() {
   for (Cycler& c : cyclers_) {
     if (Label* l = c.value.get()) l->SetText(c.text());
   }
-  if (Slider* s = sldMaster.get()) s->SetValue(GameOptions::masterVolume, false);
-  if (Slider* s = sldMusic.get()) s->SetValue(GameOptions::musicVolume, false);
-  if (Slider* s = sldSound.get()) s->SetValue(GameOptions::soundVolume, false);
+  if (Slider* s = sldMaster.get()) s->SetValue(GameData::GetVolume(VolumeSetting::Master), false);
+  if (Slider* s = sldMusic.get()) s->SetValue(GameData::GetVolume(VolumeSetting::Music), false);
+  if (Slider* s = sldSound.get()) s->SetValue(GameData::GetVolume(VolumeSetting::Sound), false);
 }
 
 void UISettings::OnClickControls(Button&) {
@@ -66,9 +67,9 @@ void UISettings::OnClickControls(Button&) {
 }
 
 void UISettings::OnVolume(Slider& slider, float value) {
-  if (&slider == sldMaster.get()) GameOptions::SetMasterVolume(value);
-  if (&slider == sldMusic.get()) GameOptions::SetMusicVolume(value);
-  if (&slider == sldSound.get()) GameOptions::SetSoundVolume(value);
+  if (&slider == sldMaster.get()) GameData::SetVolume(VolumeSetting::Master, value);
+  if (&slider == sldMusic.get()) GameData::SetVolume(VolumeSetting::Music, value);
+  if (&slider == sldSound.get()) GameData::SetVolume(VolumeSetting::Sound, value);
 }
 
 void UISettings::AddCycler(Transform& page, const std::string& name, const std::string& caption, float x, float y,

@@ -24,6 +24,11 @@ void MovieAdsManage::Init() {
     engine::Debug::LogWarning(std::string("MovieAdsManage: saved ") + kLastKey + " \"" + text +
                               "\" is not a whole number; the cool-down restarts now");
     value = now;
+  } else if (value > now) {
+    // A video "watched" in the future would lock the video skip until that day comes.
+    engine::Debug::LogWarning(std::string("MovieAdsManage: saved ") + kLastKey + " " + text +
+                              " is in the future; the cool-down restarts now");
+    value = now;
   }
   lastSincePlayMovieAds = value;
 }

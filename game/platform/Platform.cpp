@@ -1,6 +1,8 @@
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <optional>
 
 #include "engine/core/Debug.h"
@@ -14,6 +16,9 @@
 namespace {
 const GameResetRegistration g_reset(GameStartupStep::Platform, &Platform::Reset);
 constexpr std::int64_t kDaySeconds = 86400;
+// The claim counter stops one below the int maximum, so the next day's count (one more)
+// still fits.
+constexpr int kMaxBonusCount = INT_MAX - 1;
 constexpr const char* kBonusCountKey = "BonusCount";
 constexpr const char* kBonusTimeKey = "BonusTime";
 
@@ -163,11 +168,22 @@ void Platform::LoadBonusCount() {
                               " is below -1; counting as never claimed");
     count = -1;
   }
+  if (count > kMaxBonusCount) {
+    engine::Debug::LogWarning("Platform: saved BonusCount " + std::to_string(count) + " is above " +
+                              std::to_string(kMaxBonusCount) + "; loading " + std::to_string(kMaxBonusCount));
+    count = kMaxBonusCount;
+  }
   bonusCount = count;
   bonusTime = engine::PlayerPrefs::GetString(kBonusTimeKey, "0");
-  if (!ParseSeconds(bonusTime)) {
+  const std::optional<std::int64_t> last = ParseSeconds(bonusTime);
+  if (!last) {
     engine::Debug::LogWarning("Platform: saved BonusTime \"" + bonusTime +
                               "\" is not a number of seconds; the last claim counts as now");
+  } else if (std::optional<std::int64_t> now = BonusNow(); now && *last > *now) {
+    // A claim in the future (a clock set forward, an edited save) would hold the bonus back
+    // until that day comes: it counts as a claim now.
+    engine::Debug::LogWarning("Platform: saved BonusTime " + bonusTime + " is in the future; the last claim counts as now");
+    bonusTime = std::to_string(*now);
   }
 }
 
@@ -187,7 +203,7 @@ void Platform::SetBonusCount() {
   } else if (DaysSinceLastClaim(bonusTime, *now) < 1) {
     return;
   } else {
-    ++bonusCount;
+    bonusCount = std::min(bonusCount + 1, kMaxBonusCount);
   }
   bonusTime = std::to_string(*now);
   engine::PlayerPrefs::Transaction group;

@@ -70,19 +70,23 @@ const GarageStruct* GarageManage::CurrentGarage() {
 }
 
 void GarageManage::SetCurrentGarage(const GarageStruct* garage) {
+  if (UseGarageForThisRun(garage)) engine::PlayerPrefs::SetInt(kCurrentGarageKey, currentGarageID);
+}
+
+bool GarageManage::UseGarageForThisRun(const GarageStruct* garage) {
   if (!garage) {
     engine::Debug::LogWarning("GarageManage SetCurrentGarage: no garage given, the current garage stays " +
                               std::to_string(currentGarageID));
-    return;
+    return false;
   }
   if (garage->garageID < 1 || garage->garageID > GarageCount) {
     engine::Debug::LogWarning("GarageManage SetCurrentGarage: garage id " + std::to_string(garage->garageID) +
                               " is no garage, the current garage stays " + std::to_string(currentGarageID));
-    return;
+    return false;
   }
   hasCurrentGarage = true;
   currentGarageID = garage->garageID;
-  engine::PlayerPrefs::SetInt(kCurrentGarageKey, currentGarageID);
+  return true;
 }
 
 SceneType GarageManage::GetCurrentSceneType() {

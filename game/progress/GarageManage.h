@@ -21,6 +21,9 @@ class GarageManage {
   static const GarageStruct* CurrentGarage();
   // Makes garage the current one and saves its id; a null garage is refused (logged).
   static void SetCurrentGarage(const GarageStruct* garage);
+  // The same for this run only, not saved (a choice on the command line or in a test).
+  // False (and logged) when the garage is none.
+  static bool UseGarageForThisRun(const GarageStruct* garage);
 
   static SceneType GetCurrentSceneType();
   // Nothing when there is no current garage.

@@ -47,6 +47,7 @@ bool RegisterWalletScript() {
         if (a.size() != 2 || !(a[0] == "gold" || a[0] == "diamond") || !DataReader::ParseInt(a[1], amount))
           return e = "usage: add-money gold|diamond N", false;
         type = a[0] == "gold" ? MoneyType::Gold : MoneyType::Diamond;
+        if (amount == INT_MIN) return e = "N must be above " + std::to_string(INT_MIN), false;
         if (amount >= 0)
           PlayerPossessData::AddMoneyNum(type, amount);
         else
@@ -70,6 +71,7 @@ bool RegisterWalletScript() {
         if (a.size() != 2 || !DataReader::ParseInt(a[0], car) || !DataReader::ParseInt(a[1], amount) || car < 1 ||
             car > PlayerPossessData::CarTypeCount)
           return e = "usage: add-car-points CAR(1..8) N", false;
+        if (amount == INT_MIN) return e = "N must be above " + std::to_string(INT_MIN), false;
         if (amount >= 0)
           PlayerPossessData::AddCarTypePoints(car, amount);
         else

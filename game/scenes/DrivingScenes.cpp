@@ -14,41 +14,66 @@
 #include "frame/SceneTypeSetting.h"
 #include "platform/FlurryControl.h"
 #include "scenes/SafetyNetLayout.h"
+#include "scenes/ScenePropLayout.h"
 #include "scenes/SceneBuilder.h"
 #include "scenes/SceneGenerator.h"
 #include "scenes/SceneLayouts.h"
+#include "scenes/SceneSoundSetUp.h"
 #include "scenes/TrafficNetwork.h"
 #include "session/DriveSession.h"
+#include "session/SmallGameCarHandOver.h"
+#include "scenes/SmallGameCourses.h"
+
+// The scene in three stages, so a loading bar follows the work: the generated world (roads,
+// blocks, props and their colliders), the traffic network with its navigation mesh, and the
+// scene's controllers. Weights are the stages' shares of the build time.
+std::vector<engine::WeightedStage> DrivingScenes::Stages(const std::string& sceneName) {
+  auto built = std::make_shared<std::shared_ptr<const BuiltScene>>();
+  auto world = [sceneName, built] {
+    SceneBuilder::EnsurePhysics();
+    LayerManage::DefineLayers();
+    const SceneLayout layout = SceneLayouts::ByName(sceneName);
+    engine::GameObject& settings = engine::GameObject::Create("SceneSettings");
+    settings.AddComponent<GameDataSetting>();
+    settings.AddComponent<SceneTypeSetting>(static_cast<SceneType>(layout.sceneType));
+    settings.AddComponent<QuailtySet>();
+    // The analytics follow every run, whichever scene comes first.
+    FlurryControl::Ensure();
+    *built = SceneGenerator::Build(layout);
+  };
+  // Lane paths, crossings, lights, the road navigation mesh and the traffic pool.
+  auto traffic = [built] { TrafficNetwork::BuildSceneTraffic((*built)->graph); };
+  auto controllers = [sceneName, built] {
+    // Puts a car that leaves the scene back on the nearest road.
+    SafetyNetLayout::Build(**built);
+    // Cones, barriers, bins, hydrants, street lights, box stacks and trees to knock over.
+    ScenePropLayout::Build(**built);
+    // The mini-games: entrances on the roads, courses built while they are played.
+    SmallGameCourses::Build(*built);
+    // Today's treasure boxes at the scene's box points, and the achievement checks bound to
+    // this scene once its first frame is done.
+    engine::GameObject::Create("TreasureBoxControl").AddComponent<TreasureBoxControl>();
+    engine::GameObject::Create("AchievementSetting").AddComponent<AchievementSetting>();
+    // The drive's music and the scene's ambience.
+    SceneSoundSetUp::AddDrivingScene(SceneLayouts::ByName(sceneName));
+    CamCarControl::CreateRig();
+    engine::GameObject& control = engine::GameObject::Create("GameControl");
+    control.AddComponent<CarColorSetting>();
+    control.AddComponent<GameControl>();
+    control.AddComponent<DriveSession>();
+    control.AddComponent<SmallGameCarHandOver>();
+    built->reset();  // the generator's results are kept only where a course needs them
+  };
+  return {{world, kWorldWeight}, {traffic, kTrafficWeight}, {controllers, kControllersWeight}};
+}
 
 void DrivingScenes::Build(const std::string& sceneName) {
-  SceneBuilder::EnsurePhysics();
-  LayerManage::DefineLayers();
-  const SceneLayout layout = SceneLayouts::ByName(sceneName);
-  engine::GameObject& settings = engine::GameObject::Create("SceneSettings");
-  settings.AddComponent<GameDataSetting>();
-  settings.AddComponent<SceneTypeSetting>(static_cast<SceneType>(layout.sceneType));
-  settings.AddComponent<QuailtySet>();
-  // The analytics follow every run, whichever scene comes first.
-  FlurryControl::Ensure();
-  const auto built = SceneGenerator::Build(layout);
-  // Lane paths, crossings, lights, the road navigation mesh and the traffic pool.
-  TrafficNetwork::BuildSceneTraffic(built->graph);
-  // Puts a car that leaves the scene back on the nearest road.
-  SafetyNetLayout::Build(*built);
-  // Today's treasure boxes at the scene's box points, and the achievement checks bound to
-  // this scene once its first frame is done.
-  engine::GameObject::Create("TreasureBoxControl").AddComponent<TreasureBoxControl>();
-  engine::GameObject::Create("AchievementSetting").AddComponent<AchievementSetting>();
-  CamCarControl::CreateRig();
-  engine::GameObject& control = engine::GameObject::Create("GameControl");
-  control.AddComponent<CarColorSetting>();
-  control.AddComponent<GameControl>();
-  control.AddComponent<DriveSession>();
+  for (const engine::WeightedStage& stage : Stages(sceneName)) stage.build();
 }
 
 void DrivingScenes::RegisterAll() {
   for (const char* name : {"City", "Seaport", "Mountain"}) {
-    engine::SceneManager::RegisterScene(name, [scene = std::string(name)] { Build(scene); });
+    engine::SceneManager::RegisterScene(name, Stages(name));
   }
 }
 

@@ -16,6 +16,7 @@
 #include "scenes/SceneColliders.h"
 #include "scenes/SceneLayouts.h"
 #include "scenes/SceneMaterials.h"
+#include "scenes/SmallGameCourses.h"
 
 using engine::GameObject;
 using engine::MeshBuilder;
@@ -74,6 +75,15 @@ bool ClearOfRoads(const RoadGraph& graph, const vec2& p, float clearance) {
   for (const RoadEdge& e : graph.edges()) {
     const vec3 a = graph.node(e.from).position, b = graph.node(e.to).position;
     if (PolygonTools::DistanceToSegment(p, {a.x, a.z}, {b.x, b.z}) < clearance) return false;
+  }
+  return true;
+}
+bool ClearOfCourses(const SceneLayout& layout, const vec2& p, float radius) {
+  for (const LayoutSmallGame& game : layout.smallGames) {
+    vec3 circle;
+    if (SmallGameCourses::Footprint(game, circle) && glm::length(p - vec2(circle.x, circle.y)) < radius + circle.z) {
+      return false;
+    }
   }
   return true;
 }
@@ -168,7 +178,7 @@ void SceneGenerator::BuildHills(const SceneLayout& layout, const RoadGraph& grap
   for (int attempt = 0; attempt < layout.hillCount * 20 && placed < layout.hillCount; ++attempt) {
     const vec2 at(coord(rng), coord(rng));
     const float k = size(rng), radius = 40.f + 50.f * k;
-    if (!ClearOfRoads(graph, at, radius + 12.f)) continue;
+    if (!ClearOfRoads(graph, at, radius + 12.f) || !ClearOfCourses(layout, at, radius)) continue;
     b.SetColor(vec4(0.36f, 0.46f, 0.28f, 1.f) * (0.85f + 0.2f * k) + vec4(0, 0, 0, 1));
     b.AddConeY(vec3(at.x, kGroundY - 1.f, at.y), radius, layout.hillHeight * k, 9);
     ++placed;

@@ -36,6 +36,21 @@ struct LayoutBoxPoint {
   int group = 1;        // area id
 };
 
+// A mini-game of the scene. Its entrance lies in the right-hand lane of the road from node
+// entranceFrom to node entranceTo, `entranceAlong` of the way along. Destruction and Trial
+// courses stand on open land with their start at `origin` facing `yaw`; a SafeDriving
+// course follows the roads through `route` (nodes in driving order).
+struct LayoutSmallGame {
+  int type = 1;                 // SmallGameType: 1 Destruction, 2 Trial, 3 SafeDriving
+  std::string name;             // the title on the prompt and the screens, unique in the scene
+  int level = 1;                // number within its type, unique across the scenes
+  engine::vec2 origin{0.f};     // m (x, z)
+  float yaw = 0.f;              // degrees
+  int entranceFrom = 0, entranceTo = 1;
+  float entranceAlong = 0.5f;   // 0..1
+  std::vector<int> route;
+};
+
 struct BuildingStyle {
   float minHeight = 8.f, maxHeight = 40.f;  // metres, before the downtown lift
   float downtownRadius = 150.f;             // metres from the centre where towers grow
@@ -63,4 +78,5 @@ struct SceneLayout {
   float coastZ = 0.f;                       // metres: land for z below it, sea above (with hasSea)
   int hillCount = 0;                        // hills on the ground outside the roads
   float hillHeight = 0.f;                   // metres, tallest hill
+  std::vector<LayoutSmallGame> smallGames;  // the hills keep clear of their courses
 };

@@ -51,6 +51,10 @@ SceneLayout SceneLayouts::City() {
   layout.garages.push_back({1, FindRoad(layout, 5, 10), 5, 0.45f});
   layout.garages.push_back({2, FindRoad(layout, 11, 12), 11, 0.35f});
   layout.buildings.palette = CityPalette();
+  // Courses on the open land east of the streets; the rush runs along the avenue.
+  layout.smallGames = {{1, "Crate Smash", 1, {290.f, -440.f}, 0.f, 4, 9, 0.35f, {}},
+                       {2, "Skyline Trial", 1, {262.f, -300.f}, 0.f, 9, 14, 0.4f, {}},
+                       {3, "Avenue Rush", 1, {0.f, 0.f}, 0.f, 5, 10, 0.5f, {10, 11, 12, 13, 14}}};
   return layout;
 }
 
@@ -73,6 +77,10 @@ SceneLayout SceneLayouts::Seaport() {
   layout.hasSea = true;
   layout.coastZ = 110.f;
   layout.groundColor = {0.55f, 0.52f, 0.42f, 1.f};
+  // A crate yard south of the warehouses, a trial west of them, a rush along the quay road.
+  layout.smallGames = {{1, "Dockside Smash", 2, {0.f, -440.f}, 0.f, 1, 2, 0.5f, {}},
+                       {2, "Harbour Trial", 2, {-392.f, -430.f}, 0.f, 4, 0, 0.4f, {}},
+                       {3, "Quay Rush", 2, {0.f, 0.f}, 0.f, 4, 8, 0.5f, {8, 9, 10, 11}}};
   return layout;
 }
 
@@ -99,6 +107,10 @@ SceneLayout SceneLayouts::Mountain() {
   layout.groundColor = {0.30f, 0.44f, 0.22f, 1.f};
   layout.hillCount = 14;
   layout.hillHeight = 60.f;
+  // A meadow of crates south-west, a trial east of the ring, a rush over the short cut.
+  layout.smallGames = {{1, "Meadow Smash", 3, {-310.f, -420.f}, 0.f, 0, 1, 0.35f, {}},
+                       {2, "Ridge Trial", 3, {300.f, -260.f}, 0.f, 2, 3, 0.4f, {}},
+                       {3, "Pass Rush", 3, {0.f, 0.f}, 0.f, 0, 1, 0.8f, {1, 7, 4}}};
   return layout;
 }
 

@@ -41,7 +41,8 @@ bool FillRoad(AICarManager& manager, int cars) {
 }
 }  // namespace
 
-TrafficBenchmarkResult TrafficBenchmark::Run(const std::string& scene, int cars, float warmupSeconds, float seconds) {
+TrafficBenchmarkResult TrafficBenchmark::Run(const std::string& scene, int cars, float warmupSeconds, float seconds,
+                                             const std::function<void()>& afterLoad) {
   TrafficBenchmarkResult result;
   if (!PhysicsSystem::Active()) App::AddSystem(std::make_shared<PhysicsSystem>());
   // Nothing is drawn, but the cameras still decide which traffic cars are in sight.
@@ -59,6 +60,7 @@ TrafficBenchmarkResult TrafficBenchmark::Run(const std::string& scene, int cars,
     result.error = "no scene " + scene;
     return result;
   }
+  if (afterLoad) afterLoad();
   AICarManager* manager = AICarManager::Instance();
   if (!manager) {
     result.error = "scene " + scene + " has no traffic manager";

@@ -2,6 +2,7 @@
 // Runs a traffic scene headless with a full road of traffic cars and measures the cost of
 // traffic: microseconds of wall time per traffic car per physics step, and the scene's
 // realtime factor (simulated seconds per wall-clock second).
+#include <functional>
 #include <string>
 
 struct TrafficBenchmarkResult {
@@ -21,7 +22,9 @@ struct TrafficBenchmarkResult {
 
 class TrafficBenchmark {
  public:
-  // Loads the scene, grows its traffic pool to `cars` when it holds fewer, fills the road
-  // with them, lets them settle for warmupSeconds, then measures seconds of simulated time.
-  static TrafficBenchmarkResult Run(const std::string& scene, int cars, float warmupSeconds, float seconds);
+  // Loads the scene, runs afterLoad (when given: a variant of the scene, such as one without
+  // some of its content), grows its traffic pool to `cars` when it holds fewer, fills the
+  // road with them, lets them settle for warmupSeconds, then measures seconds of simulated time.
+  static TrafficBenchmarkResult Run(const std::string& scene, int cars, float warmupSeconds, float seconds,
+                                    const std::function<void()>& afterLoad = {});
 };

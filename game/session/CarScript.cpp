@@ -4,6 +4,7 @@
 #include <string>
 
 #include "car/CarControl.h"
+#include "car/CarDamage.h"
 #include "car/CarGearDetect.h"
 #include "car/CarWheel.h"
 #include "engine/physics/WheelCollider.h"
@@ -75,6 +76,39 @@ bool CarRecover(const Args&, ScriptRunner&, std::string& e) {
   if (!setting) return e = "no player car in the scene", false;
   setting->UseTrailer();
   return true;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool CarLaunch(const Args& a, ScriptRunner&, std::string& e) {
+  float kmh = 0.f;
+  if (a.size() != 1 || !ParseFloat(a[0], kmh) || kmh < -200.f || kmh > 400.f) return e = "expects KMH (-200..400)", false;
+  auto* car = CarScript::CurrentCar();
+  auto* body = car ? car->GetComponent<engine::Rigidbody>() : nullptr;
+  if (!body) return e = "no player car in the scene", false;
+  body->SetVelocity(car->transform().forward() * (kmh / 3.6f));
+  return true;
+}
+
+bool CarRepair(const Args&, ScriptRunner&, std::string& e) {
+  auto* car = CarScript::CurrentCar();
+  auto* damage = car ? car->GetComponent<CarDamage>() : nullptr;
+  if (!damage) return e = "no player car with a damage model in the scene", false;
+  damage->UseRepair();
+  return true;
+}
+
+Json Damage() {
+  auto* car = CarScript::CurrentCar();
+  auto* damage = car ? car->GetComponent<CarDamage>() : nullptr;
+  if (!damage) return Json(nullptr);
+  Json j = Json::object();
+  j["max_dent_m"] = damage->MaxDent();
+  j["dented_vertices"] = damage->DentedVertices();
+  return j;
 }
 
 Json Speed() {
@@ -180,6 +214,9 @@ void CarScript::Register() {
   ScriptRunner::RegisterCommand("car-assist", "car-assist abs|esp|tc on|off", &CarAssist);
   ScriptRunner::RegisterCommand("car-stabilizer", "car-stabilizer normal|offroad|comfort|sport", &CarStabilizer);
   ScriptRunner::RegisterCommand("car-recover", "car-recover", &CarRecover);
+  ScriptRunner::RegisterCommand("car-repair", "car-repair", &CarRepair);
+  ScriptRunner::RegisterCommand("car-launch", "car-launch KMH", &CarLaunch);
+  ScriptRunner::RegisterValue("damage", &Damage);
   ScriptRunner::RegisterValue("carSpeed", &Speed);
   ScriptRunner::RegisterValue("carGear", &Gear);
   ScriptRunner::RegisterValue("carPosition", &Position);

@@ -5,9 +5,12 @@
 //   car-assist abs|esp|tc on|off   the player's assist switches
 //   car-stabilizer normal|offroad|comfort|sport
 //   car-recover                    the recovery (tow) action
+//   car-repair                     starts smoothing the car's dents out (about 20 s)
+//   car-launch KMH                 sets the car moving straight ahead at that speed
 // Keys: W A S D drive and steer, Space is the handbrake (press / hold / release).
 // Values: carSpeed (km/h), carGear (displayed gear), carPosition [x, y, z], carAssists
-// {abs, esp, tc, absActive, espActive, tcsActive}, car (all of these).
+// {abs, esp, tc, absActive, espActive, tcsActive}, car (all of these), damage
+// {"max_dent_m": x, "dented_vertices": n} (null without a player car).
 namespace engine {
 class GameObject;
 }

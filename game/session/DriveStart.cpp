@@ -36,11 +36,12 @@ std::string DriveStart::Prepare(const Choice& choice, std::string& error) {
     error = "the scene wants City, Seaport or Mountain, not '" + *choice.scene + "'";
     return {};
   }
+  // A choice made here is for this drive only: the saved car and garage stay as they are.
   if (choice.carID) GameData::playerCarID = *choice.carID;
-  if (garage) GarageManage::SetCurrentGarage(garage);
+  if (garage) GarageManage::UseGarageForThisRun(garage);
   std::string scene = GarageManage::GetCurrentSceneName().value_or("City");
   if (choice.scene && *choice.scene != scene) {  // start at the scene's first garage
-    if (const GarageStruct* first = FirstGarageOf(*choice.scene)) GarageManage::SetCurrentGarage(first);
+    if (const GarageStruct* first = FirstGarageOf(*choice.scene)) GarageManage::UseGarageForThisRun(first);
     scene = *choice.scene;
   }
   GlobalData::SetCurrentSceneAIType(choice.traffic ? SceneAIType::TrafficMode : SceneAIType::FreeMode);

@@ -1,6 +1,7 @@
 #include "session/FrameScript.h"
 
 #include <charconv>
+#include <utility>
 #include <optional>
 #include <string>
 
@@ -22,14 +23,46 @@ bool ParseInt(const std::string& text, int& out) {
   return ec == std::errc() && ptr == text.data() + text.size();
 }
 
-// A command taking one whole number.
-ScriptRunner::Command IntCommand(void (*apply)(int)) {
-  return [apply](const Args& a, ScriptRunner&, std::string& e) {
-    int v = 0;
-    if (a.size() != 1 || !ParseInt(a[0], v)) return e = "expects one whole number", false;
-    apply(v);
-    return true;
-  };
+// One whole number from min to max (checked before the script runs).
+bool CheckIntArg(const Args& a, int min, int max, int& v, std::string& e) {
+  if (a.size() == 1 && ParseInt(a[0], v) && v >= min && v <= max) return true;
+  e = "expects one whole number from " + std::to_string(min) + " to " + std::to_string(max);
+  return false;
+}
+
+// A command taking one whole number from min to max.
+void RegisterIntCommand(const char* name, const char* usage, void (*apply)(int), int min, int max) {
+  ScriptRunner::RegisterCommand(
+      name, usage,
+      [apply, min, max](const Args& a, ScriptRunner&, std::string& e) {
+        int v = 0;
+        if (!CheckIntArg(a, min, max, v, e)) return false;
+        apply(v);
+        return true;
+      },
+      [min, max](const Args& a, std::string& e) {
+        int v = 0;
+        return CheckIntArg(a, min, max, v, e);
+      });
+}
+
+// set-volume master|music|sound V: the player's level, saved as the settings screen does.
+bool SetVolumeCommand(const Args& a, ScriptRunner&, std::string& e) {
+  static const std::pair<const char*, VolumeSetting> kNames[] = {
+      {"master", VolumeSetting::Master}, {"music", VolumeSetting::Music}, {"sound", VolumeSetting::Sound}};
+  if (a.size() != 2) return e = "expects master|music|sound V", false;
+  float volume = 0.f;
+  auto [ptr, ec] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), volume);
+  if (ec != std::errc() || ptr != a[1].data() + a[1].size() || volume < 0.f || volume > 1.f) {
+    return e = "the level must be a number from 0 to 1", false;
+  }
+  for (const auto& [name, which] : kNames) {
+    if (a[0] == name) {
+      GameData::SetVolume(which, volume);
+      return true;
+    }
+  }
+  return e = "unknown volume '" + a[0] + "' (master, music or sound)", false;
 }
 
 // A command that raises one of the pause hub's lists through the scene's GameControl.
@@ -43,9 +76,10 @@ ScriptRunner::Command HubCommand(void (GameControl::*raise)()) {
 }
 
 void RegisterCommands() {
-  ScriptRunner::RegisterCommand("set-car", "set-car ID", IntCommand(&GameData::SetPlayerCarID));
-  ScriptRunner::RegisterCommand("set-music", "set-music 0|1", IntCommand(&GameData::SetMusicState));
-  ScriptRunner::RegisterCommand("set-sound", "set-sound 0|1", IntCommand(&GameData::SetSoundState));
+  RegisterIntCommand("set-car", "set-car ID", &GameData::SetPlayerCarID, 1, GameData::MAX_CAR_COUNT);
+  RegisterIntCommand("set-music", "set-music 0|1", &GameData::SetMusicState, 0, 1);
+  RegisterIntCommand("set-sound", "set-sound 0|1", &GameData::SetSoundState, 0, 1);
+  ScriptRunner::RegisterCommand("set-volume", "set-volume master|music|sound V", &SetVolumeCommand);
   ScriptRunner::RegisterCommand("more-games-opened", "more-games-opened", [](const Args&, ScriptRunner&, std::string&) {
     GameData::SetMoreGameState(0);
     return true;

@@ -271,6 +271,10 @@ void RegisterCommands() {
   Command("advance-clock", "advance-clock SECONDS", [](const Args& a, ScriptRunner&, std::string& e) {
     long long seconds = 0;
     if (a.size() != 1 || !ParseInt(a[0], seconds) || seconds < 0) return e = "expects a whole number of seconds >= 0", false;
+    if (seconds > RewardsScript::kMaxClockOffset - RewardsScript::ClockOffset()) {
+      return e = "the test clock goes at most " + std::to_string(RewardsScript::kMaxClockOffset) +
+                 " seconds (a century) ahead", false;
+    }
     RewardsScript::AdvanceClock(seconds);
     return true;
   });

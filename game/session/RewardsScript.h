@@ -20,5 +20,7 @@ class RewardsScript {
   // Seconds the test clock runs ahead of the machine's clock.
   static std::int64_t ClockOffset();
   static void AdvanceClock(std::int64_t seconds);
+  // How far the test clock may run ahead of the real one, in seconds (a century).
+  static constexpr std::int64_t kMaxClockOffset = 100LL * 365 * 86400;
   static void ResetClock();
 };

@@ -47,7 +47,7 @@ void AIPathPoints::SyncPositions() {
 
 void AIPathPoints::setPath() {
   if (pathPointCount < 2) return;
-  char name[16];
+  char name[24];  // room for "Point_" and any int
   for (int i = 0; i < pathPointCount; ++i) {
     std::snprintf(name, sizeof name, "Point_%03d", i);
     if (Transform* t = list_Points[i].get()) t->gameObject().SetName(name);

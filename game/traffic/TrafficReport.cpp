@@ -33,6 +33,7 @@ Json CarEntry(const CarAIController& car, const Component* player) {
   j["serial"] = car.serial;
   const vec3 p = car.transform().position();
   j["position"] = Json(Json::Array{Json(Round(p.x, 0.01)), Json(Round(p.y, 0.01)), Json(Round(p.z, 0.01))});
+  j["heading"] = Round(car.transform().eulerAngles().y, 0.1);  // degrees about y, 0 = +z
   j["at_red_light"] = car.WaitingAtClosedLight();
   if (const CarAIController* ahead = car.WaitingFor()) j["waiting_for"] = ahead->serial;
   if (const CarAITriggerForwardPark* sensor = car.ForwardSensor()) {

@@ -5,6 +5,9 @@
 
 #include "engine/app/App.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Label.h"
+#include "ui/UILoading.h"
 #include "ui/effects/SpecialEffectControl.h"
 
 namespace {
@@ -25,7 +28,8 @@ std::string RunningScreens() {
 bool WaitEffects(const ScriptRunner::Args& a, ScriptRunner& r, std::string& e) {
   float limit = kDefaultWaitLimit;
   if (a.size() > 1) return e = "usage: wait-effects [MAX_SECONDS]", false;
-  if (a.size() == 1 && (!ScriptRunner::ParseNumber(a[0], limit) || limit < 0.f)) return e = "not a duration: " + a[0], false;
+  if (a.size() == 1 && (!ScriptRunner::ParseNumber(a[0], limit) || limit < 0.f))
+    return e = "not a duration: " + a[0], false;
   float waited = 0.f;
   while (SpecialEffectControl::AnyTransitionRunning()) {
     if (waited >= limit) {
@@ -39,9 +43,40 @@ bool WaitEffects(const ScriptRunner::Args& a, ScriptRunner& r, std::string& e) {
   return true;
 }
 
+bool LoadViaLoading(const ScriptRunner::Args& a, ScriptRunner& r, std::string& e) {
+  if (a.empty() || a.size() > 2) return e = "usage: load-via-loading SCENE [enter|switch]", false;
+  if (!engine::SceneManager::HasScene(a[0])) return e = "no scene " + a[0], false;
+  LoadingType type = LoadingType::Enter;
+  if (a.size() == 2) {
+    if (a[1] == "switch")
+      type = LoadingType::Switch;
+    else if (a[1] != "enter")
+      return e = "loading type is enter or switch, not " + a[1], false;
+  }
+  UILoading::LoadScene(a[0], type);
+  engine::App::RunFrames(1, r.frameSeconds());  // the loading scene comes in at the end of the frame
+  return true;
+}
+
+engine::Json LoadingJson() {
+  const UILoading* loading = UILoading::Instance();
+  if (!loading) return engine::Json(nullptr);
+  engine::Json j = engine::Json::object();
+  j["target"] = UILoading::sceneName;
+  j["type"] = UILoading::loadingType == LoadingType::Switch ? "switch" : "enter";
+  j["bar"] = loading->sliderValue;
+  j["loadStarted"] = loading->operation != nullptr;
+  const engine::Label* info = loading->loadingInfo.get();
+  const engine::Label* text = loading->loadingText.get();
+  j["text"] = UILoading::loadingType == LoadingType::Switch ? (text ? text->text() : "") : (info ? info->text() : "");
+  return j;
+}
+
 bool RegisterScreensScript() {
   ScriptRunner::RegisterValue("screens", &screens_script::ScreensJson);
   ScriptRunner::RegisterCommand("wait-effects", "wait-effects [MAX_SECONDS]", &WaitEffects);
+  ScriptRunner::RegisterCommand("load-via-loading", "load-via-loading SCENE [enter|switch]", &LoadViaLoading);
+  ScriptRunner::RegisterValue("loading", &LoadingJson);
   return true;
 }
 const bool g_registered = RegisterScreensScript();

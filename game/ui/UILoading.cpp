@@ -54,8 +54,10 @@ void UILoading::Start() {
 
 void UILoading::Update() {
   const float dt = engine::Time::deltaTime();
-  if (!operation) CreepBeforeLoad(dt);
-  else FollowLoad(dt);
+  if (!operation)
+    CreepBeforeLoad(dt);
+  else
+    FollowLoad(dt);
   Present(dt);
 }
 
@@ -81,7 +83,8 @@ void UILoading::FollowLoad(float frameSeconds) {
 void UILoading::Present(float frameSeconds) {
   if (loadingType != LoadingType::Switch) {
     if (engine::Sprite* bar = loadingSprite.get()) bar->SetFillAmount(sliderValue);
-    if (engine::Label* info = loadingInfo.get()) info->SetText(std::to_string(static_cast<int>(sliderValue * 100.f)) + "%");
+    if (engine::Label* info = loadingInfo.get())
+      info->SetText(std::to_string(static_cast<int>(sliderValue * 100.f)) + "%");
     return;
   }
   time += frameSeconds;

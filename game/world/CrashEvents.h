@@ -10,7 +10,13 @@
 
 struct CrashEvents {
   static inline engine::Event<CrashType, engine::vec3> OnCrash;
+  // A knocked-over fire hydrant splashes water over the screen: the interface's effect
+  // layer shows the splash.
+  static inline engine::VoidEvent OnScreenWaterSplash;
   template <class... A> static void RegisterCrashListener(A&&... a) { OnCrash.Register(std::forward<A>(a)...); }
   template <class... A> static void UnRegisterCrashListener(A&&... a) { OnCrash.UnRegister(std::forward<A>(a)...); }
-  static void Reset() { OnCrash.Clear(); }
+  static void Reset() {
+    OnCrash.Clear();
+    OnScreenWaterSplash.Clear();
+  }
 };

@@ -1,5 +1,6 @@
 // The three treasure box templates: a chest in the grade's colour (green, yellow, red)
 // standing in a trigger volume on the "Box" layer that the player car drives into.
+#include "audio/Sound_GetItem.h"
 #include "boxes/TreasureBox.h"
 #include "boxes/TreasureBoxControl.h"
 #include "boxes/TreasureBoxShowControl.h"
@@ -15,6 +16,9 @@ constexpr engine::vec3 kTriggerSize{2.f, 2.f, 2.f};  // metres; generous, so a c
 void BuildBox(engine::GameObject& root, TreasureBoxGrade grade) {
   root.SetTag(TagManage::Box);
   root.SetLayer(LayerManage::Box());
+  // Before the box itself: the chime asks whether the inventory has room before the box
+  // takes a slot.
+  root.AddComponent<Sound_GetItem>();
   auto& box = root.AddComponent<TreasureBox>();
   box.treasureBoxGrade = grade;
   auto& trigger = root.AddComponent<engine::BoxCollider>();

@@ -1,7 +1,9 @@
 #include "prefabs/cars/CarPrefabFactory.h"
 
 #include "car/CarAntiRollBar.h"
+#include "car/CarAudio.h"
 #include "car/CarControl.h"
+#include "car/CarExhaust.h"
 #include "car/CarGearDetect.h"
 #include "car/CarLights.h"
 #include "car/CarSetUp.h"
@@ -9,6 +11,7 @@
 #include "car/CarWheel.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "car/CarChassisTigger.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/resources/Resources.h"
@@ -36,6 +39,13 @@ void BuildBody(GameObject& root, const CarModelTuning& t) {
   auto& cabin = body.AddComponent<engine::BoxCollider>();
   cabin.SetSize(t.cabinSize);
   cabin.SetCenter(vec3(0.f, t.groundClearance + t.bodySize.y + t.cabinSize.y * 0.5f, t.cabinOffsetZ));
+  // The belly: a thin volume in the lower half of the gap under the floor.
+  GameObject& belly = Child(root, "ChassisTrigger");
+  auto& volume = belly.AddComponent<engine::BoxCollider>();
+  volume.SetSize(vec3(t.bodySize.x * 0.7f, t.groundClearance * 0.4f, t.bodySize.z * 0.6f));
+  volume.SetCenter(vec3(0.f, t.groundClearance * 0.7f, 0.f));
+  volume.SetIsTrigger(true);
+  belly.AddComponent<CarChassisTigger>();
 }
 
 CarWheel& BuildWheel(GameObject& wheels, const char* name, const CarModelTuning& t, float x, float z) {
@@ -74,6 +84,8 @@ void CarPrefabFactory::Build(GameObject& root, int modelId) {
   auto& control = root.AddComponent<CarControl>();
   auto& setting = root.AddComponent<CarSetting>();
   root.AddComponent<CarGearDetect>();
+  root.AddComponent<CarExhaust>();
+  root.AddComponent<CarAudio>();
   root.AddComponent<CarExtremeInputUI>();
   auto& setUp = root.AddComponent<CarSetUp>();
   auto& front = root.AddComponent<CarAntiRollBar>();

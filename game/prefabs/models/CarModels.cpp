@@ -4,6 +4,7 @@
 
 #include "cameras/CarCamera.h"
 #include "cameras/CarCameraAround.h"
+#include "car/CarDamage.h"
 #include "car/CarLights.h"
 #include "car/CarLightsVisual.h"
 #include "car/CarSteeringWheelVisual.h"
@@ -14,6 +15,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "frame/NameTables.h"
 #include "prefabs/cars/CarModelTuning.h"
@@ -168,10 +170,47 @@ void CarModels::AddCameraRig(GameObject& root, GameObject& model, int modelId) {
   cam.interiorModel = Marker(model, "Interior");
 }
 
+// The body shell dents; sparks fly from a small pool of bursts: hot streaks and a flash.
+void CarModels::AddDamage(GameObject& root, GameObject& model) {
+  auto& damage = root.AddComponent<CarDamage>();
+  if (engine::Transform* exterior = model.transform().Find("Exterior")) {
+    damage.DeformMeshes.emplace_back(exterior->gameObject().GetComponent<engine::MeshFilter>());
+  }
+  GameObject& sparks = GameObject::Create("ContactSparks", &root.transform());
+  engine::ParticleSettings streaks;
+  streaks.durationSeconds = 0.12f;
+  streaks.loop = false;
+  streaks.playOnAwake = false;
+  streaks.maxParticles = 60;
+  streaks.rateOverTime = 400.f;
+  streaks.startLifetime = {0.2f, 0.5f};
+  streaks.startSpeed = {3.f, 9.f};
+  streaks.startSize = {0.04f, 0.09f};
+  streaks.startColor = {1.f, 0.85f, 0.4f, 1.f};
+  streaks.endColor = {1.f, 0.3f, 0.05f, 0.f};
+  streaks.endSizeFactor = 0.5f;
+  streaks.gravityModifier = 1.f;
+  streaks.coneAngle = 180.f;
+  engine::ParticleSettings flash = streaks;
+  flash.durationSeconds = 0.05f;
+  flash.maxParticles = 6;
+  flash.rateOverTime = 120.f;
+  flash.startLifetime = {0.06f, 0.12f};
+  flash.startSpeed = {0.f, 0.5f};
+  flash.startSize = {0.3f, 0.5f};
+  flash.startColor = {1.f, 0.95f, 0.7f, 1.f};
+  flash.gravityModifier = 0.f;
+  for (const auto& [name, settings] : {std::pair{"Streaks", streaks}, std::pair{"Flash", flash}}) {
+    GameObject& go = GameObject::Create(name, &sparks.transform());
+    damage.contactSparkeList.emplace_back(&go.AddComponent<engine::ParticleSystem>(settings));
+  }
+}
+
 void CarModels::DressDrivingCar(GameObject& root, int modelId) {
   GameObject& model = AddModel(root, modelId, true);
   AddGlows(root, modelId);
   AddCameraRig(root, model, modelId);
+  AddDamage(root, model);
   model.SetLayerRecursively(LayerManage::PlayerCar());
   if (engine::Transform* lights = root.transform().Find("Lights")) lights->gameObject().SetLayerRecursively(LayerManage::PlayerCar());
 }

@@ -21,4 +21,5 @@ class CarModels {
   static void AddSteeringWheel(engine::GameObject& root, engine::GameObject& interior, int modelId, bool driving);
   static void AddGlows(engine::GameObject& root, int modelId);
   static void AddCameraRig(engine::GameObject& root, engine::GameObject& model, int modelId);
+  static void AddDamage(engine::GameObject& root, engine::GameObject& model);
 };

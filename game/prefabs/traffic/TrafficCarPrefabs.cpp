@@ -18,6 +18,7 @@
 #include "traffic/CarAIDetectVisible.h"
 #include "traffic/CarAITriggerForwardPark.h"
 #include "traffic/CarAIVisualShow.h"
+#include "traffic/TrafficCarAudio.h"
 
 using namespace engine;
 
@@ -68,6 +69,7 @@ void BuildTrafficCar(GameObject& root, const TrafficCarModel& m) {
   car.pathPointOffset = 1.75f;
   car.detectLayer = (1 << LayerManage::AICar()) | (1 << LayerManage::PlayerCar());
   auto& visuals = root.AddComponent<CarAIVisualShow>();
+  root.AddComponent<TrafficCarAudio>();
 
   GameObject& shell = GameObject::Create("Body", &root.transform());
   shell.AddComponent<CarAIDetectVisible>().m_carAICtrl = &car;

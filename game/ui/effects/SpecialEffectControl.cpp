@@ -38,6 +38,9 @@ UISpecialEffectUser* SpecialEffectControl::User() {
 
 void SpecialEffectControl::LinkObject(engine::GameObject& object) {
   for (UISpecialEffect* effect : object.GetComponents<UISpecialEffect>()) {
+    const bool known = std::any_of(list_uiSpecialEffects.begin(), list_uiSpecialEffects.end(),
+                                   [&](const auto& e) { return e.get() == effect; });
+    if (known) continue;
     engine::Ref<SpecialEffectControl> self(this);
     effect->OnShowUIFinish = [self] {
       if (SpecialEffectControl* c = self.get()) c->OnShowFinish();
@@ -50,15 +53,17 @@ void SpecialEffectControl::LinkObject(engine::GameObject& object) {
 }
 
 void SpecialEffectControl::AddEffectObject(engine::GameObject& object) {
-  for (const auto& listed : obj_uiSpecialEffects) {
-    if (listed.get() == &object) return;
-  }
-  obj_uiSpecialEffects.emplace_back(&object);
-  if (linked_) LinkObject(object);
+  const bool listed = std::any_of(obj_uiSpecialEffects.begin(), obj_uiSpecialEffects.end(),
+                                  [&](const auto& o) { return o.get() == &object; });
+  if (!listed) obj_uiSpecialEffects.emplace_back(&object);
+  if (linked_) LinkObject(object);  // effects added to it since are linked too
 }
 
 void SpecialEffectControl::OnShow() {
   Link();
+  // Shown already, or on its way: a second show would run the front hook twice (two Escape
+  // registrations for one open screen).
+  if ((state_ == State::Showing || state_ == State::Shown) && gameObject().activeSelf()) return;
   countHideFinish = 0;
   state_ = State::Showing;
   showOrder_ = nextShowOrder_++;
@@ -82,6 +87,12 @@ void SpecialEffectControl::OnShowFinish() {
 
 void SpecialEffectControl::OnHide() {
   Link();
+  // Hiding already, or hidden: a second close (a double tap on "close") must not run the
+  // front hook again and unregister the Escape handler of the screen below.
+  if (state_ == State::Hiding || (state_ == State::Inactive && !gameObject().activeSelf())) {
+    if (isDestroy && state_ == State::Inactive) engine::Destroy(&gameObject());
+    return;
+  }
   countHideFinish = 0;
   state_ = State::Hiding;
   if (UISpecialEffectUser* user = User()) user->HelpHideFront();
@@ -137,8 +148,9 @@ std::vector<SpecialEffectControl*> SpecialEffectControl::ActiveScreens() {
   for (SpecialEffectControl* c : All()) {
     if (c->gameObject().activeInHierarchy()) out.push_back(c);
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const SpecialEffectControl* a, const SpecialEffectControl* b) { return a->showOrder_ < b->showOrder_; });
+  std::stable_sort(out.begin(), out.end(), [](const SpecialEffectControl* a, const SpecialEffectControl* b) {
+    return a->showOrder_ < b->showOrder_;
+  });
   return out;
 }
 

@@ -10,9 +10,11 @@
 //
 // SetActive is the only way screens are shown and hidden. An object without a control is
 // simply switched on or off. A screen without transitions runs both hooks of a show (or a
-// hide) in the same call. A new SetActive while a transition runs restarts the effects
-// from their start values, so an interrupted show or hide still ends fully shown or
-// switched off, never half-visible.
+// hide) in the same call. The opposite SetActive while a transition runs restarts the
+// effects from their start values, so an interrupted show or hide still ends fully shown
+// or switched off, never half-visible. The same one again (a show of a shown or showing
+// screen, a hide of a hiding or hidden one) does nothing, so each open screen runs its
+// front hooks, and registers its Escape handler, once.
 //
 // Screens are scene content built once: the control links its effects when it is first
 // woken or first shown, whichever comes first (screens usually start switched off).
@@ -50,7 +52,8 @@ class SpecialEffectControl : public engine::Behaviour {
   void OnShowFinish();
   void OnHideFinish();
 
-  // Adds an object whose transitions play with this screen (scene building).
+  // Adds an object whose transitions play with this screen (scene building); again after
+  // adding more transitions to an object links those too.
   void AddEffectObject(engine::GameObject& object);
 
   // Where the screen is: showing and hiding while transitions run. A screen switched on

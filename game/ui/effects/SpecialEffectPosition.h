@@ -13,6 +13,11 @@ class SpecialEffectPosition : public engine::Behaviour {
   float waitTime = 0.f;      // seconds
 
   void StartEffect();
+  // Starts after waitSeconds (sets waitTime).
+  void StartEffectAfter(float waitSeconds) {
+    waitTime = waitSeconds;
+    StartEffect();
+  }
   bool isRunning() const { return IsCoroutineRunning(kRoutine); }
   void OnEnable() override;
 

@@ -18,6 +18,11 @@ class SpecialEffectScale : public SpecialEffect {
   float timeSpeed = 2.f;      // cycles per second, 1 / durationTime (set when it starts)
 
   void StartEffect();
+  // Starts after waitSeconds (sets waitTime).
+  void StartEffectAfter(float waitSeconds) {
+    waitTime = waitSeconds;
+    StartEffect();
+  }
   void StopEffect();
   bool isRunning() const { return IsCoroutineRunning(kRoutine); }
 

@@ -64,3 +64,40 @@ TEST_F(ScriptRunnerTest, ReportsTheLineOfABadCommand) {
     EXPECT_NE(runner.Error().find(c[1]), std::string::npos) << runner.Error();
   }
 }
+
+// A fault anywhere in the script is found before its first line runs, so a typo on the last
+// line leaves the save as it was.
+TEST_F(ScriptRunnerTest, AScriptWithAFaultAnywhereRunsNoLineAtAll) {
+  const char* faults[] = {"fly 3", "print nothing-here", "wait 1e30"};
+  for (const char* fault : faults) {
+    ScriptRunner runner;
+    EXPECT_FALSE(runner.RunText(std::string("set-pref GOLDNUM int 40\nwait 1\n") + fault + "\n")) << fault;
+    EXPECT_NE(runner.Error().find("line 3:"), std::string::npos) << runner.Error();
+    EXPECT_NE(runner.Error().find("nothing was run"), std::string::npos) << runner.Error();
+    EXPECT_FALSE(PlayerPrefs::HasKey("GOLDNUM")) << fault;
+    EXPECT_EQ(Time::time(), 0.f) << fault;
+  }
+}
+
+// Durations and frame counts that would overflow a conversion, never end or mean nothing
+// are refused with a message instead of running.
+TEST_F(ScriptRunnerTest, DurationsAndFrameCountsOutOfRangeAreRefused) {
+  const char* refused[] = {"wait inf", "wait nan", "wait -1", "wait 1e30", "frames 1e30", "frames -2", "frames 2.5",
+                           "hold W 1e30", "hold W inf"};
+  for (const char* line : refused) {
+    ScriptRunner runner;
+    EXPECT_FALSE(runner.RunText(line)) << line;
+    EXPECT_NE(runner.Error().find("from 0 to"), std::string::npos) << line << ": " << runner.Error();
+  }
+  ScriptRunner fine;
+  EXPECT_TRUE(fine.RunText("wait 0.5\nframes 3\nhold W 0.1\n")) << fine.Error();
+}
+
+TEST_F(ScriptRunnerTest, AScriptPathThatIsNotARegularFileIsRefused) {
+  ScriptRunner folder;
+  EXPECT_FALSE(folder.RunFile(saveFolder_));
+  EXPECT_NE(folder.Error().find("is not a regular file"), std::string::npos) << folder.Error();
+  ScriptRunner missing;
+  EXPECT_FALSE(missing.RunFile(saveFolder_ / "nothing.script"));
+  EXPECT_NE(missing.Error().find("does not exist"), std::string::npos) << missing.Error();
+}

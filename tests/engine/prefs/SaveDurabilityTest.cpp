@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <fstream>
 #include <map>
 #include <random>
@@ -191,4 +192,41 @@ TEST_F(SaveDurabilityTest, OurOwnSaveIsKeptAcrossReopens) {
   EXPECT_EQ(PlayerPrefs::GetInt("GOLDNUM", 0), 1500);
   EXPECT_EQ(PlayerPrefs::GetString("LASTLOGINTIME", ""), "1800000000");
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("STAYAIRTIME", 0.f), 2.5f);
+}
+
+// A file with our mark whose tables have another shape would take every later write in
+// memory only, losing progress at the next start: it is moved aside and the new save works.
+TEST_F(SaveDurabilityTest, OurMarkOverTablesOfAnotherShapeIsMovedAsideAndTheNewSaveKeepsProgress) {
+  const auto path = folder_ / SaveDatabase::kFileName;
+  sqlite3* odd = nullptr;
+  ASSERT_EQ(sqlite3_open(path.string().c_str(), &odd), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(odd, "PRAGMA application_id=1447120468; CREATE TABLE prefs(name TEXT, data TEXT);", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(odd);
+
+  engine::Debug::Capture log;
+  ASSERT_TRUE(SaveDatabase::Open(folder_));
+  PlayerPrefs::Reload();
+  ASSERT_TRUE(SaveDatabase::LastQuarantined().has_value());
+  EXPECT_TRUE(log.Contains("has the columns (name,data)", engine::LogLevel::Error));
+  PlayerPrefs::SetInt("GOLDNUM", 700);
+  EXPECT_FALSE(log.Contains("in memory only"));
+  SaveDatabase::Close();
+  OpenForReading();
+  EXPECT_EQ(PlayerPrefs::GetInt("GOLDNUM", 0), 700);
+}
+
+// Ints are stored as 64-bit numbers: one beyond the int range loads clamped and logged,
+// never as its low 32 bits (4294967396 would read as 100).
+TEST_F(SaveDurabilityTest, AStoredIntBeyondTheIntRangeLoadsClampedNotCut) {
+  ASSERT_TRUE(SaveDatabase::Open(folder_));
+  ASSERT_TRUE(SaveDatabase::Exec("INSERT INTO prefs(key, kind, value) VALUES('GOLDNUM', 1, 4294967396),"
+                                 " ('DEBT', 1, -4294967396), ('PLAIN', 1, 42)"));
+  engine::Debug::Capture log;
+  PlayerPrefs::Reload();
+  EXPECT_EQ(PlayerPrefs::GetInt("GOLDNUM", 0), INT_MAX);
+  EXPECT_EQ(PlayerPrefs::GetInt("DEBT", 0), INT_MIN);
+  EXPECT_EQ(PlayerPrefs::GetInt("PLAIN", 0), 42);
+  EXPECT_TRUE(log.Contains("\"GOLDNUM\" = 4294967396 is outside the int range", engine::LogLevel::Warning));
 }

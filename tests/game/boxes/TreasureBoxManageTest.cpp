@@ -164,3 +164,13 @@ TEST_F(TreasureBoxManageTest, ForeignSavedValuesAreLoggedAndReadAsEmptySlotsAndT
 }
 
 }  // namespace
+
+TEST_F(TreasureBoxManageTest, TakingFromAnEmptySlotLeavesTheCountOfHeldBoxes) {
+  TreasureBoxManage::AddMyTreasureBox(G::Green, {}, 1);
+  TreasureBoxManage::AddMyTreasureBox(G::Red, {}, 1);
+  TreasureBoxManage::ReduceMyTreasureBox(3);
+  TreasureBoxManage::ReduceMyTreasureBox(0);
+  TreasureBoxManage::ReduceMyTreasureBox(0);
+  EXPECT_EQ(Slots(), (std::vector<int>{0, 3, 0, 0, 0}));
+  EXPECT_EQ(TreasureBoxManage::hasTreasureBoxNum, 1);
+}

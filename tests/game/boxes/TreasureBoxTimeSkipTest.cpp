@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "boxes/TreasureBoxManage.h"
 #include "boxes/TreasureBoxTimeSkip.h"
+#include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "platform/MovieAdsManage.h"
 #include "support/RewardsFixture.h"
 #include "tutorial/TutorialManage.h"
@@ -107,3 +111,27 @@ TEST_F(TreasureBoxTimeSkipTest, AVideoOnARedBoxLeavesFourHours) {
 }
 
 }  // namespace
+
+// A box whose saved start lies far in the future would have a wait beyond any grade's and
+// a skip price past the int range (charged as a negative number of diamonds): the start
+// counts as now, so the skip costs what the grade's full wait costs.
+TEST_F(TreasureBoxTimeSkipTest, AFarFutureBoxStartCountsAsNowAndTheSkipCostsTheGradesPrice) {
+  TreasureBoxManage::AddMyTreasureBox(G::Red, {}, 1);
+  ASSERT_TRUE(TreasureBoxManage::MoveTreasureBoxToOpening(0));
+  engine::PlayerPrefs::SetString("OPENINGBOXSTARTTIME", "9000000000000000");
+  engine::Debug::Capture log;
+  TreasureBoxManage::Init();
+  EXPECT_TRUE(log.Contains("OPENINGBOXSTARTTIME 9000000000000000 is in the future", engine::LogLevel::Warning));
+  EXPECT_EQ(Skip::GetRemainTime(), TreasureBoxManage::GetOpeningDuration(G::Red));
+  PlayerPossessData::AddMoneyNum(MoneyType::Diamond, 120);
+  EXPECT_EQ(Skip::SkipWithDiamonds(), Skip::SkipResult::Skipped);
+  EXPECT_EQ(PlayerPossessData::GetMoneyNum(MoneyType::Diamond), 120 - 108);
+}
+
+TEST(TreasureBoxSkipPrice, PricesAreNeverNegativeNorPastTheIntRange) {
+  for (std::int64_t remain : {std::int64_t{-7200}, std::int64_t{-1}, std::int64_t{0}, std::int64_t{1} << 62}) {
+    EXPECT_GE(Skip::GetShownSkipPrice(remain), 0) << remain;
+    EXPECT_GE(Skip::GetSkipCost(remain), 0) << remain;
+  }
+  EXPECT_EQ(Skip::GetSkipCost(std::int64_t{1} << 62), INT_MAX / Skip::timePriceOfHour * Skip::timePriceOfHour);
+}

@@ -4,6 +4,7 @@
 
 #include "cameras/CamCarControl.h"
 #include "cameras/CamSmoothFollow.h"
+#include "car/CarCrashEvents.h"
 #include "cameras/CarCamera.h"
 #include "cameras/CarCameraLookInput.h"
 #include "car/CarControl.h"
@@ -167,5 +168,21 @@ TEST_F(CameraModesTest, TheBackPedalAtSpeedDipsTheFollowCamera) {
   cam_->setCameraType(CarCameraType::LockBack);  // only the follow view dips
   input->MoveToBack();
   EXPECT_EQ(follow_->brakeIndex, 0.f);
+}
+}  // namespace
+
+namespace {
+// The follow camera shakes on a crash of the car it follows, never on another car's.
+TEST_F(CameraModesTest, TheFollowCameraShakesOnItsOwnCarsCrash) {
+  CarCrash crash;
+  crash.normal = engine::vec3(0.f, 0.f, 1.f);
+  crash.relativeVelocity = engine::vec3(0.f, 0.f, -20.f);
+  GameObject& other = GameObject::Create("OtherCar");
+  crash.car = engine::Ref<GameObject>(&other);
+  CarCrashEvents::OnCarCrash.Raise(crash);
+  EXPECT_FLOAT_EQ(follow_->index, 0.f);
+  crash.car = engine::Ref<GameObject>(&car_->gameObject());
+  CarCrashEvents::OnCarCrash.Raise(crash);
+  EXPECT_FLOAT_EQ(follow_->index, 4.f);  // 20 m/s / 5
 }
 }  // namespace

@@ -218,3 +218,31 @@ TEST_F(CarControlRules, TractionAxleSetsBalanceAndForceFactor) {
   EXPECT_TRUE(capture.Contains("traction axle type 7"));
 }
 }  // namespace
+
+TEST_F(CarControlRules, AbsBringsTheBrakeBackBelowTheGripItLockedAtAndLetsItCreepUp) {
+  CarControl::AbsState abs;
+  Ground locking = OnGround(20.f, 4.f, 8.f, 3.f);
+  locking.gripSlip = 4.f;
+  Ground rolling = OnGround(20.f, 4.f, 8.f, 0.1f);
+  rolling.gripSlip = 4.f;
+  float m = 0.f, br = 7.f;
+  c.DriveWheelSlips(locking, m, br, 0.f, abs);
+  EXPECT_FLOAT_EQ(br, c.tuning.rollingFrictionSlip);  // released while it spins up
+  EXPECT_TRUE(abs.releasing);
+  br = 7.f;
+  c.DriveWheelSlips(rolling, m, br, 0.f, abs);
+  const float first = (CarControl::kAbsEase + CarControl::kAbsCreep) * 4.f;
+  EXPECT_FLOAT_EQ(br, first + c.tuning.rollingFrictionSlip);
+  EXPECT_TRUE(c.outputs().ABSActive);
+  br = 7.f;
+  c.DriveWheelSlips(rolling, m, br, 0.f, abs);
+  EXPECT_FLOAT_EQ(br, first + CarControl::kAbsCreep * 4.f + c.tuning.rollingFrictionSlip);
+  // Locking again eases the hold below where it was; a light pedal brakes freely again.
+  br = 7.f;
+  c.DriveWheelSlips(locking, m, br, 0.f, abs);
+  EXPECT_LT(abs.hold, first / 4.f + CarControl::kAbsCreep);
+  br = 1.f;
+  c.DriveWheelSlips(rolling, m, br, 0.f, abs);
+  EXPECT_FLOAT_EQ(br, 1.f + c.tuning.rollingFrictionSlip);
+  EXPECT_FLOAT_EQ(abs.hold, 0.f);
+}

@@ -10,6 +10,7 @@
 #include "car/CarWheel.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputScript.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -83,6 +84,7 @@ TEST_F(CarPrefab, ParkedCarStandsStillOnItsWheels) {
 }
 
 TEST_F(CarPrefab, ScriptDrivesACarAndPrintsItsState) {
+  engine::RegisterInputScript();  // the program registers the key commands at start, as here
   engine::ScriptRunner runner;
   ASSERT_TRUE(runner.RunText("drive-scene TestTrack 6\nwait 0.5\npress W\nwait 1.5\nprint carSpeed\nprint carGear\n"
                              "car-assist abs off\nprint carAssists\nprint carPosition\nrelease W\n"))
@@ -100,5 +102,19 @@ TEST(CarDynoRanks, SpearmanSharesTiesAndFollowsTheOrder) {
   EXPECT_FLOAT_EQ(CarDyno::Spearman({1, 2, 3, 4}, {40, 30, 20, 10}), -1.f);
   EXPECT_NEAR(CarDyno::Spearman({1, 2, 3, 4}, {10, 20, 20, 40}), 0.9487f, 1e-3f);
   EXPECT_FLOAT_EQ(CarDyno::Spearman({1, 1, 1}, {1, 2, 3}), 0.f);
+}
+
+// Every car stops from 100 km/h like a road car (35 to 60 m), and the better brake bar
+// stops shorter: the ranks follow the car show's base brake rates.
+TEST_F(CarPrefab, EveryCarBrakesFrom100WithinRoadCarDistancesInTheOrderOfItsBar) {
+  const std::vector<float> brakeBar = {20, 35, 42, 42, 54, 36, 43, 47};
+  std::vector<float> shorter;
+  for (int id = 1; id <= 8; ++id) {
+    const float metres = CarDyno::MeasureBraking(id);
+    EXPECT_GE(metres, 35.f) << "car " << id;
+    EXPECT_LE(metres, 60.f) << "car " << id;
+    shorter.push_back(-metres);
+  }
+  EXPECT_GE(CarDyno::Spearman(shorter, brakeBar), 0.9f);
 }
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -46,6 +48,27 @@ TEST_F(GameDataTest, SettersSaveUnderTheirKeysAndSurviveARestart) {
   EXPECT_FALSE(GameData::GetMoreGameState());
 }
 
+TEST_F(GameDataTest, VolumesActOnTheMixerAtOnceAndSurviveARestart) {
+  std::vector<VolumeSetting> heard;
+  GameData::OnChangeVolume.Register(engine::ListenerKey(this, 1), [&](VolumeSetting v) { heard.push_back(v); });
+  GameData::SetVolume(VolumeSetting::Master, 0.8f);
+  GameData::SetVolume(VolumeSetting::Music, 0.5f);
+  GameData::SetVolume(VolumeSetting::Sound, 1.7f);  // clamped
+  EXPECT_EQ(heard, (std::vector<VolumeSetting>{VolumeSetting::Master, VolumeSetting::Music, VolumeSetting::Sound}));
+  EXPECT_NEAR(engine::AudioMixer::masterVolume(), 0.64f, 1e-5f);
+  EXPECT_NEAR(engine::AudioMixer::BusVolume(engine::AudioBus::Music), 0.25f, 1e-5f);
+  EXPECT_FLOAT_EQ(engine::AudioMixer::BusVolume(engine::AudioBus::Sound), 1.f);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("MUSICVOLUME", -1.f), 0.5f);
+
+  Restart();
+  EXPECT_FLOAT_EQ(engine::AudioMixer::BusVolume(engine::AudioBus::Music), 1.f);  // reset to full
+  GameData::Init();
+  EXPECT_FLOAT_EQ(GameData::GetVolume(VolumeSetting::Master), 0.8f);
+  EXPECT_FLOAT_EQ(GameData::GetVolume(VolumeSetting::Music), 0.5f);
+  EXPECT_FLOAT_EQ(GameData::GetVolume(VolumeSetting::Sound), 1.f);
+  EXPECT_NEAR(engine::AudioMixer::BusVolume(engine::AudioBus::Music), 0.25f, 1e-5f);
+}
+
 TEST_F(GameDataTest, MusicAndSoundChangesRaiseTheirOwnEventAfterSaving) {
   std::vector<std::string> heard;
   GameData::OnChangeMusicState.Register(engine::ListenerKey(this, 1), [&] {
@@ -70,7 +93,15 @@ TEST_F(GameDataTest, OutOfRangeValuesAreRefusedAndCorruptSavesKeepTheDefaults) {
   PlayerPrefs::SetInt("PLAYERCARID", 42);
   PlayerPrefs::SetInt("SOUNDSTATE", -3);
   PlayerPrefs::SetString("MUSICSTATE", "loud");  // another type reads as missing
+  PlayerPrefs::SetFloat("MUSICVOLUME", 3.5f);
+  PlayerPrefs::SetFloat("SOUNDVOLUME", std::nanf(""));
+  GameData::SetVolume(VolumeSetting::Master, std::nanf(""));
   GameData::ReadSettings();
+  EXPECT_FLOAT_EQ(GameData::GetVolume(VolumeSetting::Master), 1.f);
+  EXPECT_FLOAT_EQ(GameData::GetVolume(VolumeSetting::Music), 1.f);
+  EXPECT_FLOAT_EQ(GameData::GetVolume(VolumeSetting::Sound), 1.f);
+  EXPECT_TRUE(log.Contains("GameData: saved MUSICVOLUME is 3.5", engine::LogLevel::Warning));
+  EXPECT_TRUE(log.Contains("GameData: SetVolume(MASTERVOLUME) is not a number", engine::LogLevel::Error));
   EXPECT_EQ(GameData::GetPlayerCarID(), 1);
   EXPECT_TRUE(GameData::GetSoundState());
   EXPECT_TRUE(GameData::GetMusicState());

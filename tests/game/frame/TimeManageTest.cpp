@@ -131,3 +131,48 @@ TEST_F(TimeManageTest, SystemClockReadsLocalWallClockSeconds) {
   std::int64_t expected = static_cast<std::int64_t>(t) + local.tm_gmtoff;
   EXPECT_NEAR(static_cast<double>(TimeManage::GetTimeSeconds()), static_cast<double>(expected), 2.0);
 }
+
+// A start with the clock a day behind must not write that earlier time, or the next normal
+// start of the same day would count as a new day and redraw every box and gift.
+TEST_F(TimeManageTest, AStartWithTheClockBehindKeepsTheLaterLoginTime) {
+  const std::int64_t noon = 20000 * kDay + kDay / 2;
+  SetDeviceSeconds(noon);
+  TimeManage::Init();
+  Restart();
+  SetDeviceSeconds(noon - kDay);
+  TimeManage::Init();
+  EXPECT_EQ(TimeManage::GetBonusCount(), 0);
+  EXPECT_EQ(PlayerPrefs::GetString("LASTLOGINTIME", ""), std::to_string(noon));
+  Restart();
+  SetDeviceSeconds(noon + 3600);
+  TimeManage::Init();
+  EXPECT_EQ(TimeManage::GetBonusCount(), 0);
+}
+
+// Saved clock values far outside any real clock are clamped or counted as now, with a log
+// line, so the game time stays a date and the day count stays sane.
+TEST_F(TimeManageTest, ClockValuesFarOutOfRangeAreTamed) {
+  struct Case {
+    const char* difference;
+    std::int64_t wantDifference;
+  };
+  const std::int64_t century = 100LL * 365 * kDay;
+  const Case cases[] = {{"-9223372036854775808", -century}, {"9223372036854775807", century}, {"-3600", -3600}};
+  for (const Case& c : cases) {
+    Restart();
+    UseFakeNative().network = false;
+    PlayerPrefs::SetString("DIFFERENCETIME", c.difference);
+    engine::Debug::Capture log;
+    TimeManage::Init();
+    EXPECT_EQ(TimeManage::differenceTime, c.wantDifference) << c.difference;
+    EXPECT_EQ(TimeManage::GetServerTime(), deviceSeconds_ + c.wantDifference) << c.difference;
+    EXPECT_EQ(log.Contains("beyond a century", engine::LogLevel::Warning), c.wantDifference != -3600) << c.difference;
+  }
+  Restart();
+  PlayerPrefs::SetString("LASTLOGINTIME", "9000000000000");
+  engine::Debug::Capture log;
+  TimeManage::Init();
+  EXPECT_EQ(TimeManage::GetBonusCount(), 0);
+  EXPECT_TRUE(log.Contains("LASTLOGINTIME 9000000000000 is far in the future", engine::LogLevel::Warning));
+  EXPECT_EQ(PlayerPrefs::GetString("LASTLOGINTIME", ""), std::to_string(TimeManage::GetServerTime()));
+}

@@ -37,21 +37,38 @@ class CarInputBehaviour : public vtest::GameTest {
 
 TEST_F(CarInputBehaviour, PedalsRampAtTheirSpeedAndStayInRange) {
   input.MoveToFront();
-  input.Smooth(0.25f);
+  input.Smooth(0.25f, 0);
   EXPECT_FLOAT_EQ(input.currentForwardMotorTorque, 0.5f);
   EXPECT_FLOAT_EQ(input.currentBackMotorTorque, 0.f);
-  input.Smooth(1.f);
+  input.Smooth(1.f, 1);
   EXPECT_FLOAT_EQ(input.currentForwardMotorTorque, 1.f);
   input.MoveToBack();
   EXPECT_FLOAT_EQ(input.currentForwardMotorTorque, 0.f);
-  input.Smooth(0.25f);
+  input.Smooth(0.25f, -1);  // reversing: the back pedal is the throttle
   EXPECT_FLOAT_EQ(input.currentBackMotorTorque, 0.5f);
   EXPECT_FLOAT_EQ(input.backMotorTorque, -0.5f);
   EXPECT_FLOAT_EQ(input.currentForwardMotorTorque, 0.f);
   input.MoveToNull();
   EXPECT_FLOAT_EQ(input.currentBackMotorTorque, 0.5f);  // it eases off from where it was
-  input.Smooth(1.f);
+  input.Smooth(1.f, -1);
   EXPECT_FLOAT_EQ(input.currentBackMotorTorque, 0.f);
+}
+
+TEST_F(CarInputBehaviour, ThePedalThatBrakesAMovingCarRisesAtTheBrakeSpeed) {
+  struct Case {
+    int gear;
+    bool backPedal;
+    float after;  // pedal value after 0.1 s
+  };
+  for (const Case k : {Case{1, true, 0.5f}, Case{1, false, 0.2f}, Case{-1, false, 0.5f}, Case{-1, true, 0.2f},
+                       Case{0, true, 0.2f}, Case{0, false, 0.2f}}) {
+    CarExtremeInputUI fresh;
+    if (k.backPedal) fresh.MoveToBack();
+    else fresh.MoveToFront();
+    fresh.Smooth(0.1f, k.gear);
+    const float pedal = k.backPedal ? fresh.currentBackMotorTorque : fresh.currentForwardMotorTorque;
+    EXPECT_FLOAT_EQ(pedal, k.after) << "gear " << k.gear << (k.backPedal ? ", back pedal" : ", forward pedal");
+  }
 }
 
 TEST_F(CarInputBehaviour, HandbrakeDropsThePedalRequestAndReleaseClearsIt) {

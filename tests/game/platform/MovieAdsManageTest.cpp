@@ -78,3 +78,12 @@ TEST_F(MovieAdsManageTest, TheStartUpInterstitialAndTheCoverRemovalHappenOncePer
 }
 
 }  // namespace
+
+TEST_F(MovieAdsManageTest, AVideoSavedInTheFutureRestartsTheCoolDownInsteadOfLockingTheSkip) {
+  PlayerPrefs::SetInt("FIRSTPLAYMOVIEADS", 0);
+  PlayerPrefs::SetString("LASTSINCEPLAYMOVIEADS", "9000000000000");
+  engine::Debug::Capture capture;
+  MovieAdsManage::Init();
+  EXPECT_TRUE(capture.Contains("LASTSINCEPLAYMOVIEADS 9000000000000 is in the future", engine::LogLevel::Warning));
+  EXPECT_EQ(MovieAdsManage::GetRemindTime(), 300);
+}

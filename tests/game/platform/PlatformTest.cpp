@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <chrono>
 
 #include "engine/core/Debug.h"
@@ -187,4 +189,24 @@ TEST_F(PlatformTest, DailyBonusWaitsWithoutServerTimeAndSurvivesABrokenSave) {
   EXPECT_EQ(Platform::GetBonusCount(), 0);
   EXPECT_TRUE(log.Contains("Platform: saved BonusCount -9"));
   EXPECT_TRUE(log.Contains("Platform: saved BonusTime \"yesterday\""));
+}
+
+// A saved counter at the int maximum must not wrap to a negative day, and a claim saved in
+// the far future must not hold the bonus back until that day: it counts as a claim now.
+TEST_F(PlatformTest, DailyBonusSurvivesACounterAtTheIntMaximumAndAClaimInTheFuture) {
+  vtest::FakeNative& native = UseFakeNative();
+  const std::int64_t day0 = 20000 * kDay;
+  native.serverTime = day0 + 100;
+  PlayerPrefs::SetInt("BonusCount", INT_MAX);
+  PlayerPrefs::SetString("BonusTime", "900000000000000");
+  engine::Debug::Capture log;
+  Platform::Instance();
+  EXPECT_TRUE(log.Contains("Platform: saved BonusCount 2147483647 is above", engine::LogLevel::Warning));
+  EXPECT_TRUE(log.Contains("BonusTime 900000000000000 is in the future", engine::LogLevel::Warning));
+  EXPECT_EQ(Platform::GetBonusCount(), -1);  // claimed "today"
+  native.serverTime = day0 + kDay;
+  EXPECT_EQ(Platform::GetBonusCount(), INT_MAX);
+  Platform::SetBonusCount();
+  native.serverTime = day0 + 2 * kDay;
+  EXPECT_GT(Platform::GetBonusCount(), 0);
 }

@@ -20,6 +20,9 @@
 #include "frame/GameData.h"
 #include "frame/GameDataSetting.h"
 #include "frame/GlobalData.h"
+#include "data/GarageData.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "progress/GarageManage.h"
 #include "session/DriveSession.h"
 #include "session/DriveStart.h"
 #include "support/GameTest.h"
@@ -124,5 +127,24 @@ TEST_F(DriveStartTest, BadChoicesAreRefusedAndChangeNothing) {
   }
   EXPECT_EQ(GameData::playerCarID, car);
   EXPECT_EQ(TutorialManage::tutorialOperationState, 0);
+}
+// A drive chosen on the command line or by a script is for that run: the next start finds
+// the car and garage the player saved.
+TEST_F(DriveStartTest, AChosenDriveIsNotSavedAsThePlayersChoice) {
+  GameData::SetPlayerCarID(2);
+  GarageManage::SetCurrentGarage(GarageData::GetGarageData(1));
+  DriveStart::Choice choice;
+  choice.carID = 5;
+  choice.garageID = 4;
+  std::string error;
+  const std::string scene = DriveStart::Prepare(choice, error);
+  ASSERT_FALSE(scene.empty()) << error;
+  EXPECT_EQ(GameData::playerCarID, 5);
+  EXPECT_EQ(GarageManage::currentGarageID, 4);
+  DriveStart::Choice seaport;
+  seaport.scene = "Seaport";
+  ASSERT_FALSE(DriveStart::Prepare(seaport, error).empty()) << error;
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("PLAYERCARID", 0), 2);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("CURRENTGARAGEID", 0), 1);
 }
 }  // namespace

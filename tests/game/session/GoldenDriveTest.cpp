@@ -10,6 +10,7 @@
 // why the drive changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <initializer_list>
@@ -31,7 +32,7 @@ using engine::Input;
 using engine::KeyCode;
 
 namespace {
-constexpr std::uint64_t kGoldenHash = 0xf69daf28df855c83ull;
+constexpr std::uint64_t kGoldenHash = 0x6ce9bd8b0e5a0674ull;
 
 // One stretch of the drive: the keys held for a number of frames (1/60 s each).
 struct Stretch {
@@ -62,6 +63,43 @@ class GoldenDrive : public vtest::GameTest {
     HoldOnly({});
     GameTest::TearDown();
   }
+  // Back to the state of a fresh process as every test starts: nothing of an earlier drive
+  // (a handle slot, a cache, a random draw) may reach the next one.
+  void StartOver() {
+    TearDown();
+    SetUp();
+  }
+  // Drives the fixed drive; the hash of every car's pose in every frame.
+  std::uint64_t Drive() {
+    DriveStart::Choice choice;
+    choice.scene = "City";
+    choice.carID = 1;
+    choice.garageID = 1;
+    std::string error;
+    EXPECT_TRUE(DriveStart::Load(choice, error)) << error;
+    RunFrames(1);
+    CarControl* car = DriveSession::Instance() ? DriveSession::Instance()->currentCarControl.get() : nullptr;
+    EXPECT_NE(car, nullptr);
+    if (!car) return 0;
+    const engine::vec3 start = car->transform().position();
+    std::uint64_t hash = PoseHash::kStart;
+    for (const Stretch& stretch : kDrive) {
+      HoldOnly(stretch.keys);
+      for (int i = 0; i < stretch.frames; ++i) {
+        RunFrames(1);
+        hash = PoseHash::Combine(hash, PoseHash::Cars());
+      }
+    }
+    // The drive must be worth hashing: the car went somewhere and traffic drove beside it.
+    EXPECT_GT(engine::Vector3::Distance(car->transform().position(), start), 30.f);
+    EXPECT_TRUE(AICarManager::Instance() && !AICarManager::Instance()->using_CarAIs.empty());
+    return hash;
+  }
+  static std::string Hex(std::uint64_t hash) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "0x%016" PRIx64, hash);
+    return text;
+  }
   static void HoldOnly(std::initializer_list<KeyCode> keys) {
     for (KeyCode key : {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D, KeyCode::Space}) {
       bool down = false;
@@ -73,31 +111,17 @@ class GoldenDrive : public vtest::GameTest {
 }  // namespace
 
 TEST_F(GoldenDrive, AFixedDriveWithTrafficHashesToItsStoredValue) {
-  DriveStart::Choice choice;
-  choice.scene = "City";
-  choice.carID = 1;
-  choice.garageID = 1;
-  std::string error;
-  ASSERT_TRUE(DriveStart::Load(choice, error)) << error;
-  RunFrames(1);
-  CarControl* car = DriveSession::Instance() ? DriveSession::Instance()->currentCarControl.get() : nullptr;
-  ASSERT_NE(car, nullptr);
-  const engine::vec3 start = car->transform().position();
-  std::uint64_t hash = PoseHash::kStart;
-  int frames = 0;
-  for (const Stretch& stretch : kDrive) {
-    HoldOnly(stretch.keys);
-    for (int i = 0; i < stretch.frames; ++i, ++frames) {
-      RunFrames(1);
-      hash = PoseHash::Combine(hash, PoseHash::Cars());
-    }
-  }
-  // The drive must be worth hashing: the car went somewhere and traffic drove beside it.
-  EXPECT_GT(engine::Vector3::Distance(car->transform().position(), start), 30.f);
-  ASSERT_NE(AICarManager::Instance(), nullptr);
-  EXPECT_GT(AICarManager::Instance()->using_CarAIs.size(), 0u);
-  char text[32];
-  std::snprintf(text, sizeof(text), "0x%016" PRIx64, hash);
-  EXPECT_EQ(hash, kGoldenHash) << "the golden drive (" << frames << " frames) now hashes to " << text
+  const std::uint64_t hash = Drive();
+  EXPECT_EQ(hash, kGoldenHash) << "the golden drive now hashes to " << Hex(hash)
                                << "; see the top of this file before changing kGoldenHash";
+}
+
+// A second drive in the same process, after a first one and the reset every test runs,
+// repeats the first one exactly (a window run of a script relies on the same).
+TEST_F(GoldenDrive, ASecondDriveInTheSameProcessRepeatsTheFirst) {
+  const std::uint64_t first = Drive();
+  StartOver();
+  const std::uint64_t second = Drive();
+  EXPECT_EQ(first, kGoldenHash) << "first drive: " << Hex(first);
+  EXPECT_EQ(second, first) << "second drive: " << Hex(second) << ", first: " << Hex(first);
 }

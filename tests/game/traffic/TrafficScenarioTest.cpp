@@ -31,8 +31,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
 float Planar(const vec3& a, const vec3& b) {
   vec3 d = a - b;
   return std::sqrt(d.x * d.x + d.z * d.z);

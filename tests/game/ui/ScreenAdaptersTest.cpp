@@ -83,13 +83,16 @@ TEST_F(ScreenAdaptersTest, ListPanelTakesAnEvenScaleAndWidensItsWindow) {
 
 TEST_F(ScreenAdaptersTest, ScrollIndicatorShowsTheShareInViewAndFollowsTheList) {
   GameObject& root = Root(1280, 720);
-  engine::ScrollView& view = engine::UIFactory::Scroller(root.transform(), "List", engine::vec2(0.f), engine::vec2(300.f, 80.f), true, 1);
+  engine::ScrollView& view =
+      engine::UIFactory::Scroller(root.transform(), "List", engine::vec2(0.f), engine::vec2(300.f, 80.f), true, 1);
   view.restrictWithinPanel = false;  // the test places the list itself
   auto& grid = GameObject::Create("Grid", &view.transform()).AddComponent<engine::Grid>();
   grid.cellWidth = 100.f;
   for (int i = 0; i < 12; ++i) GameObject::Create("Cell", &grid.transform());
-  engine::Sprite& floor = engine::UIFactory::Sliced(root.transform(), "Floor", "ScrollBar_bg", engine::vec2(0.f, -60.f), engine::vec2(200.f, 10.f));
-  engine::Sprite& bar = engine::UIFactory::Sliced(floor.transform(), "Bar", "ScrollBar_thumb", engine::vec2(0.f), engine::vec2(10.f, 10.f));
+  engine::Sprite& floor = engine::UIFactory::Sliced(root.transform(), "Floor", "ScrollBar_bg", engine::vec2(0.f, -60.f),
+                                                    engine::vec2(200.f, 10.f));
+  engine::Sprite& bar = engine::UIFactory::Sliced(floor.transform(), "Bar", "ScrollBar_thumb", engine::vec2(0.f),
+                                                  engine::vec2(10.f, 10.f));
   GameObject& indicatorObject = GameObject::Create("Indicator", &root.transform());
   indicatorObject.SetActive(false);
   auto& indicator = indicatorObject.AddComponent<UIMyScrollViewBar>();
@@ -124,7 +127,8 @@ TEST_F(ScreenAdaptersTest, LogoMainBuildsOneQuadFacingBack) {
   const auto& mesh = go.GetComponent<engine::MeshFilter>()->sharedMesh();
   ASSERT_NE(mesh, nullptr);
   EXPECT_EQ(mesh->name, "MiniMap");
-  EXPECT_EQ(mesh->vertices(), (std::vector<vec3>{{-20.f, -10.f, 0.f}, {20.f, -10.f, 0.f}, {20.f, 10.f, 0.f}, {-20.f, 10.f, 0.f}}));
+  EXPECT_EQ(mesh->vertices(),
+            (std::vector<vec3>{{-20.f, -10.f, 0.f}, {20.f, -10.f, 0.f}, {20.f, 10.f, 0.f}, {-20.f, 10.f, 0.f}}));
   EXPECT_EQ(mesh->triangles(), (std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2}));
   EXPECT_EQ(mesh->normals()[2], vec3(0.f, 0.f, -1.f));
   EXPECT_EQ(mesh->uv()[2], engine::vec2(1.f, 1.f));

@@ -4,7 +4,9 @@
 
 #include "ScreenFixture.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "ui/ScreensScript.h"
 
 namespace {
@@ -45,4 +47,18 @@ TEST_F(ScreensScriptTest, WaitEffectsNamesTheScreensStillRunningAtItsLimit) {
   EXPECT_FALSE(runner.RunText("wait-effects 1"));
   EXPECT_NE(runner.Error().find("UIShop (showing)"), std::string::npos) << runner.Error();
   EXPECT_FALSE(runner.RunText("wait-effects soon"));
+}
+
+TEST_F(ScreensScriptTest, LoadViaLoadingShowsTheBarUntilTheSceneIsIn) {
+  engine::SpriteAtlas::Shared().SetCacheFolder(saveFolder_ / "cache");
+  engine::SceneManager::RegisterScene("ScriptTarget", [] { engine::GameObject::Create("Arrived"); });
+  engine::ScriptRunner runner;
+  EXPECT_FALSE(runner.RunText("load-via-loading Atlantis"));
+  EXPECT_FALSE(runner.RunText("load-via-loading ScriptTarget sideways"));
+  ASSERT_TRUE(runner.RunText("load-via-loading ScriptTarget switch\nprint loading\nwait 6\nprint loading"))
+      << runner.Error();
+  const std::string printed = runner.PrintedText();
+  EXPECT_NE(printed.find(R"("target": "ScriptTarget", "type": "switch")"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("loading: null"), std::string::npos) << "the loading scene is gone: " << printed;
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "ScriptTarget");
 }

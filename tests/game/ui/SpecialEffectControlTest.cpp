@@ -143,3 +143,19 @@ TEST_F(SpecialEffectControlTest, InterruptedTransitionEndsFullyShownOrSwitchedOf
     }
   }
 }
+
+TEST_F(SpecialEffectControlTest, TransitionsAddedToOneObjectOneAfterTheOtherAllCount) {
+  auto& screen = MakeScreen("UIPopup");
+  GameObject& panel = GameObject::Create("Panel", &screen.transform());
+  auto* control = screen.GetComponent<SpecialEffectControl>();
+  panel.AddComponent<UISpecialEffectScale>().durationTime = 0.2f;
+  control->AddEffectObject(panel);
+  auto& slow = panel.AddComponent<UISpecialEffectPosition>();
+  slow.durationTime = 0.6f;
+  control->AddEffectObject(panel);
+  SpecialEffectControl::SetActive(&screen.gameObject(), true);
+  RunSeconds(0.4f);
+  EXPECT_EQ(screen.Hooks(), (Hooks{"ShowFront"})) << "the slower transition is still running";
+  RunSeconds(0.3f);
+  EXPECT_EQ(screen.Hooks(), (Hooks{"ShowFront", "ShowBack"}));
+}

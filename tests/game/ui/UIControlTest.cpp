@@ -145,3 +145,24 @@ TEST_F(UIControlTest, MainOpensOnTheScreenOfTheLoadType) {
     }
   }
 }
+
+TEST_F(UIControlTest, ClosingTwiceDoesNotTakeTheEscapeOfTheScreenBelow) {
+  auto& main = MakeScreen<EscapeScreen>("UIMain", &root_->transform());
+  auto& shop = MakeScreen<EscapeScreen>("UIShop", &root_->transform());
+  auto& fade = AddEffect<UISpecialEffectAlpha>(shop, 0.5f);
+  (void)fade;
+  control_->uiMain = &main.gameObject();
+  control_->uiShop = &shop.gameObject();
+  control_->createMain();
+  control_->createShop();
+  control_->createShop();  // a second tap on the shop button while it opens
+  RunSeconds(0.6f);
+  SpecialEffectControl::SetActive(&shop.gameObject(), false);
+  RunSeconds(0.2f);
+  SpecialEffectControl::SetActive(&shop.gameObject(), false);  // "close" tapped again while it hides
+  RunSeconds(0.5f);
+  EXPECT_EQ(shop.Hooks(), (std::vector<std::string>{"ShowFront", "ShowBack", "HideFront", "HideBack"}));
+  ASSERT_EQ(control_->stack_OnClickEscape.size(), 1u);
+  PressEscape();
+  EXPECT_EQ(main.escapes, 1) << "the main menu still answers Escape";
+}

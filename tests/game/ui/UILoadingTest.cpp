@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/DeviceInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Widget.h"
 #include "frame/NameTables.h"
+#include "scenes/LoadingScene.h"
 #include "support/GameTest.h"
 #include "ui/UILoading.h"
 
@@ -137,4 +140,30 @@ TEST_F(UILoadingTest, UnknownTargetSceneIsLoggedAndLoadsMain) {
   EXPECT_TRUE(log.Contains("Atlantis", engine::LogLevel::Error));
   EXPECT_NE(GameObject::Find("TargetMarker"), nullptr);
   EXPECT_EQ(SceneManager::GetActiveScene().name(), SceneLoadingManage::Main);
+}
+
+TEST_F(UILoadingTest, LoadingLayoutFitsEveryWindowShape) {
+  struct Shape {
+    int width, height;
+  };
+  for (const Shape s : {Shape{1024, 768}, Shape{1200, 720}, Shape{1280, 720}, Shape{2520, 1080}}) {
+    engine::DeviceInfo::SetScreenSize(s.width, s.height);
+    GameObject& root = LoadingScene::BuildInterface();
+    UILoading::Instance()->SetEnabled(false);
+    RunFrames(2);
+    const auto* backdrop = GameObject::Find("UIRoot/Backdrop")->GetComponent<engine::Widget>();
+    const engine::Rect back = backdrop->screenRect();
+    EXPECT_LE(back.xMin(), 0.f) << s.width << "x" << s.height;
+    EXPECT_GE(back.xMax(), static_cast<float>(s.width)) << s.width << "x" << s.height;
+    EXPECT_LE(back.yMin(), 0.f);
+    EXPECT_GE(back.yMax(), static_cast<float>(s.height));
+    for (const char* part : {"UIRoot/Bar", "UIRoot/Percent", "UIRoot/Title", "UIRoot/Emblem"}) {
+      const engine::Rect r = GameObject::Find(part)->GetComponent<engine::Widget>()->screenRect();
+      EXPECT_GE(r.xMin(), 0.f) << part << " at " << s.width << "x" << s.height;
+      EXPECT_LE(r.xMax(), static_cast<float>(s.width)) << part << " at " << s.width << "x" << s.height;
+      EXPECT_GE(r.yMin(), 0.f) << part;
+      EXPECT_LE(r.yMax(), static_cast<float>(s.height)) << part;
+    }
+    engine::DestroyImmediate(&root);
+  }
 }

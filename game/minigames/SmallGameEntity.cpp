@@ -1,0 +1,3 @@
+#include "minigames/SmallGameEntity.h"
+
+void SmallGameEntity::setActiveEntity(bool) {}

@@ -1,0 +1,6 @@
+#include "ui/effects/UIEffectMoneyShow.h"
+
+#include "engine/core/GameObject.h"
+#include "ui/effects/SpecialEffectControl.h"
+
+void UIEffectMoneyShow::HelpShowBack() { SpecialEffectControl::SetActive(&gameObject(), false); }
