@@ -39,8 +39,10 @@
 #include "scenes/SceneRoadNetwork.h"
 
 namespace {
-const engine::ValueOptionRegistration g_scene("scene", "NAME  (play) driving scene: City, Seaport or Mountain",
-                                              engine::OnlyIn({"play"}));
+const engine::ValueOptionRegistration g_scene("scene",
+                                              "NAME  (play) driving scene: City, Seaport or Mountain; Main: the menus "
+                                              "(also with --bench-frames)",
+                                              engine::OnlyIn({"play", "bench-frames"}));
 const engine::ValueOptionRegistration g_car("car", "ID  (play) car 1..8", engine::WholeNumber(1, 8, {"play"}));
 const engine::ValueOptionRegistration g_garage("garage", "ID  (play) garage 1..6", engine::WholeNumber(1, 6, {"play"}));
 const engine::ValueOptionRegistration g_camera("camera", "N  (play) camera mode 1..5 at the start",
@@ -131,7 +133,12 @@ class BenchDrive : public engine::Behaviour {
 
 int RunBench(const engine::CommandLine& args) {
   vantor_app::StartGame();
-  if (args.Value("scene").value_or("") == "Main") return vantor_app::RunMenuBench(args);
+  const std::string benchScene = args.Value("scene").value_or("City");
+  if (benchScene == "Main") return vantor_app::RunMenuBench(args);
+  if (benchScene != "City") {
+    std::fprintf(stderr, "vantor-drive: --bench-frames runs the City or the menus (--scene Main), not %s\n", benchScene.c_str());
+    return 2;
+  }
   GameData::playerCarID = 6;
   if (const GarageStruct* g = GarageData::GetGarageData(2)) GarageManage::SetCurrentGarage(g);
   GlobalData::SetCurrentSceneAIType(SceneAIType::FreeMode);
