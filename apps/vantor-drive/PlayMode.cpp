@@ -23,6 +23,7 @@
 
 #include "GameAudio.h"
 #include "GameStart.h"
+#include "MenuStart.h"
 #include "SaveBanner.h"
 #include "cameras/CarCamera.h"
 #include "car/CarControl.h"
@@ -55,8 +56,10 @@
 #include "scenes/SceneRoadNetwork.h"
 
 namespace {
-const engine::ValueOptionRegistration g_scene("scene", "NAME  (play) driving scene: City, Seaport or Mountain",
-                                              engine::OnlyIn({"play"}));
+const engine::ValueOptionRegistration g_scene("scene",
+                                              "NAME  (play) driving scene: City, Seaport or Mountain; Main: the menus "
+                                              "(also with --bench-frames)",
+                                              engine::OnlyIn({"play", "bench-frames"}));
 const engine::ValueOptionRegistration g_car("car", "ID  (play) car 1..8", engine::WholeNumber(1, 8, {"play"}));
 const engine::ValueOptionRegistration g_garage("garage", "ID  (play) garage 1..6", engine::WholeNumber(1, 6, {"play"}));
 const engine::ValueOptionRegistration g_camera("camera", "N  (play) camera mode 1..5 at the start",
@@ -117,6 +120,7 @@ int RunPlay(const engine::CommandLine& args) {
   std::string error;
   vantor_app::StartAudio(args, /*window*/ true, error);
   vantor_app::StartGame();
+  if (vantor_app::WantsMenus(args)) return vantor_app::RunMenus(args);
   std::string scene;
   if (LoadsADrive(args) && !ChooseDrive(args, scene)) return 2;
   engine::WindowLoopOptions options = engine::WindowLoopOptions::FromCommandLine(args);
@@ -306,6 +310,12 @@ int RunBench(const engine::CommandLine& args) {
     without = *part;
   }
   vantor_app::StartGame();
+  const std::string benchScene = args.Value("scene").value_or("City");
+  if (benchScene == "Main") return vantor_app::RunMenuBench(args);
+  if (benchScene != "City") {
+    std::fprintf(stderr, "vantor-drive: --bench-frames runs the City or the menus (--scene Main), not %s\n", benchScene.c_str());
+    return 2;
+  }
   GameData::playerCarID = 6;
   if (const GarageStruct* g = GarageData::GetGarageData(2)) GarageManage::SetCurrentGarage(g);
   GlobalData::SetCurrentSceneAIType(SceneAIType::FreeMode);
@@ -348,6 +358,6 @@ int RunBench(const engine::CommandLine& args) {
 const engine::ProgramModeRegistration g_play("play", "the game in a window: a drive (--scene NAME --car ID --garage ID --free)",
                                              &RunPlay, 50, /*window*/ true);
 const engine::ProgramModeRegistration g_bench("bench-frames",
-                                              "drive the City's benchmark loop at 1280x720 and print frame times (--frames N)",
+                                              "drive the City's benchmark loop at 1280x720 and print frame times (--frames N; --scene Main: the menus)",
                                               &RunBench, 40, /*window*/ true);
 }  // namespace

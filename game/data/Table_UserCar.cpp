@@ -153,6 +153,7 @@ void Table_UserCar::RecordPaintColorID(int carID, int carPaintColorID, bool isSa
   }
   row->carPaintColorID = carPaintColorID;
   if (isSave) SaveData();
+  OnPaintColorRecorded.Raise(carID);
 }
 
 }  // namespace VantorData

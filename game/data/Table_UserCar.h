@@ -11,6 +11,7 @@
 
 #include "data/GameEnums.h"
 #include "data/UserCarStruct.h"
+#include "engine/core/Event.h"
 
 namespace VantorData {
 
@@ -39,6 +40,9 @@ class Table_UserCar {
   static void RecordTechnologyGrade(TechnologyPointType technologyPointType, int carID, int grade);
   // isSave false previews a colour without storing it.
   static void RecordPaintColorID(int carID, int carPaintColorID, bool isSave);
+  // Raised with the car id after RecordPaintColorID changed a car's colour (saved or a
+  // preview), so the paint shown in the scene follows.
+  static inline engine::Event<int> OnPaintColorRecorded;
 
   static int CharToInt(char ch) { return static_cast<int>(static_cast<unsigned char>(ch)) - 97; }
   static char IntToChar(int value) { return static_cast<char>(value + 97); }

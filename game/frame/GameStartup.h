@@ -64,6 +64,8 @@ enum class GameStartupStep {
   SmallGameFlow = 38,
   CarCrashEvents = 39,
   CameraViewBlockers = 40,
+  MenuScreens = 41,
+  GameOptions = 42,  // its Init reads the desktop settings (after the tables and the wallet)
 };
 
 class GameStartup {

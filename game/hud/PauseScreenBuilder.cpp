@@ -8,7 +8,7 @@
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/Panel.h"
-#include "hud/SettingStateShow.h"
+#include "ui/SettingStateShow.h"
 #include "hud/UIMap.h"
 #include "hud/UIPause.h"
 #include "ui/effects/SpecialEffectControl.h"

@@ -11,7 +11,7 @@
 #include "frame/GameControl.h"
 #include "frame/GameData.h"
 #include "frame/GlobalData.h"
-#include "hud/SettingStateShow.h"
+#include "ui/SettingStateShow.h"
 #include "hud/UIPlay.h"
 #include "minigames/SmallGameFlow.h"
 #include "platform/Platform.h"

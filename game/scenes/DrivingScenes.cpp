@@ -10,7 +10,9 @@
 #include "frame/GameControl.h"
 #include "frame/GameDataSetting.h"
 #include "frame/NameTables.h"
+#include "frame/QuailtySet.h"
 #include "frame/SceneTypeSetting.h"
+#include "menus/MenuScreens.h"
 #include "minigameui/SmallGameScreensBuilder.h"
 #include "hud/HudBuilder.h"
 #include "hud/UIPlay.h"
@@ -20,6 +22,7 @@
 #include "minigameui/UIPlayTrial.h"
 #include "minigameui/UIPlaySafeDriving.h"
 #include "ui/UIControl.h"
+#include "platform/FlurryControl.h"
 #include "scenes/SafetyNetLayout.h"
 #include "scenes/SceneMapPicture.h"
 #include "scenes/ScenePropLayout.h"
@@ -40,7 +43,10 @@ namespace {
 // hooks show the panel of the game being played.
 void BuildInterface() {
   UIPlay& hud = HudBuilder::Build();
-  SmallGameHud& games = SmallGameScreensBuilder::Build(hud.GetComponentInParent<UIControl>());
+  UIControl* control = hud.GetComponentInParent<UIControl>();
+  // The box screens, shop, rating and daily-gift wheel the HUD's buttons open.
+  if (control) MenuScreens::BuildDrivingScreens(control->transform(), *control);
+  SmallGameHud& games = SmallGameScreensBuilder::Build(control);
   hud.uiPlaySmallGame = engine::Ref<engine::GameObject>(&games.uiPlaySmallGame->gameObject());
   hud.uiPlayDestruction = engine::Ref<engine::GameObject>(&games.uiPlayDestruction->gameObject());
   hud.uiPlayTrial = engine::Ref<engine::GameObject>(&games.uiPlayTrial->gameObject());
@@ -57,6 +63,9 @@ std::vector<engine::WeightedStage> DrivingScenes::Stages(const std::string& scen
     engine::GameObject& settings = engine::GameObject::Create("SceneSettings");
     settings.AddComponent<GameDataSetting>();
     settings.AddComponent<SceneTypeSetting>(static_cast<SceneType>(layout.sceneType));
+    settings.AddComponent<QuailtySet>();
+    // The analytics follow every run, whichever scene comes first.
+    FlurryControl::Ensure();
     *built = SceneGenerator::Build(layout);
   };
   // Lane paths, crossings, lights, the road navigation mesh and the traffic pool.

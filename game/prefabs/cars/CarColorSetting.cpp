@@ -55,6 +55,11 @@ void CarColorSetting::Start() {
     if (tex) map_DodgeMainTexs[tex->name] = tex;
   }
   SetPaintColor();
+  onPaintColor_ = VantorData::Table_UserCar::OnPaintColorRecorded.Subscribe(this, &CarColorSetting::OnPaintColorRecorded);
+}
+
+void CarColorSetting::OnPaintColorRecorded(int carID) {
+  if (carID >= 1 && carID <= static_cast<int>(paintColorMaterials.size())) ApplyColor(carID - 1);
 }
 
 void CarColorSetting::SetPaintColor() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "frame/Singleton.h"
 
 namespace engine {
@@ -33,4 +34,6 @@ class CarColorSetting : public Singleton<CarColorSetting> {
 
  private:
   void ApplyColor(int index);
+  void OnPaintColorRecorded(int carID);
+  engine::Subscription onPaintColor_;
 };

@@ -217,7 +217,14 @@ void CarModels::DressDrivingCar(GameObject& root, int modelId) {
   if (engine::Transform* lights = root.transform().Find("Lights")) lights->gameObject().SetLayerRecursively(LayerManage::PlayerCar());
 }
 
-void CarModels::BuildShowCar(GameObject& root, int carID) { AddModel(root, carID, false); }
+// The show car's "Com" is the point the menu cameras look at: the middle of the body,
+// half way up from the ground to the roof.
+void CarModels::BuildShowCar(GameObject& root, int carID) {
+  AddModel(root, carID, false);
+  const CarModelTuning& t = CarModelTuning::ForModel(carID);
+  const float roof = t.groundClearance + t.bodySize.y + t.cabinSize.y;
+  GameObject::Create("Com", &root.transform()).transform().SetLocalPosition(vec3(0.f, roof * 0.5f, 0.f));
+}
 
 void CarModels::Install() { CarVisuals::SetBuilder(&CarModels::DressDrivingCar); }
 

@@ -12,6 +12,8 @@ class Sprite;
 
 class SettingStateShow : public engine::Behaviour {
  public:
+  static constexpr float kKnobX = 17.f;   // units, right when on
+  static constexpr float kLabelX = -8.f;  // units, left when on
   engine::Ref<engine::Button> btn_Floor;
   engine::Ref<engine::Sprite> spr_Sign;
   engine::Ref<engine::Label> lab_Sign;

@@ -1,4 +1,4 @@
-#include "hud/SettingStateShow.h"
+#include "ui/SettingStateShow.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -13,10 +13,10 @@ void SettingStateShow::SetState(bool state) {
     if (auto* sprite = floor->GetComponent<engine::Sprite>()) sprite->SetSpriteName(name);
   }
   if (engine::Sprite* sign = spr_Sign.get()) {
-    sign->transform().SetLocalPosition(engine::vec3(state ? 17.f : -17.f, 0.f, 0.f));
+    sign->transform().SetLocalPosition(engine::vec3(state ? kKnobX : -kKnobX, 0.f, 0.f));
   }
   if (engine::Label* label = lab_Sign.get()) {
     label->SetText(name);
-    label->transform().SetLocalPosition(engine::vec3(state ? -8.f : 8.f, 0.f, 0.f));
+    label->transform().SetLocalPosition(engine::vec3(state ? kLabelX : -kLabelX, 0.f, 0.f));
   }
 }
