@@ -12,10 +12,12 @@
 #include "frame/NameTables.h"
 #include "input/CarExtremeInputUI.h"
 #include "scenes/TestTrack.h"
+#include "support/TempSave.h"
 
 namespace {
 
 void DriveCars(benchmark::State& state) {
+  vbench::TempSave save("car");  // the cars' set-up reads the owned-car tables from a real save
   engine::App::Shutdown();
   engine::Time::Reset();
   LayerManage::DefineLayers();

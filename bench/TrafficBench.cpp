@@ -9,9 +9,12 @@
 #include "scenes/TrafficBenchmark.h"
 #include "scenes/TrafficNetwork.h"
 #include "scenes/TrafficTestGrid.h"
+#include "support/TempSave.h"
 
 int main() {
   engine::Debug::SetEchoToStderr(false);
+  // The City's start-up reads and writes the save: a real one, in a temporary folder.
+  vbench::TempSave save("traffic");
   std::printf("%-18s %6s %8s %12s %16s %16s\n", "scene", "cars", "steps", "us/car/step", "realtime factor",
               "wall rt factor");
   for (const char* scene : {TrafficTestGrid::kSceneName, "TrafficTestCity", "City"}) {
