@@ -29,6 +29,7 @@ expect 2 "unknown option --bogus" --headless --bogus
 expect 2 'unexpected word "stray"' --headless stray
 expect 2 "--car wants a whole number from 1 to 8" --car abc
 expect 2 "--car wants a whole number from 1 to 8" --car=9
+expect 2 "--free takes no value" --free=1
 expect 2 "--camera wants a whole number from 1 to 5" --camera 9
 expect 2 "--garage wants a whole number from 1 to 6" --garage 0
 expect 2 "--dyno-car wants a whole number from 1 to 8" --dyno --dyno-car 42
