@@ -27,6 +27,7 @@ bool g_toldReadOnly = false;  // the read-only save was logged once since the la
 
 void ReportFailure(std::string_view what, std::string_view key) {
   sqlite3* db = SaveDatabase::Handle();
+  SaveDatabase::ReportWriteFailure(db ? sqlite3_errmsg(db) : "no database");
   Debug::LogError("PlayerPrefs: could not " + std::string(what) + " \"" + std::string(key) +
                   "\": " + (db ? sqlite3_errmsg(db) : "no database") + "; the value lives in memory only");
 }
