@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/SaveDatabase.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/RenderScript.h"
 #include "engine/ui/UIScript.h"
 
 namespace {
@@ -85,9 +86,11 @@ const engine::ProgramMode* ChooseMode(const engine::CommandLine& args, const std
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Key and widget commands are listed and work before any scene adds their systems.
+  // Key, widget and render commands are listed and work before any scene adds their
+  // systems (a script is checked whole before it runs, so every command must be known).
   engine::RegisterInputScript();
   engine::RegisterUiScript();
+  engine::RegisterRenderScript();
   engine::CommandLine args(argc, argv, engine::ProgramModes::ValueOptions());
   if (args.Has("version")) {
     std::printf("vantor-drive %s\n", VANTOR_VERSION);

@@ -39,6 +39,7 @@ expect 2 "--seconds works only with --script" --headless --seconds 5
 expect 2 "--seconds wants a whole number" --headless --script wallet.script --seconds 1e9
 expect 2 "--car works only with --play" --headless --car 3
 expect 2 "--width needs a window" --headless --width 800
+expect 2 "--screenshot needs a window; it does nothing with --dyno" --dyno --screenshot x.png
 expect 2 "--script works only with" --ui-gallery --script wallet.script
 expect 2 "--seconds works only with" --car 2 --seconds 3
 expect 2 "--write-scene-tables needs a value" --write-scene-tables --data-dir data
