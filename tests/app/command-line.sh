@@ -18,7 +18,8 @@ failed=0
 expect() {
   want=$1 text=$2
   shift 2
-  "$prog" "$@" >out 2>err
+  # A line that is not refused would start the game; the time limit keeps the test short.
+  timeout 60 "$prog" "$@" >out 2>err
   got=$?
   if [ "$got" -ne "$want" ] || ! grep -q -- "$text" err; then
     echo "FAIL: $* -> exit $got (wanted $want), stderr: $(head -c 300 err)" >&2
