@@ -18,10 +18,12 @@
 #include "prefabs/models/CarBodyStyle.h"
 #include "prefabs/models/CarModelBuilder.h"
 #include "scenes/TestTrack.h"
+#include "support/TempSave.h"
 
 namespace {
 
 void DriveCars(benchmark::State& state) {
+  vbench::TempSave save("car");  // the cars' set-up reads the owned-car tables from a real save
   engine::App::Shutdown();
   engine::Time::Reset();
   LayerManage::DefineLayers();

@@ -14,10 +14,13 @@
 #include "scenes/TrafficBenchmark.h"
 #include "scenes/TrafficNetwork.h"
 #include "scenes/TrafficTestGrid.h"
+#include "support/TempSave.h"
 
 // Arguments, when given, name the rows to run (for a profiler run of one of them).
 int main(int argc, char** argv) {
   engine::Debug::SetEchoToStderr(false);
+  // The City's start-up reads and writes the save: a real one, in a temporary folder.
+  vbench::TempSave save("traffic");
   const auto withoutProps = [] {
     for (const char* name : {"CrashProps", "SenceEffectControl"}) {
       if (engine::GameObject* g = engine::GameObject::Find(name)) engine::DestroyImmediate(g);

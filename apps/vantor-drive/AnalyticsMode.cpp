@@ -68,5 +68,5 @@ int RunAnalytics(const engine::CommandLine& args) {
 const engine::ProgramModeRegistration g_mode("analytics",
                                              "print the analytics events of the save, counted per title, name and value "
                                              "(--json; --script FILE runs a script first)",
-                                             &RunAnalytics, 100);
+                                             &RunAnalytics, 100, /*windowless*/ true);
 }  // namespace

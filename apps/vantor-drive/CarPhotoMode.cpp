@@ -139,5 +139,5 @@ int RunPhotos(const CommandLine& args) {
   });
 }
 
-const ProgramModeRegistration g_mode("car-photos", "photograph every car from the side and the front (--photo-dir DIR)", &RunPhotos, 96, /*window*/ true);
+const ProgramModeRegistration g_mode("car-photos", "photograph every car from the side and the front (--photo-dir DIR)", &RunPhotos, 96);
 }  // namespace

@@ -102,5 +102,5 @@ int RunDyno(const engine::CommandLine& args) {
 const engine::ValueOptionRegistration g_car("dyno-car", "ID  (with --dyno) measure only this car (1..8)",
                                             engine::WholeNumber(1, 8, {"dyno"}));
 const engine::ProgramModeRegistration g_mode("dyno", "measure every car on the test track (--json for one JSON value)",
-                                             &RunDyno, 10);
+                                             &RunDyno, 10, /*windowless*/ true);
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/app/DeviceInfo.h"
 #include "engine/app/ProgramModes.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SaveDatabase.h"
@@ -28,6 +29,7 @@ const engine::ValueOptionRegistration g_memory("memory", "MB  system memory to a
                                                engine::WholeNumber(0, 1 << 24));
 const engine::ValueOptionRegistration g_graphics("graphics-memory", "MB  graphics memory to assume (quality levels)",
                                                  engine::WholeNumber(0, 1 << 24));
+constexpr const char* kLogFileName = "vantor-drive.log";
 const engine::ValueOptionRegistration g_content("content-dir", "DIR  folder of the game's content (tables)");
 
 bool PositiveInt(const engine::CommandLine& args, const char* name, long long max, long long& out, std::string& error) {
@@ -73,7 +75,10 @@ bool ApplyOptions(const engine::CommandLine& args, std::string& error) {
     return false;
   }
   auto folder = dataDir ? std::filesystem::path(*dataDir) : engine::SaveDatabase::DefaultFolder();
+  engine::Debug::SetVerbose(args.Has("verbose"));
   engine::SaveDatabase::Open(folder);
+  // The log of the run beside the save (when the folder can be written).
+  if (engine::SaveDatabase::IsWritable()) engine::Debug::SetLogFile((folder / kLogFileName).string());
   engine::PlayerPrefs::Reload();
   Platform::UseNativeSide(std::make_unique<PlatformNativeDesktop>(args.Has("offline")));
   return true;
@@ -103,6 +108,7 @@ int RunScript(const engine::CommandLine& args) {
 void EndGame() {
   engine::App::Shutdown();
   engine::SaveDatabase::Close();
+  engine::Debug::SetLogFile("");
 }
 
 }  // namespace vantor_app

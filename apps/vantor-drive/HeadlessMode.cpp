@@ -48,5 +48,5 @@ int RunHeadless(const engine::CommandLine& args) {
 }
 
 const engine::ProgramModeRegistration g_mode("headless", "no window: start up, print the loaded state (--script FILE, --seconds N, --json)",
-                                             &RunHeadless, 900);
+                                             &RunHeadless, 900, /*windowless*/ true);
 }  // namespace

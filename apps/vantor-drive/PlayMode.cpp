@@ -56,17 +56,23 @@
 #include "scenes/SceneRoadNetwork.h"
 
 namespace {
+// The drive's choices, shared with the mini-game mode (play-small-game), which starts a
+// drive the same way.
 const engine::ValueOptionRegistration g_scene("scene",
                                               "NAME  (play) driving scene: City, Seaport or Mountain; Main: the menus "
                                               "(also with --bench-frames)",
-                                              engine::OnlyIn({"play", "bench-frames"}));
-const engine::ValueOptionRegistration g_car("car", "ID  (play) car 1..8", engine::WholeNumber(1, 8, {"play"}));
+                                              engine::OnlyIn({"play", "play-small-game", "bench-frames"}));
+const engine::ValueOptionRegistration g_car("car", "ID  (play) car 1..8",
+                                            engine::WholeNumber(1, 8, {"play", "play-small-game"}));
 const engine::ValueOptionRegistration g_garage("garage", "ID  (play) garage 1..6", engine::WholeNumber(1, 6, {"play"}));
 const engine::ValueOptionRegistration g_camera("camera", "N  (play) camera mode 1..5 at the start",
                                                engine::WholeNumber(1, 5, {"play"}));
-const engine::FlagRegistration g_free("free", "(play) free driving: no traffic", engine::OnlyIn({"play"}));
-const engine::FlagRegistration g_autodrive("autodrive", "(play) the car drives the City's loop by itself",
-                                           engine::OnlyIn({"play"}));
+const engine::FlagRegistration g_free("free", "(play) free driving: no traffic",
+                                      engine::OnlyIn({"play", "play-small-game"}));
+const engine::FlagRegistration g_autodrive("autodrive", "(play) the car drives the City's loop (or the course) by itself",
+                                           engine::OnlyIn({"play", "play-small-game"}));
+const engine::FlagRegistration g_preview("preview", "(play-small-game) stay on the start screen: the course's preview",
+                                         engine::OnlyIn({"play-small-game"}));
 engine::OptionRules BenchWithoutRules() {
   engine::OptionRules r = engine::OneOf({"edge-smoothing", "shadow-filter", "shadows"});
   r.modes = {"bench-frames"};
@@ -356,8 +362,8 @@ int RunBench(const engine::CommandLine& args) {
 }
 
 const engine::ProgramModeRegistration g_play("play", "the game in a window: a drive (--scene NAME --car ID --garage ID --free)",
-                                             &RunPlay, 50, /*window*/ true);
+                                             &RunPlay, 50);
 const engine::ProgramModeRegistration g_bench("bench-frames",
                                               "drive the City's benchmark loop at 1280x720 and print frame times (--frames N; --scene Main: the menus)",
-                                              &RunBench, 40, /*window*/ true);
+                                              &RunBench, 40);
 }  // namespace

@@ -120,7 +120,7 @@ int RunDemo(const CommandLine& args) {
   return WindowLoop::Run(o, BuildDemoScene);
 }
 
-ProgramModeRegistration g_demo{"render-demo", "show the renderer's demo scene in a window", &RunDemo, 90, /*window*/ true};
+ProgramModeRegistration g_demo{"render-demo", "show the renderer's demo scene in a window", &RunDemo, 90};
 
 }  // namespace
 }  // namespace engine

@@ -12,11 +12,19 @@ namespace {
 constexpr const char* kText = "PROGRESS IS NOT BEING SAVED";
 constexpr int kOverEverything = 1000;  // the root's sorting order: above every screen
 std::string g_shown;
-}  // namespace
+bool g_watching = false;
 
-void SaveBanner::ShowIfNotSaving() {
-  const std::string& reason = engine::SaveDatabase::NotSavedReason();
-  if (reason.empty() || !g_shown.empty()) return;
+// Shows the banner as soon as the save stops taking writes (a full disk mid-run).
+class SaveBannerWatch : public engine::Behaviour {
+ public:
+  void Update() override {
+    if (engine::SaveDatabase::NotSavedReason().empty()) return;
+    SaveBanner::ShowIfNotSaving();
+    SetEnabled(false);
+  }
+};
+
+void Build(const std::string& reason) {
   engine::GameObject& root = engine::UIFactory::Root("UISaveBanner");
   root.GetComponent<engine::UIRoot>()->sortingOrder = kOverEverything;
   engine::DontDestroyOnLoad(root);
@@ -28,6 +36,18 @@ void SaveBanner::ShowIfNotSaving() {
   auto& detail = engine::UIFactory::Text(back.transform(), "Detail", reason, {0.f, -10.f}, 11.f);
   detail.SetSize({760.f, 14.f});
   detail.SetOverflow(engine::Label::Overflow::Shrink);
+}
+}  // namespace
+
+void SaveBanner::ShowIfNotSaving() {
+  const std::string& reason = engine::SaveDatabase::NotSavedReason();
+  if (!g_shown.empty()) return;
+  if (!reason.empty()) return Build(reason);
+  if (g_watching) return;
+  g_watching = true;
+  engine::GameObject& watch = engine::GameObject::Create("SaveBannerWatch");
+  engine::DontDestroyOnLoad(watch);
+  watch.AddComponent<SaveBannerWatch>();
 }
 
 std::string SaveBanner::Text() { return g_shown; }

@@ -8,7 +8,8 @@ namespace vantor_app {
 
 class SaveBanner {
  public:
-  // Shows the banner when SaveDatabase says progress is not saved; does nothing otherwise.
+  // Shows the banner when SaveDatabase says progress is not saved, else watches for the
+  // save to stop taking writes during the run and shows it then.
   static void ShowIfNotSaving();
   // The banner's text ("" when none is shown).
   static std::string Text();

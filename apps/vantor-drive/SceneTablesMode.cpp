@@ -19,5 +19,5 @@ int RunWriteTables(const engine::CommandLine& args) {
 const engine::ValueOptionRegistration g_option("write-scene-tables",
                                                "DIR  write the garage and box-point tables of the scenes into DIR");
 const engine::ProgramModeRegistration g_mode("write-scene-tables", "write the scenes' garage and box-point tables",
-                                             &RunWriteTables, 30);
+                                             &RunWriteTables, 30, /*windowless*/ true);
 }  // namespace

@@ -131,5 +131,5 @@ int RunSmallGame(const engine::CommandLine& args) {
 
 const engine::ProgramModeRegistration g_mode(
     "play-small-game", "a mini-game in a window (--small-game NAME [--small-game-start HOW])",
-    &RunSmallGame, 45, /*window*/ true);
+    &RunSmallGame, 45);
 }  // namespace

@@ -36,22 +36,7 @@ Json TablesSection() {
   return tables;
 }
 
-Json WalletSection() {
-  Json wallet = Json::object();
-  wallet["gold"] = PlayerPossessData::GetMoneyNum(MoneyType::Gold);
-  wallet["diamond"] = PlayerPossessData::GetMoneyNum(MoneyType::Diamond);
-  wallet["power"] = PlayerPossessData::GetTechnologyPoints(TechnologyPointType::Power);
-  wallet["control"] = PlayerPossessData::GetTechnologyPoints(TechnologyPointType::Control);
-  wallet["brake"] = PlayerPossessData::GetTechnologyPoints(TechnologyPointType::Brake);
-  Json carPoints = Json::array();
-  for (int carID = 1; carID <= PlayerPossessData::CarTypeCount; ++carID) {
-    carPoints.push_back(PlayerPossessData::GetCarTypePoints(carID));
-  }
-  wallet["carPoints"] = std::move(carPoints);
-  return wallet;
-}
-
 const StateReport::Registration g_tables("tables", 10, &TablesSection);
-const StateReport::Registration g_wallet("wallet", 20, &WalletSection);
+const StateReport::Registration g_wallet("wallet", 20, &PlayerPossessData::WalletJson);
 const StateReport::Registration g_garage("garage", 30, [] { return Json(GarageManage::currentGarageID); });
 }  // namespace

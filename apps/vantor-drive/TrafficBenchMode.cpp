@@ -94,5 +94,5 @@ int RunTrafficBench(const engine::CommandLine& args) {
 }
 
 engine::ProgramModeRegistration registration{"bench-traffic", "measure the traffic: 15 cars (--cars N), per-car step cost",
-                                             &RunTrafficBench, 40};
+                                             &RunTrafficBench, 40, /*windowless*/ true};
 }  // namespace

@@ -69,5 +69,5 @@ int RunView(const CommandLine& args) {
   return WindowLoop::Run(o, [scene] { Setup(scene); });
 }
 
-ProgramModeRegistration g_view{"traffic-view", "show the traffic test grid with traffic in a window", &RunView, 95, /*window*/ true};
+ProgramModeRegistration g_view{"traffic-view", "show the traffic test grid with traffic in a window", &RunView, 95};
 }  // namespace

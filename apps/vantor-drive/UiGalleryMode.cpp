@@ -73,5 +73,5 @@ int RunGallery(const CommandLine& args) {
 
 const ProgramModeRegistration g_mode("ui-gallery",
                                      "the widget gallery in a window (--bench-frames: frame times; --headless --script FILE)",
-                                     &RunGallery, 30, /*window*/ true);
+                                     &RunGallery, 30);
 }  // namespace

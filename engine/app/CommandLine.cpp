@@ -23,6 +23,7 @@ CommandLine::CommandLine(int argc, const char* const* argv, const std::vector<st
     names_.push_back(name);
     bool takesValue = std::find(valueOptions.begin(), valueOptions.end(), name) != valueOptions.end();
     if (!takesValue) {
+      if (inlineValue) errors_.push_back("--" + name + " takes no value");
       flags_.push_back(name);
       continue;
     }

@@ -53,16 +53,14 @@ bool InEffect(const CommandLine& args, const std::string& chosen, const std::vec
   return std::any_of(modes.begin(), modes.end(), [&](const std::string& m) { return m == chosen || args.Has(m); });
 }
 
-bool WindowInEffect(const CommandLine& args, const std::string& chosen) {
-  return std::any_of(Modes().begin(), Modes().end(),
-                     [&](const ProgramMode& m) { return m.window && (m.flag == chosen || args.Has(m.flag)); });
+bool Windowless(const std::string& chosen) {
+  return std::any_of(Modes().begin(), Modes().end(), [&](const ProgramMode& m) { return m.windowless && m.flag == chosen; });
 }
 
 std::string CheckRules(const CommandLine& args, const std::string& chosen, const std::string& name, const OptionRules& r) {
   const std::string option = "--" + name;
-  if (r.window && (args.Has("headless") || !WindowInEffect(args, chosen))) {
-    return option + " needs a window; it does nothing " + (args.Has("headless") ? "with --headless" : "with --" + chosen);
-  }
+  if (r.window && args.Has("headless")) return option + " needs a window; it does nothing with --headless";
+  if (r.window && Windowless(chosen)) return option + " needs a window; it does nothing with --" + chosen;
   if (!r.modes.empty() && !InEffect(args, chosen, r.modes)) return option + " works only with " + JoinModes(r.modes);
   if (!r.needs.empty() && !args.Has(r.needs)) return option + " works only with --" + r.needs;
   const auto text = args.Value(name).value_or("");

@@ -17,7 +17,7 @@ namespace engine {
 // against these before any mode runs, so a misplaced or bad option never passes silently.
 struct OptionRules {
   std::vector<std::string> modes;  // modes (flags without "--") it applies to; empty = all
-  bool window = false;             // needs a window mode in effect, refused next to --headless
+  bool window = false;             // needs a window: refused with --headless or a windowless mode
   std::string needs;               // another option it only works with ("" = none)
   bool integer = false;            // the value is a whole number in [min, max]
   long long min = 0;
@@ -30,7 +30,7 @@ struct ProgramMode {
   std::string help;
   std::function<int(const CommandLine&)> run;  // returns the exit code
   int order = 100;
-  bool window = false;  // opens a window (unless --headless is given too)
+  bool windowless = false;  // never opens a window (window options are refused with it)
 };
 
 class ProgramModes {
@@ -53,8 +53,8 @@ class ProgramModes {
 
 struct ProgramModeRegistration {
   ProgramModeRegistration(std::string flag, std::string help, std::function<int(const CommandLine&)> run,
-                          int order = 100, bool window = false) {
-    ProgramModes::Register({std::move(flag), std::move(help), std::move(run), order, window});
+                          int order = 100, bool windowless = false) {
+    ProgramModes::Register({std::move(flag), std::move(help), std::move(run), order, windowless});
   }
 };
 
@@ -90,7 +90,7 @@ inline OptionRules OnlyIn(std::vector<std::string> modes) {
   r.modes = std::move(modes);
   return r;
 }
-// An option of the window: it needs a mode that opens one, and no --headless.
+// An option of the window: refused with --headless or a mode that never opens one.
 inline OptionRules WindowOption(OptionRules r = {}) {
   r.window = true;
   return r;

@@ -180,6 +180,12 @@ std::vector<std::string> ScriptRunner::CommandUsages() {
   return out;
 }
 
+std::vector<std::string> ScriptRunner::ValueNames() {
+  std::vector<std::string> out;
+  for (const auto& [name, value] : Values()) out.push_back(name);
+  return out;
+}
+
 bool ScriptRunner::ParseNumber(const std::string& text, float& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && ptr == text.data() + text.size();

@@ -40,6 +40,8 @@ class ScriptRunner {
   // usage: the whole print line, e.g. "print widget PATH".
   static void RegisterValueWithArgs(std::string name, std::string usage, ValueWithArgs value);
   static std::vector<std::string> CommandUsages();
+  // Names "print NAME" accepts without words after them.
+  static std::vector<std::string> ValueNames();
 
   // Helpers for commands: a whole-text number; exactly n words (else a message in error).
   static bool ParseNumber(const std::string& text, float& out);

@@ -1,6 +1,10 @@
 #pragma once
-// The engine log: every message goes to stderr and to any open capture, so tests can
-// read what was logged. Messages are plain texts; callers put their subsystem first.
+// The engine log: every message goes to any open capture (tests read what was logged), to
+// the log file when one is set, and to stderr: warnings and errors always, information
+// only when verbose. Messages are plain texts with the caller's subsystem first
+// ("SaveDatabase: ..."); a line reads "Subsystem: warning: text" (no level for
+// information). A message is cut at kMaxMessage characters, so a huge bad value quoted
+// in it cannot flood the log.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +24,17 @@ class Debug {
   static void LogWarning(std::string_view message);
   static void LogError(std::string_view message);
 
+  static constexpr size_t kMaxMessage = 500;  // characters kept of one message
+
   // When false, messages are only captured, not written to stderr (benchmarks, quiet runs).
   static void SetEchoToStderr(bool echo);
+  // When true, information lines go to stderr too (--verbose); off by default.
+  static void SetVerbose(bool verbose);
+  // Every line from now on also goes to this file (started afresh; the previous one is
+  // kept as FILE.1). An empty path closes it. False when the file cannot be written.
+  static bool SetLogFile(const std::string& path);
+  // One log line as it is written: "Subsystem: warning: text".
+  static std::string FormatLine(LogLevel level, std::string_view message);
 
   // Collects every message logged while it is alive. Captures nest.
   class Capture {

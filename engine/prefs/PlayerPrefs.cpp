@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <variant>
@@ -25,6 +27,7 @@ bool g_toldReadOnly = false;  // the read-only save was logged once since the la
 
 void ReportFailure(std::string_view what, std::string_view key) {
   sqlite3* db = SaveDatabase::Handle();
+  SaveDatabase::ReportWriteFailure(db ? sqlite3_errmsg(db) : "no database");
   Debug::LogError("PlayerPrefs: could not " + std::string(what) + " \"" + std::string(key) +
                   "\": " + (db ? sqlite3_errmsg(db) : "no database") + "; the value lives in memory only");
 }
@@ -83,10 +86,22 @@ int ReadInt(sqlite3_stmt* stmt, const char* key) {
   return static_cast<int>(clamped);
 }
 
+// A float is read as the double it is stored as: one beyond the float range, or not a
+// number, loads as the nearest finite float (0 for not a number) with a log line.
+float ReadFloat(sqlite3_stmt* stmt, const char* key) {
+  const double stored = sqlite3_column_double(stmt, 2);
+  const double clamped = std::isnan(stored) ? 0.0 : std::clamp<double>(stored, -FLT_MAX, FLT_MAX);
+  if (clamped != stored) {
+    Debug::LogWarning(std::string("PlayerPrefs: saved \"") + key + "\" = " + std::to_string(stored) +
+                      " is outside the float range; loading " + std::to_string(clamped));
+  }
+  return static_cast<float>(clamped);
+}
+
 std::optional<Value> ReadRow(sqlite3_stmt* stmt, const char* key) {
   switch (static_cast<Kind>(sqlite3_column_int(stmt, 1))) {
     case Kind::Int: return Value(ReadInt(stmt, key));
-    case Kind::Float: return Value(static_cast<float>(sqlite3_column_double(stmt, 2)));
+    case Kind::Float: return Value(ReadFloat(stmt, key));
     case Kind::String: {
       const unsigned char* text = sqlite3_column_text(stmt, 2);
       return Value(std::string(text ? reinterpret_cast<const char*>(text) : ""));

@@ -262,6 +262,10 @@ bool SaveDatabase::IsWritable() { return g_db && g_writable; }
 const std::string& SaveDatabase::Refusal() { return g_refusal; }
 const std::string& SaveDatabase::NotSavedReason() { return g_notSaved; }
 
+void SaveDatabase::ReportWriteFailure(const std::string& message) {
+  if (g_notSaved.empty()) g_notSaved = "writing the save " + g_path.string() + " failed (" + message + "): progress may not be saved";
+}
+
 bool SaveDatabase::IsOpen() { return g_db != nullptr; }
 sqlite3* SaveDatabase::Handle() { return g_db; }
 std::filesystem::path SaveDatabase::Path() { return g_path; }

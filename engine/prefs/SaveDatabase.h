@@ -31,6 +31,9 @@ class SaveDatabase {
   // Why progress of this run is not saved (read-only save, no save could be made); empty
   // when every set reaches the disk. The game shows it to the player.
   static const std::string& NotSavedReason();
+  // A write to the open save failed (disk full, file gone): from now on NotSavedReason
+  // says so, with the database's own message.
+  static void ReportWriteFailure(const std::string& message);
   static sqlite3* Handle();
   static std::filesystem::path Path();
   // Where a file that was moved aside went, if the last Open did that.

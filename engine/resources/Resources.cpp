@@ -32,6 +32,13 @@ std::filesystem::path& Folder() {
   return folder;
 }
 
+// A path as log lines quote it: in quotes, cut after 200 characters.
+std::string Quoted(std::string_view path) {
+  constexpr size_t kMost = 200;
+  if (path.size() <= kMost) return "\"" + std::string(path) + "\"";
+  return "\"" + std::string(path.substr(0, kMost)) + "...\" (" + std::to_string(path.size()) + " characters)";
+}
+
 std::string LastPart(std::string_view path) {
   auto slash = path.find_last_of('/');
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -47,33 +54,71 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path, s
                  path.find('\0') != std::string_view::npos;
   for (const auto& part : relative) escapes = escapes || part == "..";
   if (escapes) {
-    Debug::LogError("Resources: refused the path \"" + std::string(path) + "\": it leaves the content folder");
+    Debug::LogError("Resources: refused the path " + Quoted(path) + ": it leaves the content folder");
     return std::nullopt;
   }
   std::filesystem::path full = Folder() / relative;
   full += extension;
-  // A link inside content/ must not lead out of it either.
+  // A link inside content/ must not lead out of it either. A path that cannot be resolved
+  // (a loop of links, a name too long) is reported as what it is.
   std::error_code ec;
   auto root = std::filesystem::weakly_canonical(Folder(), ec);
-  auto real = std::filesystem::weakly_canonical(full, ec);
+  auto real = ec ? std::filesystem::path() : std::filesystem::weakly_canonical(full, ec);
+  if (ec) {
+    Debug::LogError("Resources: cannot resolve the path " + Quoted(path) + ": " + ec.message());
+    return std::nullopt;
+  }
   auto rel = real.lexically_relative(root);
-  if (ec || rel.empty() || *rel.begin() == "..") {
-    Debug::LogError("Resources: refused the path \"" + std::string(path) + "\": it leaves the content folder");
+  if (rel.empty() || *rel.begin() == "..") {
+    Debug::LogError("Resources: refused the path " + Quoted(path) + ": it leaves the content folder");
     return std::nullopt;
   }
   return full;
 }
 
+namespace {
+// What a path that is not a regular file is, for the log line.
+const char* KindOf(std::filesystem::file_type type) {
+  switch (type) {
+    case std::filesystem::file_type::directory: return "a folder";
+    case std::filesystem::file_type::fifo: return "a named pipe";
+    case std::filesystem::file_type::socket: return "a socket";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character: return "a device";
+    default: return "not a regular file";
+  }
+}
+}  // namespace
+
 std::optional<TextAsset> Resources::LoadText(std::string_view path) {
   auto file = Resolve(path, ".txt");
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) {
-    Debug::LogWarning("Resources: no text resource at \"" + std::string(path) + "\"");
+  // Checked before opening: opening a named pipe would wait for a writer forever.
+  std::error_code ec;
+  const auto type = std::filesystem::status(*file, ec).type();
+  if (ec && type != std::filesystem::file_type::not_found) {
+    Debug::LogError("Resources: cannot read the text resource " + Quoted(path) + ": " + ec.message());
     return std::nullopt;
   }
+  if (type == std::filesystem::file_type::not_found) {
+    Debug::LogWarning("Resources: no text resource at " + Quoted(path));
+    return std::nullopt;
+  }
+  if (type != std::filesystem::file_type::regular) {
+    Debug::LogError("Resources: refused the text resource " + Quoted(path) + ": the file is " +
+                    KindOf(type));
+    return std::nullopt;
+  }
+  std::ifstream in(*file, std::ios::binary);
   std::ostringstream text;
-  text << in.rdbuf();
+  if (!in || !(text << in.rdbuf())) {
+    if (in && std::filesystem::file_size(*file, ec) == 0) {
+      Debug::LogError("Resources: the text resource " + Quoted(path) + " is empty");
+      return TextAsset{LastPart(path), ""};
+    }
+    Debug::LogError("Resources: cannot read the text resource " + Quoted(path));
+    return std::nullopt;
+  }
   return TextAsset{LastPart(path), text.str()};
 }
 
@@ -85,7 +130,7 @@ void Resources::RegisterPrefab(std::string path, PrefabBuilder build) {
 const Prefab* Resources::LoadPrefab(std::string_view path) {
   auto it = Prefabs().find(path);
   if (it == Prefabs().end()) {
-    Debug::LogError("Resources: no prefab at \"" + std::string(path) + "\"");
+    Debug::LogError("Resources: no prefab at " + Quoted(path));
     return nullptr;
   }
   return &it->second;

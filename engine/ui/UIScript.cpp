@@ -93,7 +93,11 @@ bool DragWidget(const Args& a, ScriptRunner& r, std::string& e) {
   Widget* w = nullptr;
   float dx = 0.f, dy = 0.f, s = 0.f;
   if (!ScriptRunner::ExpectArgs(a, 4, e)) return false;
-  if (!ScriptRunner::ParseNumber(a[1], dx) || !ScriptRunner::ParseNumber(a[2], dy)) return e = "DX and DY are numbers", false;
+  constexpr float kMostUnits = 10000.f;  // interface units; far past any screen
+  if (!ScriptRunner::ParseNumber(a[1], dx) || !ScriptRunner::ParseNumber(a[2], dy) || !std::isfinite(dx) ||
+      !std::isfinite(dy) || std::fabs(dx) > kMostUnits || std::fabs(dy) > kMostUnits) {
+    return e = "DX and DY are numbers of interface units from -10000 to 10000", false;
+  }
   if (!Seconds(a[3], s, e) || !Touchable(a[0], w, e)) return false;
   const UIRoot* root = w->root();
   Gesture(r, w->screenCenter(), vec2(dx, dy) * (root ? root->pixelsPerUnit() : 1.f), s);

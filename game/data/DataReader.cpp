@@ -1,5 +1,6 @@
 #include "data/DataReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -12,7 +13,19 @@ std::optional<std::vector<std::string>> DataReader::LoadDataLines(std::string_vi
     engine::Debug::LogError("Load data error " + std::string(fileName));
     return std::nullopt;
   }
-  return SplitDataLines(asset->text);
+  std::string text = std::move(asset->text);
+  // Lines ended by a lone CR (old Mac files) would read as one header line and no rows.
+  if (text.find('\n') == std::string::npos && text.find('\r') != std::string::npos) {
+    engine::Debug::LogWarning("DataReader: " + std::string(fileName) + " ends its lines with CR only; reading them as lines");
+    std::replace(text.begin(), text.end(), '\r', '\n');
+  }
+  std::vector<std::string> lines = SplitDataLines(text);
+  if (text.empty()) {
+    engine::Debug::LogError("DataReader: " + std::string(fileName) + " is empty; it has no rows");
+  } else if (lines.empty()) {
+    engine::Debug::LogError("DataReader: " + std::string(fileName) + " has a header and no rows");
+  }
+  return lines;
 }
 
 std::string_view DataReader::StripBom(std::string_view text) {

@@ -19,27 +19,12 @@ constexpr const char* kPowerKey = "POWERPOINTS";
 constexpr const char* kControlKey = "CONTROLPOINTS";
 constexpr const char* kBrakeKey = "BRAKEPOINTS";
 
-engine::Json WalletJson() {
-  engine::Json wallet = engine::Json::object();
-  wallet["gold"] = PlayerPossessData::GetMoneyNum(MoneyType::Gold);
-  wallet["diamonds"] = PlayerPossessData::GetMoneyNum(MoneyType::Diamond);
-  wallet["powerPoints"] = PlayerPossessData::GetTechnologyPoints(TechnologyPointType::Power);
-  wallet["controlPoints"] = PlayerPossessData::GetTechnologyPoints(TechnologyPointType::Control);
-  wallet["brakePoints"] = PlayerPossessData::GetTechnologyPoints(TechnologyPointType::Brake);
-  engine::Json carPoints = engine::Json::array();
-  for (int car = 1; car <= PlayerPossessData::CarTypeCount; ++car) {
-    carPoints.push_back(PlayerPossessData::GetCarTypePoints(car));
-  }
-  wallet["carTypePoints"] = std::move(carPoints);
-  return wallet;
-}
-
 using Args = engine::ScriptRunner::Args;
 
 // "add-money gold|diamond N", "add-technology-points power|control|brake N",
 // "add-car-points CAR N", "exchange-car-points CAR" (prints whether it exchanged).
 bool RegisterWalletScript() {
-  engine::ScriptRunner::RegisterValue("wallet", &WalletJson);
+  engine::ScriptRunner::RegisterValue("wallet", &PlayerPossessData::WalletJson);
   engine::ScriptRunner::RegisterCommand(
       "add-money", "add-money gold|diamond N", [](const Args& a, engine::ScriptRunner&, std::string& e) {
         MoneyType type{};
@@ -114,6 +99,21 @@ CarSteerInputType PlayerPossessData::carSteerInputType = CarSteerInputType::UISt
 engine::VoidEvent PlayerPossessData::OnMoneyChange;
 engine::VoidEvent PlayerPossessData::OnCarPointChange;
 engine::VoidEvent PlayerPossessData::OnChangeCarSteerInputType;
+
+engine::Json PlayerPossessData::WalletJson() {
+  engine::Json wallet = engine::Json::object();
+  wallet["gold"] = PlayerPossessData::GetMoneyNum(MoneyType::Gold);
+  wallet["diamonds"] = PlayerPossessData::GetMoneyNum(MoneyType::Diamond);
+  wallet["powerPoints"] = PlayerPossessData::GetTechnologyPoints(TechnologyPointType::Power);
+  wallet["controlPoints"] = PlayerPossessData::GetTechnologyPoints(TechnologyPointType::Control);
+  wallet["brakePoints"] = PlayerPossessData::GetTechnologyPoints(TechnologyPointType::Brake);
+  engine::Json carPoints = engine::Json::array();
+  for (int car = 1; car <= PlayerPossessData::CarTypeCount; ++car) {
+    carPoints.push_back(PlayerPossessData::GetCarTypePoints(car));
+  }
+  wallet["carTypePoints"] = std::move(carPoints);
+  return wallet;
+}
 
 void PlayerPossessData::Init() {
   goldNum = LoadBalance(kGoldKey);

@@ -10,6 +10,7 @@
 
 #include "data/GameEnums.h"
 #include "engine/core/Event.h"
+#include "engine/core/Json.h"
 
 class PlayerPossessData {
  public:
@@ -24,6 +25,9 @@ class PlayerPossessData {
   static engine::VoidEvent OnChangeCarSteerInputType;
 
   static void Init();
+  // Every balance under one set of names, used by "print wallet" and the start-up report:
+  // {"gold", "diamonds", "powerPoints", "controlPoints", "brakePoints", "carTypePoints": [8]}.
+  static engine::Json WalletJson();
   // Back to a new player's empty wallet with no listeners (tests); the store is not touched.
   static void Reset();
 

@@ -18,7 +18,8 @@ failed=0
 expect() {
   want=$1 text=$2
   shift 2
-  "$prog" "$@" >out 2>err
+  # A line that is not refused would start the game; the time limit keeps the test short.
+  timeout 60 "$prog" "$@" >out 2>err
   got=$?
   if [ "$got" -ne "$want" ] || ! grep -q -- "$text" err; then
     echo "FAIL: $* -> exit $got (wanted $want), stderr: $(head -c 300 err)" >&2
@@ -29,6 +30,7 @@ expect 2 "unknown option --bogus" --headless --bogus
 expect 2 'unexpected word "stray"' --headless stray
 expect 2 "--car wants a whole number from 1 to 8" --car abc
 expect 2 "--car wants a whole number from 1 to 8" --car=9
+expect 2 "--free takes no value" --free=1
 expect 2 "--camera wants a whole number from 1 to 5" --camera 9
 expect 2 "--garage wants a whole number from 1 to 6" --garage 0
 expect 2 "--dyno-car wants a whole number from 1 to 8" --dyno --dyno-car 42
@@ -38,6 +40,7 @@ expect 2 "--seconds works only with --script" --headless --seconds 5
 expect 2 "--seconds wants a whole number" --headless --script wallet.script --seconds 1e9
 expect 2 "--car works only with --play" --headless --car 3
 expect 2 "--width needs a window" --headless --width 800
+expect 2 "--screenshot needs a window; it does nothing with --dyno" --dyno --screenshot x.png
 expect 2 "--script works only with" --ui-gallery --script wallet.script
 expect 2 "--seconds works only with" --car 2 --seconds 3
 expect 2 "--write-scene-tables needs a value" --write-scene-tables --data-dir data

@@ -16,7 +16,7 @@ fail() { echo "read-only-save: $*" >&2; exit 1; }
 top=$(mktemp -d) || exit 1
 trap 'chmod -R u+rwx "$top"; rm -rf "$top"' EXIT
 chmod 755 "$top"
-printf 'print wallet\n' > "$top/wallet.script"
+printf 'print wallet\nprint save\n' > "$top/wallet.script"
 printf 'add-money gold 500\n' > "$top/earn.script"
 
 # A save with 500 gold, made by a normal run.
@@ -35,6 +35,7 @@ check_kept() {
   echo "$out" | grep -q '"gold": 500' || fail "$2: the 500 gold are gone: $out"
   [ "$before" = "$after" ] || fail "$2: the folder changed: $before -> $after"
   grep -q "read-only" "$top/err" || fail "$2: no line says the save is read-only"
+  echo "$out" | grep -q '"writable": false, "notSaved": "the save' || fail "$2: print save does not say so: $out"
 }
 
 # A read-only file in a folder the player may write.

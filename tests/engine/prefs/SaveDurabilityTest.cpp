@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cfloat>
 #include <climits>
 #include <fstream>
 #include <map>
@@ -218,15 +219,17 @@ TEST_F(SaveDurabilityTest, OurMarkOverTablesOfAnotherShapeIsMovedAsideAndTheNewS
 }
 
 // Ints are stored as 64-bit numbers: one beyond the int range loads clamped and logged,
-// never as its low 32 bits (4294967396 would read as 100).
-TEST_F(SaveDurabilityTest, AStoredIntBeyondTheIntRangeLoadsClampedNotCut) {
+// never as its low 32 bits (4294967396 would read as 100); a float beyond the float range
+// loads as the largest float, not as infinity.
+TEST_F(SaveDurabilityTest, AStoredNumberBeyondItsRangeLoadsClampedNotCut) {
   ASSERT_TRUE(SaveDatabase::Open(folder_));
   ASSERT_TRUE(SaveDatabase::Exec("INSERT INTO prefs(key, kind, value) VALUES('GOLDNUM', 1, 4294967396),"
-                                 " ('DEBT', 1, -4294967396), ('PLAIN', 1, 42)"));
+                                 " ('DEBT', 1, -4294967396), ('PLAIN', 1, 42), ('AIRTIME', 2, 1e300)"));
   engine::Debug::Capture log;
   PlayerPrefs::Reload();
   EXPECT_EQ(PlayerPrefs::GetInt("GOLDNUM", 0), INT_MAX);
   EXPECT_EQ(PlayerPrefs::GetInt("DEBT", 0), INT_MIN);
   EXPECT_EQ(PlayerPrefs::GetInt("PLAIN", 0), 42);
+  EXPECT_EQ(PlayerPrefs::GetFloat("AIRTIME", 0.f), FLT_MAX);
   EXPECT_TRUE(log.Contains("\"GOLDNUM\" = 4294967396 is outside the int range", engine::LogLevel::Warning));
 }

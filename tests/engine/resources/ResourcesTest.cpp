@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
@@ -55,4 +58,45 @@ TEST_F(ResourcesTest, UnknownPrefabIsNullAndLogged) {
   Debug::Capture log;
   EXPECT_EQ(Resources::LoadPrefab("Prefabs/Nothing"), nullptr);
   EXPECT_TRUE(log.Contains("Prefabs/Nothing", LogLevel::Error));
+}
+
+// A table path that is not a regular file is refused as what it is: a named pipe would
+// block the start-up forever, a folder or a loop of links would read as nothing.
+TEST_F(ResourcesTest, PathsThatAreNoRegularFileAreRefusedAsWhatTheyAre) {
+  const auto data = root_ / "content" / "GameData";
+  ASSERT_EQ(mkfifo((data / "Pipe.txt").c_str(), 0600), 0);
+  std::filesystem::create_directories(data / "Folder.txt");
+  std::filesystem::create_symlink(data / "LoopB.txt", data / "LoopA.txt");
+  std::filesystem::create_symlink(data / "LoopA.txt", data / "LoopB.txt");
+  std::ofstream(data / "Empty.txt");
+  const char* cases[][2] = {{"GameData/Pipe", "is a named pipe"},
+                            {"GameData/Folder", "is a folder"},
+                            {"GameData/LoopA", "cannot resolve the path"},
+                            {"GameData/Empty", "is empty"}};
+  for (const auto& c : cases) {
+    Debug::Capture log;
+    auto asset = Resources::LoadText(c[0]);
+    EXPECT_TRUE(log.Contains(c[1], LogLevel::Error)) << c[0];
+    EXPECT_FALSE(log.Contains("leaves the content folder")) << c[0];
+    if (asset) {
+      EXPECT_TRUE(asset->text.empty()) << c[0];
+    }
+  }
+  Debug::Capture log;
+  EXPECT_FALSE(Resources::LoadText("GameData/" + std::string(5000, 'x')));
+  EXPECT_TRUE(log.Contains("too long", LogLevel::Error));
+  EXPECT_FALSE(log.Contains("leaves the content folder"));
+}
+
+// A message quoting a huge value is cut, so one bad 100 MB line cannot fill the disk.
+TEST(DebugLog, AHugeMessageIsCutAndSaysHowMuchWasLeftOut) {
+  Debug::Capture log;
+  Debug::LogWarning("DataReader: bad cell \"" + std::string(1'000'000, 'z') + "\"");
+  ASSERT_EQ(log.Entries().size(), 1u);
+  EXPECT_LE(log.Entries()[0].message.size(), Debug::kMaxMessage + 40);
+  EXPECT_NE(log.Entries()[0].message.find("more characters)"), std::string::npos);
+  EXPECT_EQ(Debug::FormatLine(LogLevel::Warning, "SaveDatabase: gone"), "SaveDatabase: warning: gone");
+  EXPECT_EQ(Debug::FormatLine(LogLevel::Error, "GarageManage SetCurrentGarage: none"),
+            "GarageManage: error: SetCurrentGarage: none");
+  EXPECT_EQ(Debug::FormatLine(LogLevel::Info, "plain words here"), "plain words here");
 }

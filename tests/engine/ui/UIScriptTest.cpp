@@ -72,6 +72,9 @@ TEST_F(UIScriptTest, WidgetsAPlayerCouldNotTouchAreRefusedWithTheReason) {
       {"tap-widget UIRoot/UIMain/btnNowhere", "no object at UIRoot/UIMain/btnNowhere"},
       {"tap-widget UIRoot/UIMain", "UIRoot/UIMain has no widget"},
       {"hold-widget UIRoot/UIMain/btnStart soon", "not a duration"},
+      {"hold-widget UIRoot/UIMain/btnStart inf", "not a duration"},
+      {"drag-widget UIRoot/UIMain/sldVolume nan 0 0.25", "DX and DY are numbers"},
+      {"drag-widget UIRoot/UIMain/sldVolume 1e30 0 0.25", "DX and DY are numbers"},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(Run(c.script)) << c.script;

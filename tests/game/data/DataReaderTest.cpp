@@ -64,11 +64,21 @@ TEST_F(DataReaderTest, CrLfLineEndsLoadTheSameValuesAsLf) {
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
-TEST_F(DataReaderTest, HeaderOnlyEmptyAndOneLineFilesGiveEmptyTables) {
+TEST_F(DataReaderTest, HeaderOnlyEmptyAndOneLineFilesGiveEmptyTablesAndSaySo) {
   for (std::string_view text : {"id,speed,label,money,last\n", "id,speed,label,money,last", "", "\n", "h\r\n"}) {
+    Debug::Capture log;
     auto rows = Load(text);
     EXPECT_TRUE(rows.empty()) << '"' << text << '"';
+    EXPECT_TRUE(log.Contains(text.empty() ? "is empty" : "has a header and no rows", LogLevel::Error)) << '"' << text << '"';
   }
+}
+
+TEST_F(DataReaderTest, LinesEndedByALoneCrAreReadAsLinesWithAWarning) {
+  Debug::Capture log;
+  auto rows = Load("id,speed,label,money,last\r1,2.50,alpha,Diamond,10\r2,-0.25,beta,1,20\r");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].label, "beta");
+  EXPECT_TRUE(log.Contains("ends its lines with CR only", LogLevel::Warning));
 }
 
 TEST_F(DataReaderTest, AHeaderAndOneDataLineGiveOneRowWithOrWithoutFinalLineFeed) {
