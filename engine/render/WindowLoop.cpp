@@ -14,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/prefs/SaveDatabase.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
@@ -29,6 +30,9 @@ ValueOptionRegistration g_screenshot{"screenshot", "FILE  write a PNG of the las
                                      WindowOption()};
 ValueOptionRegistration g_frames{"frames", "N  number of frames to run before exiting",
                                  WindowOption(WholeNumber(0, 100000000))};
+ValueOptionRegistration g_renderScale{"render-scale",
+                                      "PCT  draw the 3D scene at PCT % of the window's size, scaled up (25..100)",
+                                      WindowOption(WholeNumber(25, 100))};
 FlagRegistration g_fullscreen{"fullscreen", "start in full screen", WindowOption()};
 FlagRegistration g_noVsync{"no-vsync", "do not wait for the display's refresh", WindowOption()};
 FlagRegistration g_frameStats{"frame-stats", "print frame-time statistics at the end", WindowOption()};
@@ -113,6 +117,7 @@ WindowLoopOptions WindowLoopOptions::FromCommandLine(const CommandLine& args) {
   o.fps = IntOption(args, "fps", 0, 0, 1000);
   o.msaa = IntOption(args, "msaa", -1, 0, 16);
   o.frames = IntOption(args, "frames", 0, 0, 100000000);
+  o.renderScalePercent = IntOption(args, "render-scale", 0, 25, 100);
   o.fullscreen = args.Has("fullscreen");
   o.vsync = !args.Has("no-vsync");
   o.printStats = args.Has("frame-stats");
@@ -162,6 +167,10 @@ int RunWindow(const WindowLoopOptions& o, const std::function<void()>& setup, co
   if (!renderer) return 1;
   // After the renderer, which picks the device's default: a sample count asked for wins.
   if (o.msaa >= 0) DeviceInfo::SetAntiAliasing(o.msaa);
+  if (o.renderScalePercent > 0) {
+    RenderSettings::renderScale = static_cast<float>(o.renderScalePercent) / 100.f;
+    Debug::Log("WindowLoop: the 3D scene draws at " + std::to_string(o.renderScalePercent) + " % (--render-scale)");
+  }
   if (!App::GetSystem<InputSystem>()) App::AddSystem(std::make_shared<InputSystem>());
   App::AddSystem(renderer);
   renderer->SetRecording(true);
