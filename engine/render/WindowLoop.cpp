@@ -38,6 +38,10 @@ FlagRegistration g_noVsync{"no-vsync", "do not wait for the display's refresh", 
 FlagRegistration g_frameStats{"frame-stats", "print frame-time statistics at the end", WindowOption()};
 FlagRegistration g_overlay{"overlay", "show the frame-time and physics overlay (F3)", WindowOption()};
 
+// Taken at static initialisation, the earliest point of the program's own code: the
+// start-up time logged with the first frame is counted from here.
+const Clock::time_point g_programStart = Clock::now();
+
 Window* g_window = nullptr;
 RenderSystem* g_renderer = nullptr;
 FrameStatsSummary g_summary;
@@ -152,7 +156,12 @@ void RunRealTime(const WindowLoopOptions& o, Window& window, SdlInputBackend& in
     if (frame == 0 || dt <= 0.0) dt = 1.0 / 60.0;
     PumpEvents(window, input, renderer);
     App::RunFrame(static_cast<float>(dt));
-    ++frame;
+    if (++frame == 1) {
+      const double seconds = std::chrono::duration<double>(Clock::now() - g_programStart).count();
+      char line[96];
+      std::snprintf(line, sizeof line, "WindowLoop: first frame shown %.3f s after start-up", seconds);
+      Debug::Log(line);
+    }
     if (cap > 0.0) std::this_thread::sleep_until(start + std::chrono::duration<double>(cap));
     renderer.ReportFrameTime(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
