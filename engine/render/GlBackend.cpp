@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -62,6 +64,27 @@ bool IsSoftwareRenderer(const std::string& renderer) {
     if (renderer.find(name) != std::string::npos) return true;
   }
   return false;
+}
+
+// Raster threads of a software renderer: LP_NUM_THREADS when set (0 rasterises on the
+// calling thread: one), else one per processor, as llvmpipe starts them (at most 32).
+int SoftwareRasterThreads() {
+  if (const char* env = std::getenv("LP_NUM_THREADS"); env && *env) {
+    char* end = nullptr;
+    const long n = std::strtol(env, &end, 10);
+    if (end && *end == '\0' && n >= 0) return static_cast<int>(std::clamp(n, 1L, 32L));
+  }
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 32u));
+}
+
+// The internal resolution of the 3D scene on a software renderer, by its raster threads.
+// Pixels are what cost there; the interface keeps full size. From frame times of the City's
+// benchmark drive at 1280 x 720: the smallest cut that brings each thread count nearest
+// 60 frames per second.
+float SoftwareRenderScale(int threads) {
+  if (threads >= 8) return 1.f;
+  if (threads >= 4) return 0.75f;
+  return 0.5f;
 }
 
 enum class Prog { Sky, SkySingle, Shadow, Count };
@@ -204,7 +227,11 @@ bool GlBackend::Init() {
     DeviceInfo::ReportSoftwareRenderer(true);
     DeviceInfo::SetAntiAliasing(0);
     RenderSettings::occluderPrepass = true;
-    Debug::Log("GlBackend: software renderer; lowest graphics tier (no anti-aliasing, occluder depth pre-pass)");
+    const int threads = SoftwareRasterThreads();
+    RenderSettings::renderScale = SoftwareRenderScale(threads);
+    Debug::Log("GlBackend: software renderer; lowest graphics tier (no anti-aliasing, occluder depth pre-pass; " +
+               std::to_string(threads) + " raster threads: the 3D scene at " +
+               std::to_string(static_cast<int>(std::lround(RenderSettings::renderScale * 100.f))) + " %)");
   }
   // Start-up makes every fixed resource: an error here leaves the renderer without one.
   return gl::CheckErrors("while starting the renderer; no GL renderer");
