@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -73,6 +75,27 @@ bool IsSoftwareRenderer(const std::string& renderer) {
   return false;
 }
 
+// Raster threads of a software renderer: LP_NUM_THREADS when set (0 rasterises on the
+// calling thread: one), else one per processor, as llvmpipe starts them (at most 32).
+int SoftwareRasterThreads() {
+  if (const char* env = std::getenv("LP_NUM_THREADS"); env && *env) {
+    char* end = nullptr;
+    const long n = std::strtol(env, &end, 10);
+    if (end && *end == '\0' && n >= 0) return static_cast<int>(std::clamp(n, 1L, 32L));
+  }
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 32u));
+}
+
+// The internal resolution of the 3D scene on a software renderer, by its raster threads.
+// Pixels are what cost there; the interface keeps full size. From frame times of the City's
+// benchmark drive at 1280 x 720: the smallest cut that brings each thread count nearest
+// 60 frames per second.
+float SoftwareRenderScale(int threads) {
+  if (threads >= 8) return 1.f;
+  if (threads >= 4) return 0.75f;
+  return 0.5f;
+}
+
 enum class Prog { Sky, SkySingle, Shadow, EdgeSmooth, Count };
 
 // The surface shaders and the features compiled into one program of them. Each feature is
@@ -117,7 +140,22 @@ struct Targets {
   gl::TextureHandle resolveColor;
   gl::FramebufferHandle postFbo;  // smoothed copy (when samples == 0)
   gl::TextureHandle postColor;
+  // The screen cameras' lower-resolution picture (when scale < 1), copied up into sceneFbo.
+  float scale = 1.f;
+  int lowWidth = 0, lowHeight = 0;
+  gl::FramebufferHandle lowFbo;
+  gl::RenderbufferHandle lowColor, lowDepth;
+  GLuint screenFbo() const { return lowFbo ? lowFbo.get() : sceneFbo.get(); }
 };
+
+// The internal resolution's fraction in use: RenderSettings::renderScale, clamped; full
+// size with multi-sampling (a multi-sampled picture resolves only at its own size).
+float SceneScale(int samples) {
+  if (samples > 1) return 1.f;
+  const float s = RenderSettings::renderScale;
+  if (!(s < 1.f)) return 1.f;
+  return std::max(s, RenderSettings::kLowestRenderScale);
+}
 
 class GlBackend final : public RenderBackend {
  public:
@@ -135,6 +173,8 @@ class GlBackend final : public RenderBackend {
  private:
   bool BuildPrograms();
   void MakeTargets(int width, int height, int samples);
+  void MakeLowTargets(float scale);
+  void CopyLowUp();
   void MakeShadowMap(int size);
   void MakeStreamBuffers();
   void MakeSkyCube();
@@ -198,8 +238,11 @@ bool GlBackend::Init() {
     DeviceInfo::ReportSoftwareRenderer(true);
     DeviceInfo::SetAntiAliasing(0);
     RenderSettings::occluderPrepass = true;
+    const int threads = SoftwareRasterThreads();
+    RenderSettings::renderScale = SoftwareRenderScale(threads);
     Debug::Log("GlBackend: software renderer; lowest graphics tier (edge smoothing pass instead of multisampling, "
-               "4 shadow taps, occluder depth pre-pass)");
+               "4 shadow taps, occluder depth pre-pass; " + std::to_string(threads) + " raster threads: the 3D scene at " +
+               std::to_string(static_cast<int>(std::lround(RenderSettings::renderScale * 100.f))) + " %)");
   }
   if (!BuildPrograms()) return false;
   MakeShadowMap(1024);
@@ -389,9 +432,47 @@ void GlBackend::MakeTargets(int width, int height, int requested) {
   haveFrame_ = false;
 }
 
+void GlBackend::MakeLowTargets(float scale) {
+  targets_.scale = scale;
+  targets_.lowFbo.reset();
+  targets_.lowColor.reset();
+  targets_.lowDepth.reset();
+  if (scale >= 1.f) return;
+  const int w = std::max(1, static_cast<int>(std::lround(targets_.width * scale)));
+  const int h = std::max(1, static_cast<int>(std::lround(targets_.height * scale)));
+  targets_.lowWidth = w;
+  targets_.lowHeight = h;
+  targets_.lowFbo = gl::NewFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.lowFbo.get());
+  targets_.lowColor = gl::NewRenderbuffer();
+  glBindRenderbuffer(GL_RENDERBUFFER, targets_.lowColor.get());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targets_.lowColor.get());
+  targets_.lowDepth = gl::NewRenderbuffer();
+  glBindRenderbuffer(GL_RENDERBUFFER, targets_.lowDepth.get());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targets_.lowDepth.get());
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    Debug::LogError("GlBackend: scene framebuffer " + std::to_string(w) + "x" + std::to_string(h) +
+                    " incomplete; drawing at full resolution");
+    targets_.lowFbo.reset();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// The screen cameras' picture, scaled up to the frame's size with linear filtering.
+void GlBackend::CopyLowUp() {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.lowFbo.get());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets_.sceneFbo.get());
+  glBlitFramebuffer(0, 0, targets_.lowWidth, targets_.lowHeight, 0, 0, targets_.width, targets_.height,
+                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
 void GlBackend::Execute(const FrameData& frame, int& uploads) {
   int w = std::max(frame.width, 1), h = std::max(frame.height, 1);
   if (w != targets_.width || h != targets_.height || frame.msaa != targets_.requested) MakeTargets(w, h, frame.msaa);
+  if (SceneScale(targets_.samples) != targets_.scale) MakeLowTargets(SceneScale(targets_.samples));
   glBindVertexArray(0);
   if (frame.shadow.enabled && shadowFbo_) DrawShadowPass(frame, uploads);
   glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
@@ -404,6 +485,8 @@ void GlBackend::Execute(const FrameData& frame, int& uploads) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (const auto& pass : frame.cameras) DrawCamera(frame, pass, ++stamp_, uploads);
+  if (targets_.lowFbo && screenCamera) CopyLowUp();
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
   smoothed_ = frame.edgeSmoothing && targets_.samples == 0 && screenCamera;
@@ -516,10 +599,12 @@ void GlBackend::DrawCamera(const FrameData& frame, const CameraPass& pass, std::
     if (!target) return;  // logged when it was made
     glBindFramebuffer(GL_FRAMEBUFFER, target->fbo.get());
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, targets_.sceneFbo.get());
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.screenFbo());
   }
-  auto x = static_cast<GLint>(pass.pixelRect.x), y = static_cast<GLint>(pass.pixelRect.y);
-  auto w = static_cast<GLsizei>(pass.pixelRect.width + 0.5f), h = static_cast<GLsizei>(pass.pixelRect.height + 0.5f);
+  const float s = pass.target || !targets_.lowFbo ? 1.f : targets_.scale;
+  auto x = static_cast<GLint>(pass.pixelRect.x * s), y = static_cast<GLint>(pass.pixelRect.y * s);
+  auto w = static_cast<GLsizei>(pass.pixelRect.width * s + 0.5f);
+  auto h = static_cast<GLsizei>(pass.pixelRect.height * s + 0.5f);
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
   glDepthMask(GL_TRUE);

@@ -43,6 +43,12 @@ class RenderSettings {
   // rasteriser); costs one extra draw per occluder.
   static inline bool occluderPrepass = false;
   static inline float occluderSize = 20.f;  // metres along the bounds' longest side
+  // The cameras that draw to the screen draw at this fraction of the frame's width and
+  // height, and one linear copy scales the picture up before the interface is drawn at full
+  // size (0.25..1; 1 = full resolution). Used without multi-sampling only. A property of the
+  // machine, not of a scene: Reset keeps it. The software renderer picks it by its threads.
+  static inline float renderScale = 1.f;
+  static constexpr float kLowestRenderScale = 0.25f;
 
   // The sun used this frame (nullptr when there is none).
   static Light* ActiveSun();

@@ -14,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/prefs/SaveDatabase.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
@@ -32,10 +33,17 @@ ValueOptionRegistration g_screenshot{"screenshot", "FILE  write a PNG of the las
                                      WindowOption()};
 ValueOptionRegistration g_frames{"frames", "N  number of frames to run before exiting",
                                  WindowOption(WholeNumber(0, 100000000))};
+ValueOptionRegistration g_renderScale{"render-scale",
+                                      "PCT  draw the 3D scene at PCT % of the window's size, scaled up (25..100)",
+                                      WindowOption(WholeNumber(25, 100))};
 FlagRegistration g_fullscreen{"fullscreen", "start in full screen", WindowOption()};
 FlagRegistration g_noVsync{"no-vsync", "do not wait for the display's refresh", WindowOption()};
 FlagRegistration g_frameStats{"frame-stats", "print frame-time statistics at the end", WindowOption()};
 FlagRegistration g_overlay{"overlay", "show the frame-time and physics overlay (F3)", WindowOption()};
+
+// Taken at static initialisation, the earliest point of the program's own code: the
+// start-up time logged with the first frame is counted from here.
+const Clock::time_point g_programStart = Clock::now();
 
 Window* g_window = nullptr;
 RenderSystem* g_renderer = nullptr;
@@ -117,6 +125,7 @@ WindowLoopOptions WindowLoopOptions::FromCommandLine(const CommandLine& args) {
   o.msaa = IntOption(args, "msaa", -1, 0, 16);
   if (auto smoothing = args.Value("edge-smoothing")) o.edgeSmoothing = *smoothing != "off";
   o.frames = IntOption(args, "frames", 0, 0, 100000000);
+  o.renderScalePercent = IntOption(args, "render-scale", 0, 25, 100);
   o.fullscreen = args.Has("fullscreen");
   o.vsync = !args.Has("no-vsync");
   o.printStats = args.Has("frame-stats");
@@ -152,7 +161,12 @@ void RunRealTime(const WindowLoopOptions& o, Window& window, SdlInputBackend& in
     if (o.fixedFrameSeconds > 0.f) dt = o.fixedFrameSeconds;
     PumpEvents(window, input, renderer);
     App::RunFrame(static_cast<float>(dt));
-    ++frame;
+    if (++frame == 1) {
+      const double seconds = std::chrono::duration<double>(Clock::now() - g_programStart).count();
+      char line[96];
+      std::snprintf(line, sizeof line, "WindowLoop: first frame shown %.3f s after start-up", seconds);
+      Debug::Log(line);
+    }
     if (cap > 0.0) std::this_thread::sleep_until(start + std::chrono::duration<double>(cap));
     renderer.ReportFrameTime(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
@@ -168,6 +182,10 @@ int RunWindow(const WindowLoopOptions& o, const std::function<void()>& setup, co
   // A sample count asked for wins over the device's default and the game's quality level.
   if (o.msaa >= 0) DeviceInfo::OverrideAntiAliasing(o.msaa);
   DeviceInfo::SetEdgeSmoothing(o.edgeSmoothing);
+  if (o.renderScalePercent > 0) {
+    RenderSettings::renderScale = static_cast<float>(o.renderScalePercent) / 100.f;
+    Debug::Log("WindowLoop: the 3D scene draws at " + std::to_string(o.renderScalePercent) + " % (--render-scale)");
+  }
   if (!App::GetSystem<InputSystem>()) App::AddSystem(std::make_shared<InputSystem>());
   App::AddSystem(renderer);
   renderer->SetRecording(true);

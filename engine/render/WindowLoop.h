@@ -36,6 +36,7 @@ struct WindowLoopOptions {
   int msaa = -1;        // -1 = DeviceInfo::antiAliasing()
   bool edgeSmoothing = true;
   int frames = 0;       // > 0: stop after that many frames
+  int renderScalePercent = 0;  // 25..100: the 3D scene's internal resolution; 0: the renderer's choice
   std::string screenshotPath;  // written after the last frame
   bool printStats = false;     // print the frame statistics summary at the end
   bool overlay = false;        // statistics overlay shown from the start (F3 toggles)

@@ -93,6 +93,30 @@ TEST_F(PhysicsEventsTest, ColliderDisabledBetweenStepsStartsItsContactsAfresh) {
   EXPECT_EQ(g_events.size(), 4u);
 }
 
+TEST_F(PhysicsEventsTest, TriggerDisabledByItsOwnExitDropsItsOtherPairs) {
+  // Two balls leave the zone in the same step; the first exit switches the zone off.
+  struct ClosingZone : Recorder {
+    void OnTriggerExit(Collider& other) override {
+      Recorder::OnTriggerExit(other);
+      gameObject().GetComponent<Collider>()->SetEnabled(false);
+    }
+  };
+  GameObject& zone = MakeZone();
+  zone.AddComponent<ClosingZone>();
+  Rigidbody& a = MakeBall("A", vec3(0.5f, 0.f, 0.f), 0.25f);
+  Rigidbody& b = MakeBall("B", vec3(-0.5f, 0.f, 0.f), 0.25f);
+  Record(a.gameObject());
+  Record(b.gameObject());
+  RunSeconds(0.1f);
+  ASSERT_EQ(Count("Zone.TriggerEnter:A") + Count("Zone.TriggerEnter:B"), 2u);
+  g_events.clear();
+  a.SetVelocity(vec3(5.f, 0.f, 0.f));
+  b.SetVelocity(vec3(-5.f, 0.f, 0.f));
+  RunSeconds(1.f);
+  ASSERT_EQ(g_events.size(), 1u) << "one exit, then the zone is gone: no exit to the ball, none for the other pair";
+  EXPECT_TRUE(g_events[0] == "Zone.TriggerExit:A" || g_events[0] == "Zone.TriggerExit:B") << g_events[0];
+}
+
 TEST_F(PhysicsEventsTest, StaticTriggerIgnoresStaticColliders) {
   MakeGround();
   GameObject& zone = GameObject::Create("Zone");

@@ -58,6 +58,7 @@ class GlRenderTest : public vtest::EngineTest {
     DeviceInfo::SetScreenSize(kW, kH);
     DeviceInfo::SetEdgeSmoothing(false);  // the edge tests turn it on
     RenderSettings::Reset();
+    RenderSettings::renderScale = 1.f;  // the software renderer may pick a lower one
     App::AddSystem(*renderer_);
     (*renderer_)->SetOverlayVisible(false);
   }
@@ -329,6 +330,32 @@ TEST_F(GlRenderTest, CameraRectsSplitTheWindowAndTransparentsBlend) {
   // Half-white over black, seen by the right camera in the middle of its half.
   ExpectNear(At(kW * 3 / 4, kH / 2), {128, 128, 128}, 4, "blended box");
   EXPECT_EQ(R().lastFrame().drawCalls, 2);
+}
+
+TEST_F(GlRenderTest, LowerRenderScaleStillFillsEachCameraRectOfTheFullFrame) {
+  RenderSettings::renderScale = 0.5f;
+  Camera& left = MakeCamera();
+  left.clearFlags = CameraClearFlags::SolidColor;
+  left.backgroundColor = vec4(1.f, 0.f, 0.f, 1.f);
+  left.rect = Rect{0.f, 0.f, 0.5f, 1.f};
+  Camera& right = MakeCamera(vec3(0.f), "Untagged");
+  right.clearFlags = CameraClearFlags::SolidColor;
+  right.backgroundColor = vec4(0.f, 0.f, 1.f, 1.f);
+  right.rect = Rect{0.5f, 0.f, 0.5f, 1.f};
+  right.depth = 1.f;
+  MakeBox(vec3(0, 0, 5), Colour(vec4(0, 1, 0, 1)), 0.5f);
+  Draw();
+  EXPECT_EQ(w_, kW);
+  EXPECT_EQ(h_, kH);
+  ExpectNear(At(2, 2), {255, 0, 0}, 2, "left camera, top left corner");
+  ExpectNear(At(kW / 2 - 4, kH - 3), {255, 0, 0}, 2, "left camera, up to the middle");
+  ExpectNear(At(kW / 2 + 4, kH - 3), {0, 0, 255}, 2, "right camera from the middle");
+  ExpectNear(At(kW - 3, 2), {0, 0, 255}, 2, "right camera, top right corner");
+  ExpectNear(At(kW / 4, kH / 2), {0, 255, 0}, 2, "the box in the middle of the left half");
+  ExpectNear(At(kW * 3 / 4, kH / 2), {0, 255, 0}, 2, "and of the right half");
+  RenderSettings::renderScale = 1.f;
+  Draw();
+  ExpectNear(At(kW / 4, kH / 2), {0, 255, 0}, 2, "back to full size");
 }
 
 TEST_F(GlRenderTest, OverlayTextAndParticlesAreDrawn) {
