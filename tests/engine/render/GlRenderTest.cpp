@@ -12,6 +12,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include "support/SharedGlWindow.h"
 #include "RenderTestScene.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/core/Debug.h"
@@ -36,37 +37,23 @@ struct Rgb {
 
 class GlRenderTest : public vtest::EngineTest {
  protected:
-  static void SetUpTestSuite() {
-    if (!Window::DisplayAvailable()) return;
-    WindowSettings s;
-    s.width = kW;
-    s.height = kH;
-    s.hidden = true;
-    s.vsync = false;
-    window_ = Window::Open(s).release();
-    if (window_) renderer_ = new std::shared_ptr<RenderSystem>(RenderSystem::CreateGL(*window_));
-  }
-  static void TearDownTestSuite() {
-    delete renderer_;
-    renderer_ = nullptr;
-    delete window_;
-    window_ = nullptr;
-  }
+  static void SetUpTestSuite() { gl_.Open(kW, kH); }
+  static void TearDownTestSuite() { gl_.Close(); }
   void SetUp() override {
     EngineTest::SetUp();
-    if (!window_ || !renderer_ || !*renderer_) GTEST_SKIP() << "no display or no GL 3.3: window tests skipped";
+    if (!gl_.ready()) GTEST_SKIP() << "no display or no GL 3.3: window tests skipped";
     DeviceInfo::SetScreenSize(kW, kH);
     DeviceInfo::SetEdgeSmoothing(false);  // the edge tests turn it on
     RenderSettings::Reset();
     RenderSettings::renderScale = 1.f;  // the software renderer may pick a lower one
-    App::AddSystem(*renderer_);
-    (*renderer_)->SetOverlayVisible(false);
+    App::AddSystem(gl_.system());
+    gl_.renderer().SetOverlayVisible(false);
   }
   void TearDown() override {
     EngineTest::TearDown();
     RenderSettings::Reset();
   }
-  RenderSystem& R() { return **renderer_; }
+  RenderSystem& R() { return gl_.renderer(); }
   // Renders a frame and reads it back.
   void Draw() {
     RunFrames(1);
@@ -84,8 +71,7 @@ class GlRenderTest : public vtest::EngineTest {
   }
   static int Brightness(Rgb c) { return c.r + c.g + c.b; }
 
-  static inline Window* window_ = nullptr;
-  static inline std::shared_ptr<RenderSystem>* renderer_ = nullptr;
+  static inline vtest::SharedGlWindow gl_;
   std::vector<unsigned char> pixels_;
   int w_ = 0, h_ = 0;
 };
@@ -282,7 +268,7 @@ TEST_F(GlRenderTest, MoreSamplesThanTheDriverOffersAreRefusedWithALogLine) {
 TEST_F(GlRenderTest, ALitFloorShowsNoShadowAcneAtAnySunHeight) {
   for (float elevation : {70.f, 35.f, 15.f, 6.f}) {
     App::Shutdown();
-    App::AddSystem(*renderer_);
+    App::AddSystem(gl_.system());
     Camera& cam = MakeCamera(vec3(0, 4, -6));
     cam.transform().LookAt(vec3(0, 0, 6));
     cam.clearFlags = CameraClearFlags::SolidColor;

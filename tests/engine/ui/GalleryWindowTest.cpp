@@ -2,6 +2,7 @@
 // and textures show where the layout puts them. Without a display the tests skip.
 #include <gtest/gtest.h>
 
+#include "support/SharedGlWindow.h"
 #include "UITestSupport.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UIGallery.h"
@@ -18,32 +19,18 @@ struct Rgb {
 
 class GalleryWindowTest : public vtest::EngineTest {
  protected:
-  static void SetUpTestSuite() {
-    if (!Window::DisplayAvailable()) return;
-    WindowSettings s;
-    s.width = kW;
-    s.height = kH;
-    s.hidden = true;
-    s.vsync = false;
-    window_ = Window::Open(s).release();
-    if (window_) renderer_ = new std::shared_ptr<RenderSystem>(RenderSystem::CreateGL(*window_));
-  }
-  static void TearDownTestSuite() {
-    delete renderer_;
-    renderer_ = nullptr;
-    delete window_;
-    window_ = nullptr;
-  }
+  static void SetUpTestSuite() { gl_.Open(kW, kH); }
+  static void TearDownTestSuite() { gl_.Close(); }
   void SetUp() override {
     EngineTest::SetUp();
-    if (!window_ || !renderer_ || !*renderer_) GTEST_SKIP() << "no display or no GL 3.3: window tests skipped";
+    if (!gl_.ready()) GTEST_SKIP() << "no display or no GL 3.3: window tests skipped";
     DeviceInfo::SetScreenSize(kW, kH);
-    App::AddSystem(*renderer_);
+    App::AddSystem(gl_.system());
     SpriteAtlas::Shared().SetCacheFolder(saveFolder_ / "cache");
     UISystem::Ensure();
     UIGallery::Build();
     RunFrames(3);
-    ASSERT_TRUE((*renderer_)->ReadPixels(pixels_, w_, h_));
+    ASSERT_TRUE(gl_.renderer().ReadPixels(pixels_, w_, h_));
   }
   // The colour at the centre of a widget of the page (by path below UIGallery/Page/).
   Rgb At(const std::string& path, const vec2& offset = vec2(0.f)) {
@@ -67,8 +54,7 @@ class GalleryWindowTest : public vtest::EngineTest {
     }
     return bright;
   }
-  static inline Window* window_ = nullptr;
-  static inline std::shared_ptr<RenderSystem>* renderer_ = nullptr;
+  static inline vtest::SharedGlWindow gl_;
   std::vector<unsigned char> pixels_;
   int w_ = 0, h_ = 0;
 };

@@ -22,6 +22,7 @@
 #include "frame/NameTables.h"
 #include "scenes/LoadingScene.h"
 #include "support/GameTest.h"
+#include "support/SharedGlWindow.h"
 #include "ui/UILoading.h"
 #include "ui/effects/UIEffect.h"
 
@@ -36,27 +37,13 @@ struct Rgb {
 
 class ScreensWindowTest : public vtest::GameTest {
  protected:
-  static void SetUpTestSuite() {
-    if (!Window::DisplayAvailable()) return;
-    WindowSettings s;
-    s.width = kW;
-    s.height = kH;
-    s.hidden = true;
-    s.vsync = false;
-    window_ = Window::Open(s).release();
-    if (window_) renderer_ = new std::shared_ptr<RenderSystem>(RenderSystem::CreateGL(*window_));
-  }
-  static void TearDownTestSuite() {
-    delete renderer_;
-    renderer_ = nullptr;
-    delete window_;
-    window_ = nullptr;
-  }
+  static void SetUpTestSuite() { gl_.Open(kW, kH); }
+  static void TearDownTestSuite() { gl_.Close(); }
   void SetUp() override {
     GameTest::SetUp();
-    if (!window_ || !renderer_ || !*renderer_) GTEST_SKIP() << "no display or no GL 3.3: window tests skipped";
+    if (!gl_.ready()) GTEST_SKIP() << "no display or no GL 3.3: window tests skipped";
     DeviceInfo::SetScreenSize(kW, kH);
-    App::AddSystem(*renderer_);
+    App::AddSystem(gl_.system());
     SpriteAtlas::Shared().SetCacheFolder(saveFolder_ / "cache");
     UISystem::Ensure();
   }
@@ -65,7 +52,7 @@ class ScreensWindowTest : public vtest::GameTest {
     GameTest::TearDown();
   }
   void Grab(const char* name) {
-    ASSERT_TRUE((*renderer_)->ReadPixels(pixels_, w_, h_));
+    ASSERT_TRUE(gl_.renderer().ReadPixels(pixels_, w_, h_));
     if (const char* dir = std::getenv("VANTOR_SCREENSHOTS"))
       WritePng(std::string(dir) + "/" + name + ".png", pixels_, w_, h_);
   }
@@ -84,8 +71,7 @@ class ScreensWindowTest : public vtest::GameTest {
     }
     return bright;
   }
-  static inline Window* window_ = nullptr;
-  static inline std::shared_ptr<RenderSystem>* renderer_ = nullptr;
+  static inline vtest::SharedGlWindow gl_;
   std::vector<unsigned char> pixels_;
   int w_ = 0, h_ = 0;
 };
