@@ -21,7 +21,12 @@
 #include "minigameui/UIPlayDestruction.h"
 #include "minigameui/UIPlayTrial.h"
 #include "minigameui/UIPlaySafeDriving.h"
+#include "engine/ui/Button.h"
+#include "hud/UIPlayTreasureBox.h"
 #include "ui/UIControl.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/effects/UIEffectHooks.h"
+#include "ui/effects/UIEffectLayerBuilder.h"
 #include "platform/FlurryControl.h"
 #include "scenes/SafetyNetLayout.h"
 #include "scenes/SceneMapPicture.h"
@@ -51,6 +56,13 @@ void BuildInterface() {
   hud.uiPlayDestruction = engine::Ref<engine::GameObject>(&games.uiPlayDestruction->gameObject());
   hud.uiPlayTrial = engine::Ref<engine::GameObject>(&games.uiPlayTrial->gameObject());
   hud.uiPlaySafeDriving = engine::Ref<engine::GameObject>(&games.uiPlaySafeDriving->gameObject());
+  // The overlays over every screen (splash, flashes, banners) and the events that play them.
+  if (!control) return;
+  UIEffect& effects = UIEffectLayerBuilder::Build(control->transform());
+  effects.gameObject().AddComponent<UIEffectHooks>();
+  if (UIPlayTreasureBox* box = hud.uiPlayTreasureBox.get()) {
+    if (engine::Button* button = box->btnTreasureBox.get()) UIEffectLayerBuilder::AddTreasureTrail(effects, button->transform());
+  }
 }
 }  // namespace
 

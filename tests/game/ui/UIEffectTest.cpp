@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "achievements/AchievementHooks.h"
 #include "boxes/TreasureBoxManage.h"
 #include "data/AchievementData.h"
 #include "engine/app/DeviceInfo.h"
@@ -16,14 +17,17 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UIFactory.h"
 #include "frame/NameTables.h"
+#include "minigames/SmallGameEvents.h"
 #include "support/GameTest.h"
 #include "ui/effects/SpecialEffectTreasure3D.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectAchievement.h"
 #include "ui/effects/UIEffectGetShow.h"
+#include "ui/effects/UIEffectHooks.h"
 #include "ui/effects/UIEffectLayerBuilder.h"
 #include "ui/effects/UIEffectTip.h"
 #include "ui/effects/UIEffectWater.h"
+#include "world/CrashEvents.h"
 
 using engine::GameObject;
 
@@ -148,4 +152,31 @@ TEST_F(UIEffectTest, BoxTrailNeedsTheMainCameraAndFliesToTheButton) {
   RunSeconds(0.5f);
   EXPECT_FALSE(trail->isRunning());
   EXPECT_FALSE(trail->systemReturns[0]->activeSelf());
+}
+
+// Other subsystems ask for overlays through their events: a knocked-over hydrant splashes
+// the screen, the Trial's trailer flashes white, a mini-game's scoring box bursts money.
+TEST_F(UIEffectTest, EventsOfTheDriveShowTheirOverlays) {
+  layer_->gameObject().AddComponent<UIEffectHooks>();
+  RunFrames(1);
+  struct Case {
+    const char* what;
+    void (*raise)();
+    GameObject* (*overlay)(UIEffect&);
+  };
+  const Case cases[] = {
+      {"hydrant", [] { CrashEvents::OnScreenWaterSplash.Raise(); },
+       [](UIEffect& e) { return &e.uiEffectWater->gameObject(); }},
+      {"trailer", [] { AchievementHooks::OnTrialUseTrailer.Raise(); },
+       [](UIEffect& e) { return e.uiEffectWhite.get(); }},
+      {"scoring box", [] { SmallGameEvents::OnSmallGameBoxHit.Raise(engine::vec3(0.f)); },
+       [](UIEffect& e) { return e.uiEffectMoneyShow.get(); }},
+  };
+  for (const Case& c : cases) {
+    GameObject* overlay = c.overlay(*layer_);
+    ASSERT_NE(overlay, nullptr) << c.what;
+    EXPECT_FALSE(overlay->activeSelf()) << c.what << " before its event";
+    c.raise();
+    EXPECT_TRUE(overlay->activeSelf()) << c.what << " after its event";
+  }
 }
