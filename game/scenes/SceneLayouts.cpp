@@ -51,10 +51,11 @@ SceneLayout SceneLayouts::City() {
   layout.garages.push_back({1, FindRoad(layout, 5, 10), 5, 0.45f});
   layout.garages.push_back({2, FindRoad(layout, 11, 12), 11, 0.35f});
   layout.buildings.palette = CityPalette();
-  // Courses on the open land east of the streets; the rush runs along the avenue.
+  // Courses on the open land east of the streets; the rush runs along the avenue. Its
+  // entrance lies well ahead of garage 1 on the same road, so a drive does not start in it.
   layout.smallGames = {{1, "Crate Smash", 1, {290.f, -440.f}, 0.f, 4, 9, 0.35f, {}},
                        {2, "Skyline Trial", 1, {262.f, -300.f}, 0.f, 9, 14, 0.4f, {}},
-                       {3, "Avenue Rush", 1, {0.f, 0.f}, 0.f, 5, 10, 0.5f, {10, 11, 12, 13, 14}}};
+                       {3, "Avenue Rush", 1, {0.f, 0.f}, 0.f, 5, 10, 0.85f, {10, 11, 12, 13, 14}}};
   return layout;
 }
 

@@ -207,7 +207,7 @@ TEST_F(SmallGameScreens, DuringTheTutorialsDriveThePromptOffersNoMiniGame) {
   Run("play-scene City 1 free\nwait 1\n");
   TutorialManage::tutorialOperationState = 0;  // as on a first launch (a QA drive skips it)
   DriveOntoEntrance("Crate Smash");
-  EXPECT_EQ(Screens(), "UIPlaySmallGame");
+  EXPECT_EQ(Screens(), "UIPlaySmallGame,UIEffectTip") << "the tutorial's tip instead of the start button";
   const UIPlaySmallGame* prompt = SmallGameHud::Instance()->uiPlaySmallGame.get();
   ASSERT_NE(prompt, nullptr);
   EXPECT_FALSE(prompt->normal->activeSelf()) << "no start button";

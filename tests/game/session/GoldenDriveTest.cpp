@@ -32,7 +32,7 @@ using engine::Input;
 using engine::KeyCode;
 
 namespace {
-constexpr std::uint64_t kGoldenHash = 0x0040d22b6166f2e2ull;
+constexpr std::uint64_t kGoldenHash = 0xa4aabbb384bafb09ull;
 
 // One stretch of the drive: the keys held for a number of frames (1/60 s each).
 struct Stretch {
