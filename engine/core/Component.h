@@ -32,6 +32,8 @@ class Component : public Object {
  public:
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const { return *transform_; }
+  // False while the component is being constructed, before it joins its object.
+  bool attached() const { return transform_ != nullptr; }
   const std::string& name() const;
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;

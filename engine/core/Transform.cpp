@@ -145,6 +145,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   vec3 worldScale = lossyScale();
   DetachFromParent();
   parent_ = parent;
+  ++parentChanges_;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     localScale_ = parent_ ? worldScale / parent_->lossyScale() : worldScale;

@@ -88,8 +88,11 @@ class Transform final : public Component {
   void SetChangeList(std::vector<Transform*>* list);
   // Empties a change list; its transforms report their next change again.
   static void ClearChangeList(std::vector<Transform*>& list);
+  // Counts every change of some transform's parent (for caches of the hierarchy's shape).
+  static unsigned ParentChanges() { return parentChanges_; }
 
  private:
+  inline static unsigned parentChanges_ = 0;
   void MarkDirty();
   void DetachFromParent();
 

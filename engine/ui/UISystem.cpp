@@ -68,13 +68,15 @@ Rect ParentRect(const UIRoot& root, const Transform& child) {
   return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-void LayoutTree(const UIRoot& root, Transform& t) {
+// withHidden false: only what is switched on (hidden screens keep their last layout).
+void LayoutTree(const UIRoot& root, Transform& t, bool withHidden) {
   for (Transform* child : t.children()) {
+    if (!withHidden && !child->gameObject().activeSelf()) continue;
     if (Widget* w = child->gameObject().GetComponent<Widget>(); w && w->anchors().any()) {
       const Rect parent = ParentRect(root, *child);
       if (w->anchorsPending(parent)) w->ApplyAnchors(parent);
     }
-    LayoutTree(root, *child);
+    LayoutTree(root, *child, withHidden);
   }
 }
 
@@ -146,8 +148,15 @@ void UISystem::AfterUpdates() {
   stats_.cpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Hidden screens are laid out too, so their show effects find them in place; but only when
+// some widget, parent or window size changed since the last such pass (walking every hidden
+// widget of every screen each frame cost more than the rest of a headless drive).
 void UISystem::LayoutAnchors() {
-  for (UIRoot* root : UIRoot::All()) LayoutTree(*root, root->transform());
+  LayoutStamp stamp{Widget::LayoutChanges(), Transform::ParentChanges(), {}};
+  for (UIRoot* root : UIRoot::All()) stamp.screens.push_back(root->screenRect());
+  const bool withHidden = !(stamp == hiddenLaidOut_);
+  for (UIRoot* root : UIRoot::All()) LayoutTree(*root, root->transform(), withHidden);
+  if (withHidden) hiddenLaidOut_ = LayoutStamp{Widget::LayoutChanges(), Transform::ParentChanges(), stamp.screens};
 }
 
 void UISystem::CollectGroups() {

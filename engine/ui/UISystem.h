@@ -118,6 +118,22 @@ class UISystem final : public EngineSystem {
   void FillMesh(Group& g, CanvasMesh& mesh, std::vector<CanvasBatch>& out);
   void LoadAtlases();
 
+  // What the last layout of the hidden widgets saw: the widget and parent change counts and
+  // each root's screen.
+  struct LayoutStamp {
+    unsigned widgets = ~0u, parents = ~0u;
+    std::vector<Rect> screens;
+    bool operator==(const LayoutStamp& o) const {
+      if (widgets != o.widgets || parents != o.parents || screens.size() != o.screens.size()) return false;
+      for (size_t i = 0; i < screens.size(); ++i) {
+        const Rect &a = screens[i], &b = o.screens[i];
+        if (a.x != b.x || a.y != b.y || a.width != b.width || a.height != b.height) return false;
+      }
+      return true;
+    }
+  };
+  LayoutStamp hiddenLaidOut_;
+
   std::vector<Group> groups_;
   std::vector<CanvasBatch> batches_;
   struct MeshCache;

@@ -46,16 +46,22 @@ void WidgetGeometry::AddPolygon(const std::vector<vec2>& corners, const std::vec
 
 void Widget::SetDepth(int depth) { depth_ = depth; }
 
+// Children are placed in its rectangle: a change of its size or pivot may move them (a
+// widget still being built has none yet, as far as the layout knows).
+bool Widget::PlacesChildren() const { return !attached() || transform().childCount() > 0; }
+
 void Widget::SetSize(const vec2& size) {
   const vec2 s = glm::max(size, vec2(0.f));
   if (s == size_) return;
   size_ = s;
+  if (PlacesChildren()) ++layoutChanges_;
   OnRectChanged();
 }
 
 void Widget::SetPivot(const vec2& pivot) {
   if (pivot == pivot_) return;
   pivot_ = pivot;
+  if (PlacesChildren()) ++layoutChanges_;
   OnRectChanged();
 }
 
@@ -77,6 +83,7 @@ void Widget::SetAlpha(float alpha) {
 void Widget::SetAnchors(const WidgetAnchors& anchors) {
   anchors_ = anchors;
   anchorsDirty_ = true;
+  ++layoutChanges_;
 }
 
 void Widget::AnchorPoint(const vec2& point, const vec2& offset) {

@@ -76,6 +76,11 @@ struct WidgetAnchors {
 
 class Widget : public Behaviour {
  public:
+  Widget() { ++layoutChanges_; }
+  ~Widget() override { ++layoutChanges_; }
+  // Counts every new or gone widget and every change of a widget's anchors, size or pivot:
+  // while it stands still, widgets that are switched off need no new layout.
+  static unsigned LayoutChanges() { return layoutChanges_; }
   // --- placement (interface units) ---
   int depth() const { return depth_; }
   void SetDepth(int depth);
@@ -146,6 +151,8 @@ class Widget : public Behaviour {
   virtual void OnRectChanged() { MarkGeometryChanged(); }
 
  private:
+  inline static unsigned layoutChanges_ = 0;
+  bool PlacesChildren() const;
   void Refill(const UIRoot& root);
   void Reproject(const UIRoot& root, float finalAlpha);
 
