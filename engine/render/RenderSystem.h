@@ -58,6 +58,8 @@ class RenderSystem final : public EngineSystem {
   void EndFrame() override;
 
   bool hasGL() const;
+  // Made by CreateVisibilityOnly: nothing is drawn, so nothing need be prepared for drawing.
+  bool visibilityOnly() const { return visibilityOnly_; }
   const FrameStats& lastFrame() const { return last_; }
   // Every frame's stats go here while recording (benchmarks).
   FrameStatsRecorder& recorder() { return recorder_; }

@@ -139,7 +139,7 @@ void UISystem::AfterUpdates() {
   batches_.clear();
   stats_ = Stats{};
   stats_.inputMs = inputMs_;
-  if (RenderSystem* renderer = RenderSystem::Instance()) {
+  if (RenderSystem* renderer = RenderSystem::Instance(); renderer && !renderer->visibilityOnly()) {
     LoadAtlases();
     BuildBatches();
     renderer->SubmitCanvas(batches_);
