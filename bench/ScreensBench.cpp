@@ -21,14 +21,14 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UISystem.h"
-#include "ui/effects/SpecialEffectColor.h"
-#include "ui/effects/SpecialEffectControl.h"
-#include "ui/effects/SpecialEffectScale.h"
-#include "ui/effects/SpecialEffectShake.h"
-#include "ui/effects/SpecialEffectTwinkle.h"
-#include "ui/effects/UISpecialEffectAlpha.h"
-#include "ui/effects/UISpecialEffectPosition.h"
-#include "ui/effects/UISpecialEffectScale.h"
+#include "ui/effects/family/Color.h"
+#include "ui/effects/transitions/TransitionControl.h"
+#include "ui/effects/family/Scale.h"
+#include "ui/effects/family/Shake.h"
+#include "ui/effects/family/Twinkle.h"
+#include "ui/effects/transitions/AlphaTransition.h"
+#include "ui/effects/transitions/PositionTransition.h"
+#include "ui/effects/transitions/ScaleTransition.h"
 
 using namespace engine;
 

@@ -16,7 +16,7 @@
 #include "engine/render/WindowLoop.h"
 #include "engine/ui/Button.h"
 #include "menus/UIMain.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 #include "frame/NameTables.h"
 #include "menus/GameOptions.h"
 #include "ui/UILoading.h"

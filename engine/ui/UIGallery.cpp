@@ -14,7 +14,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/ui/AspectAdapter.h"
+#include "engine/ui/WindowShapeAdapter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
@@ -307,7 +307,7 @@ GameObject& UIGallery::Build() {
   Frame(root);
   // The cards are laid out on the 5:3 reference screen; a narrower screen shrinks them to fit.
   GameObject& page = UIFactory::Group(root.transform(), "Page", vec2(0.f, -16.f));
-  page.AddComponent<AspectAdapter>(AspectAdapter::Mode::ShrinkToWidth);
+  page.AddComponent<WindowShapeAdapter>(WindowShapeAdapter::Mode::ShrinkToWidth);
   GalleryMotion& motion = root.AddComponent<GalleryMotion>();
   SpritesCard(page.transform(), motion);
   TextCard(page.transform(), motion);

@@ -24,7 +24,7 @@
 #include "hud/UIPlayTreasureBox.h"
 #include "hud/UISteerWheel.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 using engine::Button;
 using engine::FontFace;

@@ -11,9 +11,9 @@
 #include "ui/SettingStateShow.h"
 #include "hud/UIMap.h"
 #include "hud/UIPause.h"
-#include "ui/effects/SpecialEffectControl.h"
-#include "ui/effects/UISpecialEffectAlpha.h"
-#include "ui/effects/UISpecialEffectScale.h"
+#include "ui/effects/transitions/TransitionControl.h"
+#include "ui/effects/transitions/AlphaTransition.h"
+#include "ui/effects/transitions/ScaleTransition.h"
 
 using engine::Button;
 using engine::FontFace;

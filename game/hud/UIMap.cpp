@@ -10,7 +10,7 @@
 #include "frame/GameControl.h"
 #include "hud/MapPicture.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 using engine::vec2;
 using engine::vec3;

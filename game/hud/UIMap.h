@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Button;

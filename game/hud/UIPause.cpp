@@ -19,7 +19,7 @@
 #include "tutorial/TutorialManage.h"
 #include "ui/UIControl.h"
 #include "ui/UILoading.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 namespace {
 void SetButtonSprite(engine::Ref<engine::Button>& button, const char* name) {

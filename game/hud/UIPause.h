@@ -6,7 +6,7 @@
 // tilt is off with its reason where no motion sensor exists. While it shows, the back key
 // resumes.
 #include "engine/core/Object.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Button;

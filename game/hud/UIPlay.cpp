@@ -24,7 +24,7 @@
 #include "hud/UIPlayTreasureBox.h"
 #include "input/CarExtremeInputUI.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 namespace {
 void SetButtonSprite(engine::Button* b, const char* name) {

@@ -15,8 +15,8 @@
 #include "menus/MenuWidgets.h"
 #include "progress/PlayerCarManage.h"
 #include "progress/PlayerPossessData.h"
-#include "ui/effects/SpecialEffectAlpha.h"
-#include "ui/effects/SpecialEffectMove.h"
+#include "ui/effects/family/Alpha.h"
+#include "ui/effects/family/Move.h"
 
 using namespace engine;
 using VantorData::Table_Car;

@@ -6,8 +6,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIFactory.h"
-#include "ui/effects/SpecialEffectControl.h"
-#include "ui/effects/UISpecialEffectAlpha.h"
+#include "ui/effects/transitions/TransitionControl.h"
+#include "ui/effects/transitions/AlphaTransition.h"
 
 using namespace engine;
 

@@ -14,7 +14,7 @@
 #include "menus/UIShopEntrance.h"
 #include "platform/Platform.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 using namespace engine;
 

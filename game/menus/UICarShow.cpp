@@ -29,7 +29,7 @@
 #include "progress/PlayerCarManage.h"
 #include "progress/PlayerPossessData.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Button;

@@ -4,7 +4,7 @@
 // arrow rises. Exit (and Escape) closes it.
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Button;

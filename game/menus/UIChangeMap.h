@@ -2,7 +2,7 @@
 // The garage choice: the six garages of the three driving scenes; a drive in traffic or on
 // empty roads starts from the chosen one. Back (and Escape) returns to the car show.
 #include "engine/core/Object.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Button;

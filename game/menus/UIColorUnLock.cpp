@@ -13,8 +13,8 @@
 #include "menus/UILookCar.h"
 #include "progress/PlayerCarManage.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
-#include "ui/effects/UISpecialEffectScale.h"
+#include "ui/effects/transitions/TransitionControl.h"
+#include "ui/effects/transitions/ScaleTransition.h"
 
 using namespace engine;
 

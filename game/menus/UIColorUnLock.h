@@ -2,7 +2,7 @@
 // The colour dialog of the look-car screen: buy the previewed locked colour for gold
 // (short of gold: the shop, and the dialog comes back when it closes), or refuse it.
 #include "engine/core/Object.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Button;

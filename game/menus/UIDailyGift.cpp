@@ -14,8 +14,8 @@
 #include "menus/MenuWidgets.h"
 #include "progress/DailyGiftManage.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
-#include "ui/effects/UISpecialEffectScale.h"
+#include "ui/effects/transitions/TransitionControl.h"
+#include "ui/effects/transitions/ScaleTransition.h"
 
 using namespace engine;
 

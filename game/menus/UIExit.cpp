@@ -9,8 +9,8 @@
 #include "menus/MenuWidgets.h"
 #include "platform/Platform.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
-#include "ui/effects/UISpecialEffectPosition.h"
+#include "ui/effects/transitions/TransitionControl.h"
+#include "ui/effects/transitions/PositionTransition.h"
 
 using namespace engine;
 

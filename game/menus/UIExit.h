@@ -2,7 +2,7 @@
 // The exit dialog, opened by Escape on the main menu: Back closes it, Quit saves and
 // closes the game. Its two halves slide in from the top and the bottom.
 #include "engine/core/Object.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Button;

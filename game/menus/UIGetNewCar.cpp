@@ -8,8 +8,8 @@
 #include "engine/ui/UIFactory.h"
 #include "menus/MenuWidgets.h"
 #include "progress/PlayerCarManage.h"
-#include "ui/effects/SpecialEffectControl.h"
-#include "ui/effects/UISpecialEffectScale.h"
+#include "ui/effects/transitions/TransitionControl.h"
+#include "ui/effects/transitions/ScaleTransition.h"
 
 using namespace engine;
 

@@ -14,7 +14,7 @@
 #include "menus/ScrollViewCarColor.h"
 #include "progress/PlayerCarManage.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 // previews each colour on it. Leaving on a locked colour asks whether to buy it; refusing
 // returns the car to the last unlocked colour seen here. Then the car show comes back.
 #include "engine/core/Object.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Button;

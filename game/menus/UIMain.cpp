@@ -16,7 +16,7 @@
 #include "platform/Platform.h"
 #include "progress/DailyBonusManage.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 using namespace engine;
 

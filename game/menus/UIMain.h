@@ -4,7 +4,7 @@
 // the same button closes it), more games, the shop entrance, and the exit dialog on
 // Escape. The daily-bonus popover opens by itself once per run when a bonus waits.
 #include "engine/core/Object.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Button;

@@ -11,8 +11,8 @@
 #include "platform/Platform.h"
 #include "progress/DailyBonusManage.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
-#include "ui/effects/UISpecialEffectScale.h"
+#include "ui/effects/transitions/TransitionControl.h"
+#include "ui/effects/transitions/ScaleTransition.h"
 
 using namespace engine;
 

@@ -15,8 +15,8 @@
 #include "menus/UIMain.h"
 #include "platform/Platform.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
-#include "ui/effects/UISpecialEffectScale.h"
+#include "ui/effects/transitions/TransitionControl.h"
+#include "ui/effects/transitions/ScaleTransition.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 // The main menu's settings popover: music, sound and notification switches, the credits
 // panel, and the way on to the full settings screen.
 #include "engine/core/Object.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Button;

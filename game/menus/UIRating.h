@@ -3,7 +3,7 @@
 // page through the bridge, Close just closes; both resume the drive. Escape is ignored
 // while it is open. Any scene with a screen controller can carry it (Build).
 #include "engine/core/Object.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Button;

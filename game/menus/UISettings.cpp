@@ -10,7 +10,7 @@
 #include "menus/GameOptions.h"
 #include "menus/MenuWidgets.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 using namespace engine;
 

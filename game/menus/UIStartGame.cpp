@@ -12,8 +12,8 @@
 #include "progress/GarageManage.h"
 #include "ui/UIControl.h"
 #include "ui/UILoading.h"
-#include "ui/effects/SpecialEffectControl.h"
-#include "ui/effects/UISpecialEffectScale.h"
+#include "ui/effects/transitions/TransitionControl.h"
+#include "ui/effects/transitions/ScaleTransition.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 // current garage's driving scene through the loading scene once the choice has hidden.
 // Exit (and Escape) returns to the car show; the garage button leads to the garage choice.
 #include "engine/core/Object.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Button;

@@ -12,7 +12,7 @@
 #include "engine/ui/UIFactory.h"
 #include "menus/MenuWidgets.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 using namespace engine;
 

@@ -8,7 +8,7 @@
 #include "minigameui/UIPlayTrial.h"
 #include "minigames/SmallGameEvents.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 namespace {
 template <class T>

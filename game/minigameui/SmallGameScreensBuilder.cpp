@@ -18,11 +18,11 @@
 #include "minigameui/UISmallGameFinish.h"
 #include "minigameui/UISmallGameStart.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectAlpha.h"
-#include "ui/effects/SpecialEffectControl.h"
-#include "ui/effects/SpecialEffectNumberAdd.h"
-#include "ui/effects/UISpecialEffectAlpha.h"
-#include "ui/effects/UISpecialEffectScale.h"
+#include "ui/effects/family/Alpha.h"
+#include "ui/effects/transitions/TransitionControl.h"
+#include "ui/effects/family/NumberAdd.h"
+#include "ui/effects/transitions/AlphaTransition.h"
+#include "ui/effects/transitions/ScaleTransition.h"
 
 using engine::Button;
 using engine::FontFace;

@@ -5,7 +5,7 @@
 // its labels on even frame numbers only, and the mini-game HUD draws it once more when
 // the run ends, so the last picture shows "0 : 00 : 000".
 #include "engine/core/Object.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Label;

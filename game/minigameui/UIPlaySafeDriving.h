@@ -6,7 +6,7 @@
 // more when the run ends.
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Label;

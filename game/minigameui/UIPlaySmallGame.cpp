@@ -11,7 +11,7 @@
 #include "minigameui/SmallGameTexts.h"
 #include "minigames/SmallGameFlow.h"
 #include "tutorial/TutorialManage.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectTip.h"
 

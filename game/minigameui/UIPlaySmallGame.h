@@ -6,7 +6,7 @@
 // no content; the effect layer's tutorial tip plays instead (when the scene has one).
 #include "engine/core/Object.h"
 #include "minigames/SmallGameInfoStruct.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Button;

@@ -4,7 +4,7 @@
 // records the time); the panel draws it after every frame's updates, and the mini-game
 // HUD draws it once more when the run ends, so it reads the recorded time at that moment.
 #include "engine/core/Object.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Label;

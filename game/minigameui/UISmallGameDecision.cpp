@@ -9,9 +9,9 @@
 #include "minigames/SmallGameFlow.h"
 #include "minigames/SmallGameInfoStruct.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectAlpha.h"
-#include "ui/effects/SpecialEffectControl.h"
-#include "ui/effects/SpecialEffectNumberAdd.h"
+#include "ui/effects/family/Alpha.h"
+#include "ui/effects/transitions/TransitionControl.h"
+#include "ui/effects/family/NumberAdd.h"
 
 void UISmallGameDecision::Awake() {
   if (engine::Button* screen = btnScreen.get()) screen->onClick.Register(this, &UISmallGameDecision::OnClickScreenButton);

@@ -5,7 +5,7 @@
 // this screen only shows it. A tap anywhere, or Escape, closes it; once it has hidden,
 // the finish screen opens.
 #include "engine/core/Object.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Button;

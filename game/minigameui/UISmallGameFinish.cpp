@@ -12,7 +12,7 @@
 #include "minigames/SmallGameFlow.h"
 #include "platform/Platform.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 void UISmallGameFinish::Awake() {
   if (engine::Button* back = btnBack.get()) back->onClick.Register(this, &UISmallGameFinish::OnClickBackButton);

@@ -8,7 +8,7 @@
 // Restart resumes and runs the same mini-game again from its start, with the HUD and the
 // run's panel back.
 #include "engine/core/Object.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Button;

@@ -12,7 +12,7 @@
 #include "minigames/SmallGameFlow.h"
 #include "platform/Platform.h"
 #include "ui/UIControl.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 namespace {
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {

@@ -5,7 +5,7 @@
 // Start begins the run: the HUD and the run's panel come back and the clock starts.
 // Back (and Escape) leaves the mini-game for free driving, storing nothing new.
 #include "engine/core/Object.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Button;

@@ -8,7 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Label.h"
 #include "ui/UILoading.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 namespace {
 using engine::ScriptRunner;

@@ -1,9 +1,9 @@
 #pragma once
 // Stretches a full-width object (a backdrop) in x by a / (5/3) once, when it starts (1.2 on
 // a 2:1 screen).
-#include "engine/ui/AspectAdapter.h"
+#include "engine/ui/WindowShapeAdapter.h"
 
-class UIAdapterScreen : public engine::AspectAdapter {
+class UIAdapterScreen : public engine::WindowShapeAdapter {
  public:
-  UIAdapterScreen() : AspectAdapter(Mode::StretchWidth) {}
+  UIAdapterScreen() : WindowShapeAdapter(Mode::StretchWidth) {}
 };

@@ -1,9 +1,9 @@
 #pragma once
 // A frame along the screen's edges: x stretched by a / (5/3) and y fitted as UIAdapterAnchor
 // does, once, when it starts.
-#include "engine/ui/AspectAdapter.h"
+#include "engine/ui/WindowShapeAdapter.h"
 
-class UIAdapterScreenEdge : public engine::AspectAdapter {
+class UIAdapterScreenEdge : public engine::WindowShapeAdapter {
  public:
-  UIAdapterScreenEdge() : AspectAdapter(Mode::StretchWidthFitHeight) {}
+  UIAdapterScreenEdge() : WindowShapeAdapter(Mode::StretchWidthFitHeight) {}
 };

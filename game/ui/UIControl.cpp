@@ -8,7 +8,7 @@
 #include "frame/GameStartup.h"
 #include "frame/NameTables.h"
 #include "ui/UILoading.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 namespace {
 // The screens' statics that survive scene loads: the first screen of Main and the target

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "ui/effects/SpecialEffectScale.h"
+#include "ui/effects/family/Scale.h"
 
 void DailyGiftAppear::StartEffectAppear() {
   const int n = static_cast<int>(effectScale.size());

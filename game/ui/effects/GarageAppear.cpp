@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "ui/effects/SpecialEffectPosition.h"
-#include "ui/effects/SpecialEffectScale.h"
+#include "ui/effects/family/Position.h"
+#include "ui/effects/family/Scale.h"
 
 void GarageAppear::StartEffectAppear() {
   const size_t n = std::min({effectPosition.size(), effectScale.size(), effectScalePoints.size()});

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "ui/effects/SpecialEffectScale.h"
+#include "ui/effects/family/Scale.h"
 
 void MainAppear::StartEffectAppear() {
   for (const auto* list : {&effectScale_01, &effectScale_02}) {

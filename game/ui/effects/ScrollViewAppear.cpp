@@ -7,7 +7,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
-#include "ui/effects/SpecialEffectScale.h"
+#include "ui/effects/family/Scale.h"
 
 void ScrollViewAppear::StartEffectScrollView() {
   engine::Grid* grid = m_uiCrid.get();

@@ -1,6 +1,6 @@
 #include "ui/effects/UIEffect.h"
 
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 #include "ui/effects/UIEffectAchievement.h"
 #include "ui/effects/UIEffectGetShow.h"
 #include "ui/effects/UIEffectTip.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "progress/DailyBonusStruct.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 const std::array<std::string, 8> UIEffectGetShow::strCarPointsSpriteNames{
     "Achiev_car01", "Achiev_car02", "Achiev_car03", "Achiev_car04",

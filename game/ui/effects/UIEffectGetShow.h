@@ -6,7 +6,7 @@
 
 #include "data/GameEnums.h"
 #include "engine/core/Object.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace engine {
 class Label;

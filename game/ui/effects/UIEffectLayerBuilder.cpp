@@ -8,8 +8,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIFactory.h"
-#include "ui/effects/SpecialEffectControl.h"
-#include "ui/effects/SpecialEffectTreasure3D.h"
+#include "ui/effects/transitions/TransitionControl.h"
+#include "ui/effects/family/Treasure3D.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectAchievement.h"
 #include "ui/effects/UIEffectGetShow.h"
@@ -18,9 +18,9 @@
 #include "ui/effects/UIEffectTreasureBox.h"
 #include "ui/effects/UIEffectWater.h"
 #include "ui/effects/UIEffectWhite.h"
-#include "ui/effects/UISpecialEffectAlpha.h"
-#include "ui/effects/UISpecialEffectPosition.h"
-#include "ui/effects/UISpecialEffectScale.h"
+#include "ui/effects/transitions/AlphaTransition.h"
+#include "ui/effects/transitions/PositionTransition.h"
+#include "ui/effects/transitions/ScaleTransition.h"
 
 namespace {
 using engine::GameObject;

@@ -1,7 +1,7 @@
 #pragma once
 // The money burst (coins flying out when a Destruction box is hit): it hides itself as soon
 // as its show has finished.
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 class UIEffectMoneyShow : public UISpecialEffectUser {
  public:

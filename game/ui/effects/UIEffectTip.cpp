@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 
 void UIEffectTip::Play(TipType tipType) {
   if (engine::Label* label = lab_Info.get()) {

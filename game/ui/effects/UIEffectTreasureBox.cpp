@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "frame/NameTables.h"
-#include "ui/effects/SpecialEffectTreasure3D.h"
+#include "ui/effects/family/Treasure3D.h"
 
 void UIEffectTreasureBox::Awake() {
   onGet_ = TreasureBoxManage::OnGetTreasureBox.Subscribe(this, &UIEffectTreasureBox::OnGetTreasureBox);

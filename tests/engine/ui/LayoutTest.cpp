@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
-#include "engine/ui/AspectAdapter.h"
+#include "engine/ui/WindowShapeAdapter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 
@@ -73,23 +73,23 @@ TEST_F(LayoutTest, FitInsideScalingKeepsTheWholeReferenceScreenVisible) {
   EXPECT_EQ(ui.ScreenToUi(vec2(512.f, 384.f)), vec2(0.f));
 }
 
-TEST_F(LayoutTest, AspectAdaptersScaleOnceForTheScreensShape) {
+TEST_F(LayoutTest, ShapeAdaptersScaleOnceForTheScreensShape) {
   const struct {
     int width, height;
-    AspectAdapter::Mode mode;
+    WindowShapeAdapter::Mode mode;
     vec3 scale;
-  } cases[] = {{960, 480, AspectAdapter::Mode::Fit, vec3(0.8333333f)},
-               {960, 480, AspectAdapter::Mode::StretchWidth, vec3(1.2f, 1.f, 1.f)},
-               {960, 480, AspectAdapter::Mode::StretchWidthFitHeight, vec3(1.2f, 0.8333333f, 1.f)},
-               {640, 480, AspectAdapter::Mode::Fit, vec3(0.8f)},
-               {640, 480, AspectAdapter::Mode::ShrinkToWidth, vec3(0.8f)},
-               {960, 480, AspectAdapter::Mode::ShrinkToWidth, vec3(1.f)},
-               {800, 480, AspectAdapter::Mode::Fit, vec3(1.f)}};
+  } cases[] = {{960, 480, WindowShapeAdapter::Mode::Fit, vec3(0.8333333f)},
+               {960, 480, WindowShapeAdapter::Mode::StretchWidth, vec3(1.2f, 1.f, 1.f)},
+               {960, 480, WindowShapeAdapter::Mode::StretchWidthFitHeight, vec3(1.2f, 0.8333333f, 1.f)},
+               {640, 480, WindowShapeAdapter::Mode::Fit, vec3(0.8f)},
+               {640, 480, WindowShapeAdapter::Mode::ShrinkToWidth, vec3(0.8f)},
+               {960, 480, WindowShapeAdapter::Mode::ShrinkToWidth, vec3(1.f)},
+               {800, 480, WindowShapeAdapter::Mode::Fit, vec3(1.f)}};
   GameObject& root = Root();
   for (const auto& c : cases) {
     DeviceInfo::SetScreenSize(c.width, c.height);
     GameObject& group = UIFactory::Group(root.transform(), "Group");
-    group.AddComponent<AspectAdapter>(c.mode);
+    group.AddComponent<WindowShapeAdapter>(c.mode);
     RunFrames(2);
     const vec3 s = group.transform().localScale();
     EXPECT_NEAR(s.x, c.scale.x, 1e-4f) << c.width << "x" << c.height << " mode " << static_cast<int>(c.mode);

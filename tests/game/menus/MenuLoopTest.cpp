@@ -31,7 +31,7 @@
 #include "progress/PlayerPossessData.h"
 #include "support/GameTest.h"
 #include "tutorial/TutorialManage.h"
-#include "ui/effects/SpecialEffectControl.h"
+#include "ui/effects/transitions/TransitionControl.h"
 #include "progress/DailyGiftManage.h"
 #include "progress/GarageManage.h"
 #include "menus/UIDailyGift.h"

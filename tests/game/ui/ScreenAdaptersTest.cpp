@@ -37,7 +37,7 @@ class ScreenAdaptersTest : public vtest::GameTest {
 };
 }  // namespace
 
-TEST_F(ScreenAdaptersTest, AspectAdaptersScaleForATwoToOneScreen) {
+TEST_F(ScreenAdaptersTest, ShapeAdaptersScaleForATwoToOneScreen) {
   GameObject& root = Root(960, 480);
   GameObject& anchor = GameObject::Create("Anchor", &root.transform());
   anchor.AddComponent<UIAdapterAnchor>();

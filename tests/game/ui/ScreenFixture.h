@@ -7,9 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "support/GameTest.h"
-#include "ui/effects/SpecialEffectControl.h"
-#include "ui/effects/UISpecialEffectAlpha.h"
-#include "ui/effects/UISpecialEffectUser.h"
+#include "ui/effects/transitions/TransitionControl.h"
+#include "ui/effects/transitions/AlphaTransition.h"
+#include "ui/effects/transitions/TransitionHooks.h"
 
 namespace vtest {
 

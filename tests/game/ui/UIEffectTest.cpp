@@ -19,7 +19,7 @@
 #include "frame/NameTables.h"
 #include "minigames/SmallGameEvents.h"
 #include "support/GameTest.h"
-#include "ui/effects/SpecialEffectTreasure3D.h"
+#include "ui/effects/family/Treasure3D.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectAchievement.h"
 #include "ui/effects/UIEffectGetShow.h"
