@@ -75,31 +75,21 @@ void DeleteFramebuffer(GLuint id) { glDeleteFramebuffers(1, &id); }
 void DeleteRenderbuffer(GLuint id) { glDeleteRenderbuffers(1, &id); }
 void DeleteProgram(GLuint id) { glDeleteProgram(id); }
 
-TextureHandle NewTexture() {
+namespace {
+// One new GL object from its glGen* function, owned by its handle.
+template <class Handle, class Generate>
+Handle Generated(Generate generate) {
   GLuint id = 0;
-  glGenTextures(1, &id);
-  return TextureHandle(id);
+  generate(1, &id);
+  return Handle(id);
 }
-BufferHandle NewBuffer() {
-  GLuint id = 0;
-  glGenBuffers(1, &id);
-  return BufferHandle(id);
-}
-VertexArrayHandle NewVertexArray() {
-  GLuint id = 0;
-  glGenVertexArrays(1, &id);
-  return VertexArrayHandle(id);
-}
-FramebufferHandle NewFramebuffer() {
-  GLuint id = 0;
-  glGenFramebuffers(1, &id);
-  return FramebufferHandle(id);
-}
-RenderbufferHandle NewRenderbuffer() {
-  GLuint id = 0;
-  glGenRenderbuffers(1, &id);
-  return RenderbufferHandle(id);
-}
+}  // namespace
+
+TextureHandle NewTexture() { return Generated<TextureHandle>(glGenTextures); }
+BufferHandle NewBuffer() { return Generated<BufferHandle>(glGenBuffers); }
+VertexArrayHandle NewVertexArray() { return Generated<VertexArrayHandle>(glGenVertexArrays); }
+FramebufferHandle NewFramebuffer() { return Generated<FramebufferHandle>(glGenFramebuffers); }
+RenderbufferHandle NewRenderbuffer() { return Generated<RenderbufferHandle>(glGenRenderbuffers); }
 
 void FillVertices(const Mesh& mesh, std::vector<Vertex>& out) {
   const auto& v = mesh.vertices();

@@ -24,6 +24,7 @@
 #include "hud/UIPlayTreasureBox.h"
 #include "hud/UISteerWheel.h"
 #include "ui/UIControl.h"
+#include "ui/UIPalette.h"
 #include "ui/effects/transitions/TransitionControl.h"
 
 using engine::Button;
@@ -37,8 +38,8 @@ using engine::vec2;
 using engine::vec4;
 
 namespace {
-const vec4 kText(0.95f, 0.97f, 1.f, 1.f);
-const vec4 kAccent(0.35f, 0.85f, 1.f, 1.f);
+using ui_palette::kText;
+using ui_palette::kAccent;
 
 // An invisible widget pinned to a point of the screen (or of its parent widget): the
 // container of a group of controls.

@@ -8,6 +8,7 @@
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/Panel.h"
+#include "ui/UIPalette.h"
 #include "ui/SettingStateShow.h"
 #include "hud/UIMap.h"
 #include "hud/UIPause.h"
@@ -26,8 +27,8 @@ using engine::vec2;
 using engine::vec4;
 
 namespace {
-const vec4 kText(0.95f, 0.97f, 1.f, 1.f);
-const vec4 kMuted(0.65f, 0.74f, 0.85f, 1.f);
+using ui_palette::kText;
+using ui_palette::kMuted;
 
 template <class T>
 engine::Ref<T> RefTo(T& t) { return engine::Ref<T>(&t); }

@@ -18,6 +18,7 @@
 #include "minigameui/UISmallGameFinish.h"
 #include "minigameui/UISmallGameStart.h"
 #include "ui/UIControl.h"
+#include "ui/UIPalette.h"
 #include "ui/effects/family/Alpha.h"
 #include "ui/effects/transitions/TransitionControl.h"
 #include "ui/effects/family/NumberAdd.h"
@@ -35,12 +36,12 @@ using engine::vec2;
 using engine::vec4;
 
 namespace {
-const vec4 kText(0.95f, 0.97f, 1.f, 1.f);
-const vec4 kMuted(0.65f, 0.74f, 0.85f, 1.f);
-const vec4 kGold(1.f, 0.84f, 0.3f, 1.f);
-const vec4 kGreen(0.25f, 0.75f, 0.35f, 1.f);
-const vec4 kBlue(0.25f, 0.5f, 0.9f, 1.f);
-const vec4 kOrange(1.f, 0.54f, 0.12f, 1.f);
+using ui_palette::kText;
+using ui_palette::kMuted;
+using ui_palette::kGold;
+using ui_palette::kGreen;
+using ui_palette::kBlue;
+using ui_palette::kOrange;
 
 template <class T>
 engine::Ref<T> RefTo(T& t) { return engine::Ref<T>(&t); }
