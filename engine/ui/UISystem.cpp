@@ -152,11 +152,25 @@ void UISystem::AfterUpdates() {
 // some widget, parent or window size changed since the last such pass (walking every hidden
 // widget of every screen each frame cost more than the rest of a headless drive).
 void UISystem::LayoutAnchors() {
-  LayoutStamp stamp{Widget::LayoutChanges(), Transform::ParentChanges(), {}};
-  for (UIRoot* root : UIRoot::All()) stamp.screens.push_back(root->screenRect());
-  const bool withHidden = !(stamp == hiddenLaidOut_);
+  const bool withHidden = !HiddenLayoutCurrent();
   for (UIRoot* root : UIRoot::All()) LayoutTree(*root, root->transform(), withHidden);
-  if (withHidden) hiddenLaidOut_ = LayoutStamp{Widget::LayoutChanges(), Transform::ParentChanges(), stamp.screens};
+  if (!withHidden) return;
+  hiddenLaidOut_.widgets = Widget::LayoutChanges();
+  hiddenLaidOut_.parents = Transform::ParentChanges();
+  hiddenLaidOut_.screens.clear();
+  for (UIRoot* root : UIRoot::All()) hiddenLaidOut_.screens.push_back(root->screenRect());
+}
+
+bool UISystem::HiddenLayoutCurrent() const {
+  const LayoutStamp& last = hiddenLaidOut_;
+  if (last.widgets != Widget::LayoutChanges() || last.parents != Transform::ParentChanges()) return false;
+  const auto& roots = UIRoot::All();
+  if (roots.size() != last.screens.size()) return false;
+  for (size_t i = 0; i < roots.size(); ++i) {
+    const Rect now = roots[i]->screenRect(), &then = last.screens[i];
+    if (now.x != then.x || now.y != then.y || now.width != then.width || now.height != then.height) return false;
+  }
+  return true;
 }
 
 void UISystem::CollectGroups() {

@@ -123,15 +123,8 @@ class UISystem final : public EngineSystem {
   struct LayoutStamp {
     unsigned widgets = ~0u, parents = ~0u;
     std::vector<Rect> screens;
-    bool operator==(const LayoutStamp& o) const {
-      if (widgets != o.widgets || parents != o.parents || screens.size() != o.screens.size()) return false;
-      for (size_t i = 0; i < screens.size(); ++i) {
-        const Rect &a = screens[i], &b = o.screens[i];
-        if (a.x != b.x || a.y != b.y || a.width != b.width || a.height != b.height) return false;
-      }
-      return true;
-    }
   };
+  bool HiddenLayoutCurrent() const;
   LayoutStamp hiddenLaidOut_;
 
   std::vector<Group> groups_;
